@@ -1,5 +1,6 @@
 # Rules, game state and record: the Qt-free half of the board control.
-target_sources(brenvik_core PRIVATE
+add_library(brenvik_rules STATIC
   ${CMAKE_CURRENT_LIST_DIR}/square.h
   ${CMAKE_CURRENT_LIST_DIR}/square.cpp
 )
+target_include_directories(brenvik_rules PUBLIC ${PROJECT_SOURCE_DIR})
