@@ -1,0 +1,142 @@
+// ChessEngine: the computer player's own position model, move generation, evaluation and
+// iterative-deepening alpha-beta search. Plain C++, no I/O, no allocation while searching.
+//
+// Contract:
+// - One object holds everything in fixed-size arrays (about 1 MB: keep it on the heap). A newly
+//   constructed engine has every PV entry zero; PV and PVLength then live as long as the object, so
+//   one search orders the first iteration of the next. A "newly created engine" is a new object.
+// - Square indices, piece and colour codes and EngineMove are those of engine/move.h.
+// - Host use, all on one thread except StopRequested:
+//     ReadBoard(snapshot)      sets the position (Ply 0); call it before anything else.
+//     LegalMoves()             the legal moves of the current position, in generation order.
+//     PlayMove(move)           plays a move permanently if it is one of LegalMoves() (From, To and
+//                              Promote compared); the resulting position becomes the new root.
+//     Snapshot()               reads the current position back.
+//     Think(depth)             searches the current position; the result is PV[0][0]. When the side
+//                              to move has no legal move, PV[0][0] keeps its previous value.
+//     Perft(depth), Divide(depth)  leaf counts of legal move sequences.
+// - StopRequested may be set from another thread at any time; the search then unwinds, the
+//   position ends at the root, and no further iteration runs or is reported. The host clears it
+//   before the next Think.
+// - OnIteration, when set, is called after every completed iteration of Think (never after a
+//   stopped one), on the searching thread.
+// - The per-ply tables hold kMaxPly plies; a node at ply kMaxPly - 1 returns its static
+//   evaluation, which only a long run of checks can reach. The move list holds kMaxMovesPerPly
+//   entries for every ply, more than any position can generate.
+// - Positions that never arise in play are searched without harm: a pawn on its own last rank
+//   has no move, a castling right without its king and rook on their home squares gives no
+//   castling move, an en passant square without an enemy pawn behind it gives no en passant
+//   capture, and a side without a king (never in check) or with several kings (the first one, in
+//   square order, counts) is searched normally.
+#pragma once
+
+#include <array>
+#include <atomic>
+#include <cstdint>
+#include <functional>
+#include <utility>
+#include <vector>
+
+#include "board/square.h"
+#include "engine/move.h"
+
+namespace engine {
+
+inline constexpr int kMaxPly = 64;
+// Bound of one position's pseudo-legal moves: at most 27 targets for any piece on any square
+// (a queen in the centre; a promoting pawn has at most 3 targets times 4 pieces), plus two
+// castling and two en passant moves.
+inline constexpr int kMaxMovesPerPly = 64 * 27 + 4;
+inline constexpr int kMaxMoves = kMaxPly * kMaxMovesPerPly;
+inline constexpr std::int32_t kMateScore = 10000;
+
+struct ScoredMove {
+  EngineMove Move;
+  std::int32_t Score = 0;
+};
+
+struct UndoRecord {
+  EngineMove Move;
+  std::int32_t Captured = Empty;
+  std::int32_t CastleRights = 0;
+  std::int32_t EnPassantTarget = -1;
+};
+
+// What Think reports after each completed iteration.
+struct SearchIteration {
+  int Depth = 0;
+  std::int32_t Score = 0;      // value of the root search, for the side to move
+  std::uint64_t Nodes = 0;     // AlphaBeta and Quiescence calls of this iteration
+  std::vector<EngineMove> PV;  // the root's principal variation
+};
+
+class ChessEngine {
+ public:
+  ChessEngine();
+
+  // Position and move generation.
+  void ReadBoard(const PositionSnapshot& snapshot);
+  PositionSnapshot Snapshot() const;
+  void GenerateMoves();
+  void GenerateCaptures();
+  void AddMove(int from, int to, int flags);
+  void AddPromotions(int from, int to, int flags);
+  bool MakeMove(EngineMove move);
+  void UnmakeMove();
+  bool InCheck(int side) const;
+  bool IsAttacked(int square, int bySide) const;
+
+  // Evaluation.
+  void PrepareEvaluation();
+  std::int32_t Evaluate() const;
+
+  // Search.
+  void Think(int depth);
+  std::int32_t AlphaBeta(std::int32_t alpha, std::int32_t beta, int depth);
+  std::int32_t Quiescence(std::int32_t alpha, std::int32_t beta);
+  void PickMove(int i);
+  void BoostPVMove();
+
+  // Host helpers (not used by the search).
+  std::vector<EngineMove> LegalMoves();
+  bool PlayMove(EngineMove move);
+  std::uint64_t Perft(int depth);
+  std::vector<std::pair<EngineMove, std::uint64_t>> Divide(int depth);
+
+  // Debug builds: true when the arrays describe a sound position.
+  bool IsConsistent() const;
+
+  std::atomic<bool> StopRequested{false};
+  std::function<void(const SearchIteration&)> OnIteration;
+  std::uint64_t Nodes = 0;  // AlphaBeta and Quiescence calls since the start of Think
+
+  // Evaluation tables.
+  std::int32_t PieceSquare[2][6][64]{};
+
+  // Position.
+  std::int32_t Color[64]{};
+  std::int32_t Piece[64]{};
+  std::int32_t SideToMove = White;
+  std::int32_t OtherSide = Black;
+  std::int32_t CastleRights = 0;
+  std::int32_t EnPassantTarget = -1;
+  std::int32_t Ply = 0;
+  std::array<ScoredMove, kMaxMoves> MoveList{};
+  std::int32_t ListStart[kMaxPly + 1]{};
+  std::int32_t ListEnd[kMaxPly]{};
+
+  // Search.
+  std::int32_t History[64][64]{};
+  UndoRecord UndoStack[kMaxPly]{};
+  EngineMove PV[kMaxPly][kMaxPly]{};
+  std::int32_t PVLength[kMaxPly]{};
+  bool FollowPV = false;
+
+ private:
+  std::int32_t ValueAtPlyCap(std::int32_t alpha, std::int32_t beta);
+  bool CastlingPiecesHome(int king, int rook) const;
+  void AddEnPassant(int from, int target);
+  std::uint64_t PerftAtPly(int depth);
+};
+
+}  // namespace engine

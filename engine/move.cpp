@@ -1,0 +1,12 @@
+#include "engine/move.h"
+
+namespace engine {
+
+std::string ToLongAlgebraic(EngineMove m) {
+  std::string text{static_cast<char>('a' + m.From % 8), static_cast<char>('8' - m.From / 8),
+                   static_cast<char>('a' + m.To % 8), static_cast<char>('8' - m.To / 8)};
+  if (m.Has(Promotion)) text += "pnbrqk"[m.Promote];
+  return text;
+}
+
+}  // namespace engine
