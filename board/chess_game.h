@@ -1,0 +1,151 @@
+// ChessGame: the Qt-free half of the board control. It owns the position, the game record and
+// the promotion and game-over flags, plays moves with their events, and navigates the record.
+// The board control TChessBrd derives from it and fills in the drawing and engine hooks.
+//
+// Contract:
+// - One thread (the user-interface thread) calls every operation and receives every event and
+//   hook. The engine thread only calls Snapshot(), which takes the position lock; every write of
+//   the board, side to move, castling rights and en passant square happens under that lock, and
+//   the lock is never held while an event or hook runs, so hooks may wait for the engine.
+// - A new game holds the starting position, White to move, move 1, all castling rights, no en
+//   passant square, PromotionPiece 'q', GameOver false, Halted true.
+// - Square arguments may be any ordinal: None and ordinals above 64 are refused, never read.
+// - Events are std::function members, empty when unassigned; each is called only when set, with
+//   this object as Sender. Handlers may call back into the game (e.g. GetMoveList).
+// - Setters of properties that the control does not accept (CurrentMove, Version, an EnPassant
+//   off ranks 3 and 6) ignore the value silently.
+#pragma once
+
+#include <functional>
+#include <mutex>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "board/record.h"
+#include "board/square.h"
+
+class ChessGame {
+ public:
+  using TMoveEvent = std::function<void(ChessGame* Sender, Square oldSq, Square newSq)>;
+  using TCaptureEvent =
+      std::function<void(ChessGame* Sender, Square oldSq, Square newSq, char CapturedPiece)>;
+  using TOneSquareEvent = std::function<void(ChessGame* Sender, Square square)>;
+  // The handler may change NewPiece; it should leave one of N, B, R, Q in either case.
+  using TPromotionEvent =
+      std::function<void(ChessGame* Sender, Square oldSq, Square newSq, char& NewPiece)>;
+  using TThinkEvent = std::function<void(ChessGame* Sender, Square& oldsq, Square& newsq)>;
+  using TNotifyEvent = std::function<void(ChessGame* Sender)>;
+
+  ChessGame();
+  virtual ~ChessGame() = default;
+  ChessGame(const ChessGame&) = delete;
+  ChessGame& operator=(const ChessGame&) = delete;
+
+  // --- Position and game state -------------------------------------------------------------
+  // The 64-character position text, A8 first.
+  std::string Position() const;
+  // Reads at most 64 characters, stops at a NUL, keeps only " PNBRQKpnbrqk" (others leave
+  // their square empty); "init" / "newgame" in any case give the starting position. Changes
+  // nothing but the board; stops the engine first and repaints after.
+  void SetPosition(std::string_view text);
+  CastleSet CastlingAllowed() const;
+  void SetCastlingAllowed(CastleSet rights);
+  Square EnPassant() const;
+  void SetEnPassant(Square square);  // only A6..H6 and A3..H3 are accepted
+  bool WhiteToMove() const;
+  void SetWhiteToMove(bool white);
+  int CurrentMove() const;
+  void SetCurrentMove(int move);              // ignored
+  std::string Version() const;                // always empty
+  void SetVersion(std::string_view version);  // ignored
+  const BoardCells& Board() const { return pos_.Board; }
+
+  // The position the engine searches, copied under the position lock.
+  PositionSnapshot Snapshot() const;
+
+  // Starting position, White to move, move 1, all rights, record reset to that one position.
+  // No event, no repaint.
+  void InitGame();
+  // InitGame, then a full repaint.
+  void NewGame();
+
+  char PromotionPiece() const { return promotionPiece_; }
+  void SetPromotionPiece(char piece) { promotionPiece_ = piece; }
+  // Set just before OnMate or OnDraw fires (only when that event is assigned); cleared by the
+  // next PerformMove.
+  bool GameOver() const { return gameOver_; }
+  // Set by every StopThinking, cleared by UserMove.
+  bool Halted() const { return halted_; }
+
+  // --- Rules ---------------------------------------------------------------------------------
+  // Whether the side to move may play oldSq to newSq; no move is legal in a position that has
+  // stood on the board twice before.
+  bool IsLegalMove(Square oldSq, Square newSq) const;
+  bool HasLegalMove() const;
+  bool IsThreefoldRepetition() const;
+
+  // --- Playing moves -------------------------------------------------------------------------
+  // Plays a legal move with all its effects and events; false (and no change but GameOver
+  // cleared) for an illegal one.
+  bool PerformMove(Square oldSq, Square newSq);
+  // A move made by the user: stops the engine, plays, clears Halted, starts the engine.
+  bool UserMove(Square oldSq, Square newSq);
+  // Replaces the pawn on s (rank 8 or 1) by PromotionPiece in the colour of that rank.
+  void ApplyPromotion(Square s);
+
+  // --- Record and navigation -----------------------------------------------------------------
+  const GameRecord& Record() const { return record_; }
+  // Shows position (m, white) of the record; false, and nothing but the engine stopped, when it
+  // lies outside the record.
+  bool GotoMove(int m, bool white);
+  bool StepBack();
+  bool StepForward();
+  // Appends one line per half-move of the record ("1. E2-E4", 14 blanks then "E7-E5", ...).
+  void GetMoveList(std::vector<std::string>& list) const;
+  // Redraws the squares whose content differs from old (a 64-character position text).
+  void RedrawChangedSquares(std::string_view old);
+
+  // --- Events --------------------------------------------------------------------------------
+  TMoveEvent OnLegalMove;
+  TCaptureEvent OnCapture;
+  TPromotionEvent OnPromotion;
+  TMoveEvent OnCastle;
+  TMoveEvent OnCheck;
+  TMoveEvent OnMate;
+  TMoveEvent OnStaleMate;
+  TNotifyEvent OnNoMatingMaterial;
+  TNotifyEvent OnThreefoldPosition;
+  TNotifyEvent OnDraw;
+  TNotifyEvent OnPaint;
+
+  // --- Engine control hooks ------------------------------------------------------------------
+  // Stops the engine and waits until it is parked. Here, with no engine, it only sets Halted;
+  // an override must set Halted too (or call this).
+  virtual void StopThinking();
+  virtual void StartThinking() {}
+  // The full repaint of the control; nothing to draw here.
+  virtual void Paint() {}
+
+ protected:
+  // --- Drawing hooks, called in the order a move or a jump changes the board -----------------
+  virtual void DrawSquare(Square) {}       // the square without its piece
+  virtual void DrawPiece(Square, char) {}  // a piece letter on a square
+  virtual void DrawBoardLines() {}
+  // Whether PerformMove lets the piece glide from oldSq to newSq (animation on, and not the move
+  // the mouse has just dropped). When true, PerformMove calls DrawBoardLines, then AnimateMove,
+  // after the source square is drawn empty and before the board changes.
+  virtual bool ShouldAnimate(Square /*oldSq*/, Square /*newSq*/) const { return false; }
+  virtual void AnimateMove(Square /*oldSq*/, Square /*newSq*/) {}
+
+  // Guards pos_ against the engine thread's Snapshot(). Never held while a hook or event runs.
+  mutable std::mutex positionLock_;
+  bool halted_ = false;
+
+ private:
+  PositionSnapshot pos_;
+  int currentMove_ = 1;
+  GameRecord record_;
+  char promotionPiece_ = 'q';
+  bool gameOver_ = false;
+};

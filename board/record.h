@@ -1,0 +1,55 @@
+// The game record: one entry per position of the game, named by move number and side to move,
+// with the bounds of the current line, the repetition test and the lines of the move list.
+//
+// Contract:
+// - A position is (move, white): move >= 1; (m, White) comes before (m, Black), which comes
+//   before (m + 1, White). The record holds games of any length: Entry() grows the storage on
+//   demand, so writing the entry of any position with move >= 1 is always in bounds.
+// - An entry that was never written has an empty PositionText, squares None and no castling.
+// - Entries are never cleared by moving the bounds: a position beyond the end keeps what an
+//   earlier line stored there until something overwrites it. Readers that must not see such
+//   text (the repetition test while a move is being recorded) clear it explicitly.
+// - The bounds are plain fields; the game class keeps them consistent with its current position.
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "board/square.h"
+
+struct MoveInfo {
+  std::string PositionText;  // 64 characters once written, empty before
+  CastleSet AllowedCastling;
+  Square OldSq = None;  // the half-move played from this position
+  Square NewSq = None;
+  Square EnPassantSq = None;
+};
+
+class GameRecord {
+ public:
+  // The entry of position (move, white); grows the record as needed. move must be >= 1.
+  MoveInfo& Entry(int move, bool white);
+  // The entry of (move, white), or an empty entry for any position never stored (including
+  // move < 1), so reading never leaves the record.
+  const MoveInfo& At(int move, bool white) const;
+
+  // Whether (move, white) lies between the start and the end of the record, both included.
+  bool Contains(int move, bool white) const;
+
+  // True when the position text of (move, white) occurs at least twice in the entries before it,
+  // walking back to the White entry of move 1. Only texts are compared; an entry with an empty
+  // text never counts as a match of a written one.
+  bool IsThreefoldRepetition(int move, bool white) const;
+
+  // Appends one line per half-move from the start to the end of the record, e.g. "1. E2-E4"
+  // for White and 14 blanks then "E7-E5" for Black. Never clears lines already in the list.
+  void AppendMoveList(std::vector<std::string>& list) const;
+
+  int RecordStartMove = 1;
+  bool RecordStartWhite = true;
+  int RecordEndMove = 1;
+  bool RecordEndWhite = true;
+
+ private:
+  std::vector<MoveInfo> entries_;  // (m, White) at 2(m - 1), (m, Black) at 2(m - 1) + 1
+};

@@ -1,0 +1,36 @@
+// The movement rules of chess over one position: piece movement, blocking, pawn steps, en
+// passant, castling and king safety. Nothing here changes a position, and nothing here knows the
+// game record; the repetition rule is added by the game class.
+//
+// Contract:
+// - Every square argument must be a square A8..H1 (1..64); callers check for None and larger
+//   ordinals first (IsLegalByRules does).
+// - Sides are PieceSide values: 1 White, 0 Black, -1 empty or anything else.
+// - Castling queen side needs B1/B8 empty but not unattacked; any rook of the king's colour on
+//   the corner serves.
+// - A board without a king answers "attacked" for the Black king and "not attacked" for the White
+//   one, so without a Black king no Black move is legal, and without a White king no White move
+//   is refused for king safety. Positions set up by hand may lack kings; this keeps them defined.
+#pragma once
+
+#include "board/square.h"
+
+// Movement tests of single pieces from o to t on pos.Board; they do not look at king safety.
+bool PawnMoveOk(const PositionSnapshot& pos, Square o, Square t);
+bool KnightMoveOk(Square o, Square t);
+bool BishopMoveOk(const BoardCells& board, Square o, Square t);
+bool RookMoveOk(const BoardCells& board, Square o, Square t);
+bool QueenMoveOk(const BoardCells& board, Square o, Square t);
+bool KingMoveOk(const PositionSnapshot& pos, Square o, Square t);
+
+// Whether the king of that colour would be attacked after the piece on o moved to t (o == t
+// looks at the board as it stands). No White king: false. No Black king: true.
+bool WhiteKingAttacked(const BoardCells& board, Square o, Square t);
+bool BlackKingAttacked(const BoardCells& board, Square o, Square t);
+
+// Whether the side to move may play o to t, by every rule except repetition. Accepts any
+// ordinal: None and ordinals above 64 give false.
+bool IsLegalByRules(const PositionSnapshot& pos, Square o, Square t);
+
+// Whether the side to move has at least one move that IsLegalByRules accepts.
+bool HasLegalMoveByRules(const PositionSnapshot& pos);
