@@ -3,5 +3,12 @@ add_library(brenvik_engine STATIC
   ${CMAKE_CURRENT_LIST_DIR}/move.h
   ${CMAKE_CURRENT_LIST_DIR}/move.cpp
   ${CMAKE_CURRENT_LIST_DIR}/engine.h
+  ${CMAKE_CURRENT_LIST_DIR}/geometry.h
+  ${CMAKE_CURRENT_LIST_DIR}/eval_tables.h
+  ${CMAKE_CURRENT_LIST_DIR}/position.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/movegen.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/eval.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/search.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/host.cpp
 )
 target_include_directories(brenvik_engine PUBLIC ${PROJECT_SOURCE_DIR})

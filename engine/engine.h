@@ -133,9 +133,10 @@ class ChessEngine {
   bool FollowPV = false;
 
  private:
+  void SetPV(EngineMove m);
   std::int32_t ValueAtPlyCap(std::int32_t alpha, std::int32_t beta);
   bool CastlingPiecesHome(int king, int rook) const;
-  void AddEnPassant(int from, int target);
+  void AddEnPassant();
   std::uint64_t PerftAtPly(int depth);
 };
 

@@ -1,0 +1,136 @@
+// Iterative-deepening alpha-beta (negamax, fail-hard) with check extension, quiescence search and
+// move ordering by the previous principal variation, captures and the history table.
+#include <algorithm>
+#include <utility>
+
+#include "engine/engine.h"
+
+namespace engine {
+namespace {
+
+constexpr std::int32_t kPVBonus = 10000000;
+
+}  // namespace
+
+void ChessEngine::Think(int depth) {
+  Ply = 0;
+  Nodes = 0;
+  PrepareEvaluation();
+  std::fill(&History[0][0], &History[0][0] + 64 * 64, 0);
+  FollowPV = true;
+  for (int d = 1; d <= depth; ++d) {
+    if (StopRequested.load(std::memory_order_relaxed)) break;
+    FollowPV = true;
+    const std::uint64_t before = Nodes;
+    const std::int32_t score = AlphaBeta(-kMateScore, kMateScore, d);
+    // A stopped iteration's values and line are worthless: report only completed ones.
+    if (StopRequested.load(std::memory_order_relaxed) || !OnIteration) continue;
+    SearchIteration iteration;
+    iteration.Depth = d;
+    iteration.Score = score;
+    iteration.Nodes = Nodes - before;
+    iteration.PV.assign(&PV[0][0], &PV[0][0] + PVLength[0]);
+    OnIteration(iteration);
+  }
+}
+
+// Makes m followed by the child's line the best line of this ply.
+void ChessEngine::SetPV(EngineMove m) {
+  PV[Ply][Ply] = m;
+  for (int j = Ply + 1; j < PVLength[Ply + 1]; ++j) PV[Ply][j] = PV[Ply + 1][j];
+  PVLength[Ply] = PVLength[Ply + 1];
+}
+
+// The value of a node at the last ply the tables hold: its static evaluation inside the window.
+std::int32_t ChessEngine::ValueAtPlyCap(std::int32_t alpha, std::int32_t beta) {
+  PVLength[Ply] = Ply;
+  return std::clamp(Evaluate(), alpha, beta);
+}
+
+std::int32_t ChessEngine::AlphaBeta(std::int32_t alpha, std::int32_t beta, int depth) {
+  ++Nodes;
+  if (StopRequested.load(std::memory_order_relaxed)) return 0;
+  if (depth == 0) return Quiescence(alpha, beta);
+  if (Ply >= kMaxPly - 1) return ValueAtPlyCap(alpha, beta);
+  PVLength[Ply] = Ply;
+  const bool inCheck = InCheck(SideToMove);
+  if (inCheck) ++depth;
+  GenerateMoves();
+  if (FollowPV) BoostPVMove();
+  bool found = false;
+  for (int i = ListStart[Ply]; i < ListEnd[Ply]; ++i) {
+    if (StopRequested.load(std::memory_order_relaxed)) break;
+    PickMove(i);
+    const EngineMove m = MoveList[i].Move;
+    if (!MakeMove(m)) continue;
+    found = true;
+    const std::int32_t x = -AlphaBeta(-beta, -alpha, depth - 1);
+    UnmakeMove();
+    if (x > alpha) {
+      History[m.From][m.To] += depth;
+      if (x >= beta) return beta;
+      alpha = x;
+      SetPV(m);
+    }
+  }
+  if (!found) return inCheck ? -kMateScore + Ply : 0;
+  return alpha;
+}
+
+std::int32_t ChessEngine::Quiescence(std::int32_t alpha, std::int32_t beta) {
+  ++Nodes;
+  if (Ply >= kMaxPly - 1) return ValueAtPlyCap(alpha, beta);
+  PVLength[Ply] = Ply;
+  const bool inCheck = InCheck(SideToMove);
+  if (inCheck) {
+    GenerateMoves();
+  } else {
+    const std::int32_t standPat = Evaluate();
+    if (standPat >= beta) return beta;
+    if (standPat > alpha) alpha = standPat;
+    GenerateCaptures();
+  }
+  if (FollowPV) BoostPVMove();
+  bool found = false;
+  for (int i = ListStart[Ply]; i < ListEnd[Ply]; ++i) {
+    PickMove(i);
+    const EngineMove m = MoveList[i].Move;
+    if (!MakeMove(m)) continue;
+    found = true;
+    const std::int32_t x = -Quiescence(-beta, -alpha);
+    UnmakeMove();
+    if (x > alpha) {
+      if (x >= beta) return beta;
+      alpha = x;
+      SetPV(m);
+    }
+  }
+  if (!found && inCheck) return -kMateScore + Ply;
+  return alpha;
+}
+
+void ChessEngine::PickMove(int i) {
+  int best = i;
+  std::int32_t bestScore = -1;
+  for (int j = i; j < ListEnd[Ply]; ++j) {
+    if (MoveList[j].Score > bestScore) {
+      bestScore = MoveList[j].Score;
+      best = j;
+    }
+  }
+  std::swap(MoveList[i], MoveList[best]);
+}
+
+void ChessEngine::BoostPVMove() {
+  FollowPV = false;
+  const EngineMove pv = PV[0][Ply];
+  for (int i = ListStart[Ply]; i < ListEnd[Ply]; ++i) {
+    if (MoveList[i].Move.From == pv.From && MoveList[i].Move.To == pv.To) {
+      MoveList[i].Score += kPVBonus;
+      FollowPV = true;
+      return;
+    }
+  }
+}
+
+}  // namespace engine
