@@ -1,27 +1,10 @@
 #include "uci/fen.h"
 
-#include <charconv>
-#include <vector>
+#include "uci/words.h"
 
 namespace {
 
 constexpr std::string_view kPieceLetters = "PNBRQKpnbrqk";
-
-std::vector<std::string_view> SplitFields(std::string_view text) {
-  std::vector<std::string_view> fields;
-  std::size_t at = 0;
-  while (at < text.size()) {
-    if (text[at] == ' ' || text[at] == '\t') {
-      ++at;
-      continue;
-    }
-    std::size_t end = at;
-    while (end < text.size() && text[end] != ' ' && text[end] != '\t') ++end;
-    fields.push_back(text.substr(at, end - at));
-    at = end;
-  }
-  return fields;
-}
 
 bool ParsePlacement(std::string_view placement, BoardCells& board, std::string& error) {
   board.fill(' ');
@@ -155,10 +138,10 @@ Square SupportedEnPassant(const BoardCells& board, bool whiteToMove, Square pass
 }
 
 bool ParseClock(std::string_view field, const char* name, std::string& error) {
-  unsigned value = 0;
-  const auto [end, ec] = std::from_chars(field.data(), field.data() + field.size(), value);
-  if (ec != std::errc{} || end != field.data() + field.size()) {
-    error = std::string("FEN ") + name + " '" + std::string(field) + "' is not a number";
+  std::int64_t value = 0;
+  if (!ReadInteger(field, value) || value < 0) {
+    error =
+        std::string("FEN ") + name + " '" + std::string(field) + "' is not a non-negative integer";
     return false;
   }
   return true;
@@ -167,7 +150,7 @@ bool ParseClock(std::string_view field, const char* name, std::string& error) {
 }  // namespace
 
 bool ParseFen(std::string_view fen, PositionSnapshot& out, std::string& error) {
-  const std::vector<std::string_view> fields = SplitFields(fen);
+  const std::vector<std::string_view> fields = SplitWords(fen);
   if (fields.size() < 4 || fields.size() > 6) {
     error = "FEN needs 4 to 6 fields, got " + std::to_string(fields.size());
     return false;

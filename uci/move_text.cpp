@@ -1,0 +1,48 @@
+#include "uci/move_text.h"
+
+#include <algorithm>
+
+using engine::EngineMove;
+
+namespace {
+
+// The engine's square index of "e4" and the like, or -1.
+int SquareIndex(char file, char rank) {
+  if (file < 'a' || file > 'h' || rank < '1' || rank > '8') return -1;
+  return ('8' - rank) * 8 + (file - 'a');
+}
+
+bool SameMove(EngineMove a, EngineMove b) {
+  return a.From == b.From && a.To == b.To && a.Promote == b.Promote;
+}
+
+}  // namespace
+
+std::optional<EngineMove> FindMove(std::string_view text, const std::vector<EngineMove>& legal) {
+  if (text.size() != 4 && text.size() != 5) return std::nullopt;
+  const int from = SquareIndex(text[0], text[1]);
+  const int to = SquareIndex(text[2], text[3]);
+  if (from < 0 || to < 0) return std::nullopt;
+  EngineMove wanted{static_cast<std::uint8_t>(from), static_cast<std::uint8_t>(to), 0, 0};
+  if (text.size() == 5) {
+    constexpr std::string_view kPromotions = "nbrq";  // Knight 1 .. Queen 4
+    const std::size_t piece = kPromotions.find(text[4]);
+    if (piece == std::string_view::npos) return std::nullopt;
+    wanted.Promote = static_cast<std::uint8_t>(piece + 1);
+  }
+  const auto found =
+      std::find_if(legal.begin(), legal.end(), [&](EngineMove m) { return SameMove(m, wanted); });
+  if (found == legal.end()) return std::nullopt;
+  return *found;
+}
+
+std::string BestMoveText(engine::ChessEngine& engine,
+                         const std::vector<EngineMove>& completedLine) {
+  if (!completedLine.empty()) return engine::ToLongAlgebraic(completedLine.front());
+  const std::vector<EngineMove> legal = engine.LegalMoves();
+  if (legal.empty()) return "(none)";
+  const EngineMove held = engine.PV[0][0];
+  const auto found =
+      std::find_if(legal.begin(), legal.end(), [&](EngineMove m) { return SameMove(m, held); });
+  return engine::ToLongAlgebraic(found != legal.end() ? *found : legal.front());
+}

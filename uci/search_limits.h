@@ -1,0 +1,42 @@
+// What a "go" command asks of a search, and how much time a search may take.
+//
+// Contract:
+// - ParseSearchLimits reads the words after "go" (not "go perft", which the session handles):
+//   depth N (1..kMaxSearchDepth), wtime, btime, winc, binc (milliseconds; a negative clock counts
+//   as 0, and times are cut to about eleven days), movestogo N (at least 1), movetime T
+//   (milliseconds, at least 0) and infinite. A bare "go" is an infinite search. Any other word, a
+//   missing or malformed number or a depth out of range makes it return false with a one-line
+//   explanation in `error`.
+// - TimeBudget is empty when nothing limits the time: an infinite search, or no movetime and no
+//   clock for the side to move.
+#pragma once
+
+#include <chrono>
+#include <cstdint>
+#include <optional>
+#include <span>
+#include <string>
+#include <string_view>
+
+#include "engine/engine.h"
+
+// The deepest iteration a search may run: below it, every line fits the engine's per-ply tables.
+inline constexpr int kMaxSearchDepth = engine::kMaxPly - 1;
+
+struct SearchLimits {
+  int Depth = kMaxSearchDepth;
+  bool Infinite = false;  // the answer waits for "stop" even when every iteration is done
+  std::optional<std::int64_t> WhiteTime, BlackTime, MoveTime;
+  std::int64_t WhiteIncrement = 0, BlackIncrement = 0;
+  std::int64_t MovesToGo = 0;  // 0: not given
+};
+
+bool ParseSearchLimits(std::span<const std::string_view> words, SearchLimits& limits,
+                       std::string& error);
+
+struct TimeBudget {
+  std::chrono::milliseconds Hard;  // the search is stopped when this has passed
+  std::chrono::milliseconds Soft;  // no iteration starts once this has passed
+};
+
+std::optional<TimeBudget> AllocateTime(const SearchLimits& limits, bool whiteToMove);

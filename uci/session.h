@@ -1,0 +1,55 @@
+// The UCI protocol: one object per connection, fed one input line at a time.
+//
+// Contract:
+// - Handle takes one line of the GUI (a trailing carriage return is ignored) and writes the
+//   answers to the stream given at construction, which must outlive the session. It returns false
+//   after "quit", true otherwise. Call it from one thread only.
+// - Searches run on a worker thread, so "isready" is answered and "stop" and "quit" act while the
+//   engine thinks; every "go" gets exactly one "bestmove". Commands that change the position or the
+//   engine ("position", "ucinewgame", "go", "bench") first stop a running search.
+// - The searching engine lives from one "go" to the next, keeping what the engine keeps between
+//   searches (its principal variation); "ucinewgame" replaces it by a newly created one.
+// - Bad input (an unknown command, a malformed FEN, an illegal move, a depth out of range) is
+//   answered with "info string ..." and changes nothing; a refused "go" searches nothing and
+//   answers no "bestmove".
+// - "go perft N" and "bench [depth]" run on the calling thread and cannot be stopped, hence their
+//   small depth ranges (1..kMaxPerftDepth and 1..kMaxBenchDepth).
+// - Finish, for the end of the input: waits for a limited search to end by itself, stops an
+//   infinite one.
+#pragma once
+
+#include <memory>
+#include <ostream>
+#include <span>
+#include <string_view>
+
+#include "board/square.h"
+#include "engine/engine.h"
+#include "uci/output.h"
+#include "uci/search_thread.h"
+
+inline constexpr int kMaxPerftDepth = 8;
+
+class UciSession {
+ public:
+  explicit UciSession(std::ostream& stream);
+
+  bool Handle(std::string_view line);
+  void Finish() { search_.Finish(); }
+
+ private:
+  using Words = std::span<const std::string_view>;
+  void Identify();
+  void NewGame();
+  void SetPosition(Words words);
+  void Go(Words words);
+  void Perft(Words words);
+  void Bench(Words words);
+  void Refuse(std::string_view why);
+
+  UciOutput output_;
+  std::unique_ptr<engine::ChessEngine> engine_;  // searches; its PV carries over between searches
+  std::unique_ptr<engine::ChessEngine> board_;   // plays the moves of "position", counts perft
+  PositionSnapshot position_;
+  SearchThread search_;  // declared last: it stops (and so stops using engine_) first
+};
