@@ -1,5 +1,28 @@
-// Game state and properties of ChessGame. Moves and navigation follow in their own files.
+// Game state of ChessGame: the properties, the snapshot for the engine and the game reset.
+// Playing moves and navigating the record live in move_execution.cpp and navigation.cpp.
 #include "board/chess_game.h"
+
+#include <algorithm>
+#include <cctype>
+
+#include "board/rules.h"
+
+namespace {
+
+constexpr std::string_view kPieceCharacters = " PNBRQKpnbrqk";
+
+bool IsKeyword(std::string_view text) {
+  std::string lower(text);
+  std::transform(lower.begin(), lower.end(), lower.begin(),
+                 [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
+  return lower == "init" || lower == "newgame";
+}
+
+bool IsEnPassantSquare(Square s) {
+  return (s >= A6 && s <= H6) || (s >= A3 && s <= H3);
+}
+
+}  // namespace
 
 ChessGame::ChessGame() {
   InitGame();
@@ -8,62 +31,103 @@ ChessGame::ChessGame() {
 std::string ChessGame::Position() const {
   return std::string(pos_.Board.data() + 1, kSquareCount);
 }
-void ChessGame::SetPosition(std::string_view) {}
+
+void ChessGame::SetPosition(std::string_view text) {
+  StopThinking();
+  {
+    std::lock_guard lock(positionLock_);
+    std::fill(pos_.Board.begin() + 1, pos_.Board.begin() + 1 + kSquareCount, ' ');
+    const std::size_t n = std::min<std::size_t>(text.size(), kSquareCount);
+    for (std::size_t i = 0; i < n && text[i] != '\0'; ++i)
+      if (kPieceCharacters.find(text[i]) != std::string_view::npos) pos_.Board[i + 1] = text[i];
+    if (IsKeyword(text)) std::copy(InitialPosition.begin(), InitialPosition.end(), &pos_.Board[1]);
+  }
+  Paint();
+}
+
 CastleSet ChessGame::CastlingAllowed() const {
   return pos_.CastlingAllowed;
 }
+
 void ChessGame::SetCastlingAllowed(CastleSet rights) {
+  std::lock_guard lock(positionLock_);
   pos_.CastlingAllowed = rights;
 }
+
 Square ChessGame::EnPassant() const {
   return pos_.EnPassant;
 }
-void ChessGame::SetEnPassant(Square) {}
+
+void ChessGame::SetEnPassant(Square square) {
+  if (!IsEnPassantSquare(square)) return;
+  StopThinking();
+  std::lock_guard lock(positionLock_);
+  pos_.EnPassant = square;
+}
+
 bool ChessGame::WhiteToMove() const {
   return pos_.WhiteToMove;
 }
-void ChessGame::SetWhiteToMove(bool) {}
+
+void ChessGame::SetWhiteToMove(bool white) {
+  StopThinking();
+  std::lock_guard lock(positionLock_);
+  pos_.WhiteToMove = white;
+}
+
 int ChessGame::CurrentMove() const {
   return currentMove_;
 }
+
 void ChessGame::SetCurrentMove(int) {}
+
 std::string ChessGame::Version() const {
   return {};
 }
+
 void ChessGame::SetVersion(std::string_view) {}
+
 PositionSnapshot ChessGame::Snapshot() const {
   std::lock_guard lock(positionLock_);
   return pos_;
 }
-void ChessGame::InitGame() {}
-void ChessGame::NewGame() {}
-bool ChessGame::IsLegalMove(Square, Square) const {
-  return false;
+
+void ChessGame::InitGame() {
+  StopThinking();
+  {
+    std::lock_guard lock(positionLock_);
+    std::copy(InitialPosition.begin(), InitialPosition.end(), &pos_.Board[1]);
+    pos_.WhiteToMove = true;
+    pos_.EnPassant = None;
+    pos_.CastlingAllowed = CastleSet::All();
+  }
+  currentMove_ = 1;
+  record_.RecordStartMove = record_.RecordEndMove = 1;
+  record_.RecordStartWhite = record_.RecordEndWhite = true;
+  // The first position's entry is otherwise written only by the first move; writing it now
+  // means a jump to the start never shows an earlier game's board.
+  record_.Entry(1, true) = MoveInfo{Position(), pos_.CastlingAllowed, None, None, None};
 }
-bool ChessGame::HasLegalMove() const {
-  return false;
+
+void ChessGame::NewGame() {
+  InitGame();
+  Paint();
 }
+
 bool ChessGame::IsThreefoldRepetition() const {
-  return false;
+  return record_.IsThreefoldRepetition(currentMove_, pos_.WhiteToMove);
 }
-bool ChessGame::PerformMove(Square, Square) {
-  return false;
+
+bool ChessGame::IsLegalMove(Square oldSq, Square newSq) const {
+  // Both tests are pure, so the cheap one goes first: most pairs fail on the board alone, and
+  // the repetition walk over the record is only paid for a move the rules allow.
+  return IsLegalByRules(pos_, oldSq, newSq) && !IsThreefoldRepetition();
 }
-bool ChessGame::UserMove(Square, Square) {
-  return false;
+
+bool ChessGame::HasLegalMove() const {
+  return !IsThreefoldRepetition() && HasLegalMoveByRules(pos_);
 }
-void ChessGame::ApplyPromotion(Square) {}
-bool ChessGame::GotoMove(int, bool) {
-  return false;
-}
-bool ChessGame::StepBack() {
-  return false;
-}
-bool ChessGame::StepForward() {
-  return false;
-}
-void ChessGame::GetMoveList(std::vector<std::string>&) const {}
-void ChessGame::RedrawChangedSquares(std::string_view) {}
+
 void ChessGame::StopThinking() {
   halted_ = true;
 }

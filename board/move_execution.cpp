@@ -1,0 +1,224 @@
+// Playing a move on ChessGame: the board change with its side effects (capture, promotion,
+// en passant, castling, rights), the record entries before and after, the end-of-game tests and
+// the events, in a fixed order that the board control and its owner rely on.
+#include "board/chess_game.h"
+
+#include <cctype>
+
+#include "board/rules.h"
+
+namespace {
+
+struct CastlingRook {
+  char king;
+  Square kingFrom, kingTo, rookFrom, rookTo;
+  char rook;
+};
+
+constexpr CastlingRook kCastlingRooks[] = {
+    {'K', E1, G1, H1, F1, 'R'},
+    {'K', E1, C1, A1, D1, 'R'},
+    {'k', E8, G8, H8, F8, 'r'},
+    {'k', E8, C8, A8, D8, 'r'},
+};
+
+// A move from or to one of these squares takes the rights with it, whatever piece moved.
+struct RightsSquare {
+  Square square;
+  CastleSet lost;
+};
+
+const RightsSquare kRightsSquares[] = {
+    {A1, {WhiteQueenSide}}, {E1, {WhiteQueenSide, WhiteKingSide}}, {H1, {WhiteKingSide}},
+    {A8, {BlackQueenSide}}, {E8, {BlackQueenSide, BlackKingSide}}, {H8, {BlackKingSide}},
+};
+
+// Sums 5 per pawn, rook or queen, 3 per bishop and 2 per knight of one side; below 5 no mate
+// can be forced.
+int MatingMaterial(const BoardCells& b, bool white) {
+  int sum = 0;
+  for (int s = 1; s <= kSquareCount; ++s) {
+    const char c = b[s];
+    if (PieceSide(c) != (white ? 1 : 0)) continue;
+    switch (c | 0x20) {
+      case 'p':
+      case 'r':
+      case 'q':
+        sum += 5;
+        break;
+      case 'b':
+        sum += 3;
+        break;
+      case 'n':
+        sum += 2;
+        break;
+      default:
+        break;
+    }
+  }
+  return sum;
+}
+
+bool IsPromotionLetter(char c) {
+  const char upper = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
+  return upper == 'N' || upper == 'B' || upper == 'R' || upper == 'Q';
+}
+
+}  // namespace
+
+bool ChessGame::PerformMove(Square oldSq, Square newSq) {
+  gameOver_ = false;
+  if (!IsLegalMove(oldSq, newSq)) return false;
+
+  const bool whiteMoved = pos_.WhiteToMove;
+  const Square priorEnPassant = pos_.EnPassant;
+  record_.Entry(currentMove_, whiteMoved) =
+      MoveInfo{Position(), pos_.CastlingAllowed, oldSq, newSq, pos_.EnPassant};
+
+  DrawSquare(oldSq);
+  if (ShouldAnimate(oldSq, newSq)) {
+    DrawBoardLines();
+    AnimateMove(oldSq, newSq);
+  }
+  char captured;
+  {
+    std::lock_guard lock(positionLock_);
+    captured = pos_.Board[newSq];
+    pos_.Board[newSq] = pos_.Board[oldSq];
+    pos_.Board[oldSq] = ' ';
+  }
+  DrawSquare(newSq);
+  DrawPiece(newSq, pos_.Board[newSq]);
+  DrawBoardLines();
+
+  {
+    std::lock_guard lock(positionLock_);
+    if (!whiteMoved) ++currentMove_;
+    pos_.WhiteToMove = !whiteMoved;
+  }
+  const int move = currentMove_;
+  const bool white = pos_.WhiteToMove;
+  record_.RecordEndMove = move;
+  record_.RecordEndWhite = white;
+  // The new position's entry may still hold the text of a line abandoned after stepping back;
+  // left there, the repetition test below would read it and could refuse every reply.
+  record_.Entry(move, white).PositionText.clear();
+
+  if (OnLegalMove) OnLegalMove(this, oldSq, newSq);
+  if (captured != ' ' && OnCapture) OnCapture(this, oldSq, newSq, captured);
+
+  const char arrived = pos_.Board[newSq];
+  if ((arrived == 'P' || arrived == 'p') && (SquareRank(newSq) == 8 || SquareRank(newSq) == 1)) {
+    if (OnPromotion) OnPromotion(this, oldSq, newSq, promotionPiece_);
+    ApplyPromotion(newSq);
+  }
+
+  if (newSq == priorEnPassant) {
+    Square passed = None;
+    if (SquareRank(newSq) == 6 && pos_.Board[newSq] == 'P') passed = SquareAt(SquareFile(newSq), 5);
+    if (SquareRank(newSq) == 3 && pos_.Board[newSq] == 'p') passed = SquareAt(SquareFile(newSq), 4);
+    if (passed != None) {
+      if (OnCapture) OnCapture(this, oldSq, newSq, pos_.Board[passed]);
+      {
+        std::lock_guard lock(positionLock_);
+        pos_.Board[passed] = ' ';
+      }
+      DrawSquare(passed);
+      DrawBoardLines();
+    }
+  }
+
+  {
+    const char now = pos_.Board[newSq];
+    const bool doubleStep = (now == 'P' && SquareRank(oldSq) == 2 && SquareRank(newSq) == 4) ||
+                            (now == 'p' && SquareRank(oldSq) == 7 && SquareRank(newSq) == 5);
+    std::lock_guard lock(positionLock_);
+    pos_.EnPassant = doubleStep ? static_cast<Square>((oldSq + newSq) / 2) : None;
+  }
+
+  for (const CastlingRook& c : kCastlingRooks) {
+    if (pos_.Board[newSq] != c.king || oldSq != c.kingFrom || newSq != c.kingTo) continue;
+    {
+      std::lock_guard lock(positionLock_);
+      pos_.Board[c.rookTo] = c.rook;
+      pos_.Board[c.rookFrom] = ' ';
+    }
+    DrawSquare(c.rookFrom);
+    DrawPiece(c.rookTo, c.rook);
+    DrawBoardLines();
+    if (OnCastle) OnCastle(this, oldSq, newSq);
+    break;
+  }
+
+  {
+    std::lock_guard lock(positionLock_);
+    for (const RightsSquare& r : kRightsSquares) {
+      if (oldSq != r.square && newSq != r.square) continue;
+      pos_.CastlingAllowed = CastleSet::FromBits(pos_.CastlingAllowed.Bits() & ~r.lost.Bits());
+    }
+  }
+
+  const bool check =
+      WhiteKingAttacked(pos_.Board, newSq, newSq) || BlackKingAttacked(pos_.Board, newSq, newSq);
+  const bool canMove = HasLegalMove();
+  bool draw = false;
+  if (check) {
+    if (OnCheck) OnCheck(this, oldSq, newSq);
+    if (!canMove && OnMate) {
+      gameOver_ = true;
+      OnMate(this, oldSq, newSq);
+    }
+  } else if (!canMove) {
+    if (OnStaleMate) OnStaleMate(this, oldSq, newSq);
+    draw = true;
+  }
+
+  if (MatingMaterial(pos_.Board, true) < 5 && MatingMaterial(pos_.Board, false) < 5) {
+    if (OnNoMatingMaterial) OnNoMatingMaterial(this);
+    draw = true;
+  }
+
+  MoveInfo& after = record_.Entry(move, white);
+  after.PositionText = Position();
+  after.AllowedCastling = pos_.CastlingAllowed;
+  after.EnPassantSq = pos_.EnPassant;
+  record_.RecordEndMove = move;
+  record_.RecordEndWhite = white;
+
+  if (IsThreefoldRepetition()) {
+    if (OnThreefoldPosition) OnThreefoldPosition(this);
+    draw = true;
+  }
+  if (draw && OnDraw) {
+    gameOver_ = true;
+    OnDraw(this);
+  }
+  if (OnPaint) OnPaint(this);
+  return true;
+}
+
+bool ChessGame::UserMove(Square oldSq, Square newSq) {
+  StopThinking();
+  const bool played = PerformMove(oldSq, newSq);
+  halted_ = false;
+  StartThinking();
+  return played;
+}
+
+void ChessGame::ApplyPromotion(Square s) {
+  if (s == None || s > H1) return;
+  const int rank = SquareRank(s);
+  if (rank != 8 && rank != 1) return;
+  // A handler may have left anything in PromotionPiece; only a piece letter reaches the board.
+  const char piece =
+      IsPromotionLetter(promotionPiece_)
+          ? static_cast<char>(std::toupper(static_cast<unsigned char>(promotionPiece_)))
+          : 'Q';
+  {
+    std::lock_guard lock(positionLock_);
+    pos_.Board[s] = rank == 8 ? piece : static_cast<char>(piece + 32);
+  }
+  DrawSquare(s);
+  DrawPiece(s, pos_.Board[s]);
+  DrawBoardLines();
+}

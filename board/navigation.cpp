@@ -1,0 +1,48 @@
+// Navigation in the game record: jumps, steps and the move list of ChessGame. A jump changes
+// only the current position; the record and its bounds stay as they are.
+#include "board/chess_game.h"
+
+#include <algorithm>
+
+bool ChessGame::GotoMove(int m, bool white) {
+  StopThinking();
+  if (!record_.Contains(m, white)) return false;
+  const std::string old = Position();
+  const MoveInfo& e = record_.At(m, white);
+  {
+    std::lock_guard lock(positionLock_);
+    currentMove_ = m;
+    pos_.WhiteToMove = white;
+    // An entry is 64 characters once written; pad in case a position was never stored.
+    const std::size_t n = std::min<std::size_t>(e.PositionText.size(), kSquareCount);
+    std::fill(pos_.Board.begin() + 1, pos_.Board.begin() + 1 + kSquareCount, ' ');
+    std::copy_n(e.PositionText.begin(), n, pos_.Board.begin() + 1);
+    pos_.EnPassant = e.EnPassantSq;
+    pos_.CastlingAllowed = e.AllowedCastling;
+  }
+  RedrawChangedSquares(old);
+  return true;
+}
+
+bool ChessGame::StepBack() {
+  return WhiteToMove() ? GotoMove(CurrentMove() - 1, false) : GotoMove(CurrentMove(), true);
+}
+
+bool ChessGame::StepForward() {
+  return WhiteToMove() ? GotoMove(CurrentMove(), false) : GotoMove(CurrentMove() + 1, true);
+}
+
+void ChessGame::GetMoveList(std::vector<std::string>& list) const {
+  record_.AppendMoveList(list);
+}
+
+void ChessGame::RedrawChangedSquares(std::string_view old) {
+  for (int s = 1; s <= kSquareCount; ++s) {
+    const char now = pos_.Board[s];
+    const char before = static_cast<std::size_t>(s) <= old.size() ? old[s - 1] : '\0';
+    if (before == now) continue;
+    DrawSquare(static_cast<Square>(s));
+    if (now != ' ') DrawPiece(static_cast<Square>(s), now);
+  }
+  DrawBoardLines();
+}

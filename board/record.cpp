@@ -1,0 +1,71 @@
+#include "board/record.h"
+
+#include <cstddef>
+#include <string>
+#include <utility>
+
+namespace {
+
+std::size_t IndexOf(int move, bool white) {
+  return static_cast<std::size_t>(move - 1) * 2 + (white ? 0 : 1);
+}
+
+// The position before (move, white) in game order.
+void Previous(int& move, bool& white) {
+  if (white) --move;
+  white = !white;
+}
+
+void AppendSquare(std::string& line, Square s) {
+  if (s == None) {
+    line += "--";  // a position whose half-move was never recorded
+    return;
+  }
+  line += static_cast<char>('A' + SquareFile(s) - 1);
+  line += static_cast<char>('0' + SquareRank(s));
+}
+
+}  // namespace
+
+MoveInfo& GameRecord::Entry(int move, bool white) {
+  const std::size_t i = IndexOf(move, white);
+  if (i >= entries_.size()) entries_.resize(i + 1);
+  return entries_[i];
+}
+
+const MoveInfo& GameRecord::At(int move, bool white) const {
+  static const MoveInfo kNeverWritten;
+  if (move < 1) return kNeverWritten;
+  const std::size_t i = IndexOf(move, white);
+  return i < entries_.size() ? entries_[i] : kNeverWritten;
+}
+
+bool GameRecord::Contains(int move, bool white) const {
+  if (move > RecordEndMove || (move == RecordEndMove && RecordEndWhite && !white)) return false;
+  if (move < RecordStartMove || (move == RecordStartMove && !RecordStartWhite && white))
+    return false;
+  return true;
+}
+
+bool GameRecord::IsThreefoldRepetition(int move, bool white) const {
+  const std::string& subject = At(move, white).PositionText;
+  if (subject.empty()) return false;
+  int count = 0;
+  for (Previous(move, white); move >= 1; Previous(move, white))
+    if (At(move, white).PositionText == subject && ++count >= 2) return true;
+  return false;
+}
+
+void GameRecord::AppendMoveList(std::vector<std::string>& list) const {
+  for (int m = RecordStartMove; m <= RecordEndMove; ++m) {
+    for (bool white : {true, false}) {
+      if (m == RecordEndMove && white == RecordEndWhite) return;
+      std::string line = white ? std::to_string(m) + ". " : std::string(14, ' ');
+      const MoveInfo& e = At(m, white);
+      AppendSquare(line, e.OldSq);
+      line += '-';
+      AppendSquare(line, e.NewSq);
+      list.push_back(std::move(line));
+    }
+  }
+}

@@ -1,0 +1,211 @@
+#include "board/rules.h"
+
+#include <cstdlib>
+
+namespace {
+
+int SideToMove(const PositionSnapshot& pos) {
+  return pos.WhiteToMove ? 1 : 0;
+}
+
+int FileDistance(Square o, Square t) {
+  return std::abs(SquareFile(t) - SquareFile(o));
+}
+int RankDistance(Square o, Square t) {
+  return std::abs(SquareRank(t) - SquareRank(o));
+}
+
+// Walks from o in steps of (df, dr) and says whether t is reached before anything blocks; t may
+// hold an enemy piece. A step off the board gives None, which is empty and never equals t.
+bool RayReaches(const BoardCells& board, Square o, Square t, int df, int dr) {
+  const int side = PieceSide(board[o]);
+  for (int k = 1; k <= 7; ++k) {
+    const Square s = SquareAt(SquareFile(o) + df * k, SquareRank(o) + dr * k);
+    if (s == t && PieceSide(board[s]) != side) return true;
+    if (PieceSide(board[s]) != -1) return false;
+  }
+  return false;
+}
+
+// The attack test behind both king tests, on a board where the move has been made. enemy
+// converts an upper-case piece letter to the attacker's case.
+bool KingAttacked(const BoardCells& b, char king, bool white) {
+  Square s = None;
+  for (int i = 1; i <= kSquareCount; ++i) {
+    if (b[i] == king) {
+      s = static_cast<Square>(i);
+      break;
+    }
+  }
+  if (s == None) return !white;
+
+  const auto enemy = [white](char upper) { return white ? static_cast<char>(upper + 32) : upper; };
+  const int f = SquareFile(s);
+  const int r = SquareRank(s);
+  const auto holds = [&b](int file, int rank, char c) {
+    const Square q = SquareAt(file, rank);
+    return q != None && b[q] == c;
+  };
+
+  const int pawnRank = white ? r + 1 : r - 1;
+  if (holds(f - 1, pawnRank, enemy('P')) || holds(f + 1, pawnRank, enemy('P'))) return true;
+
+  static constexpr int kKnight[8][2] = {{2, 1}, {2, -1}, {-2, 1}, {-2, -1},
+                                        {1, 2}, {1, -2}, {-1, 2}, {-1, -2}};
+  for (const auto& d : kKnight)
+    if (holds(f + d[0], r + d[1], enemy('N'))) return true;
+
+  // Sliders: the first occupied square of each ray decides.
+  static constexpr int kRays[8][3] = {{-1, -1, 'B'}, {-1, 1, 'B'}, {1, -1, 'B'}, {1, 1, 'B'},
+                                      {-1, 0, 'R'},  {1, 0, 'R'},  {0, -1, 'R'}, {0, 1, 'R'}};
+  for (const auto& ray : kRays) {
+    for (int k = 1; k <= 7; ++k) {
+      const Square q = SquareAt(f + ray[0] * k, r + ray[1] * k);
+      if (q == None) break;
+      const char c = b[q];
+      if (c == ' ') continue;
+      if (c == enemy(static_cast<char>(ray[2])) || c == enemy('Q')) return true;
+      if (c == enemy('K') && k == 1) return true;
+      break;
+    }
+  }
+  return false;
+}
+
+BoardCells AfterMove(const BoardCells& board, Square o, Square t) {
+  BoardCells copy = board;
+  const char piece = copy[o];
+  copy[o] = ' ';
+  copy[t] = piece;
+  return copy;
+}
+
+struct Castling {
+  Square from, to;
+  CanStillCastle right;
+  Square corner;
+  char rook;
+  Square empty[3];  // None-terminated when shorter
+  Square unattacked[3];
+};
+
+constexpr Castling kCastlings[] = {
+    {E1, G1, WhiteKingSide, H1, 'R', {G1, F1, None}, {E1, F1, G1}},
+    {E1, C1, WhiteQueenSide, A1, 'R', {B1, C1, D1}, {E1, D1, C1}},
+    {E8, G8, BlackKingSide, H8, 'r', {G8, F8, None}, {E8, F8, G8}},
+    {E8, C8, BlackQueenSide, A8, 'r', {B8, C8, D8}, {E8, D8, C8}},
+};
+
+bool CastlingOk(const PositionSnapshot& pos, const Castling& c) {
+  if (!pos.CastlingAllowed.Contains(c.right) || pos.Board[c.corner] != c.rook) return false;
+  for (Square s : c.empty)
+    if (s != None && pos.Board[s] != ' ') return false;
+  const bool white = c.from == E1;
+  for (Square s : c.unattacked) {
+    if (white ? WhiteKingAttacked(pos.Board, E1, s) : BlackKingAttacked(pos.Board, E8, s))
+      return false;
+  }
+  return true;
+}
+
+}  // namespace
+
+bool PawnMoveOk(const PositionSnapshot& pos, Square o, Square t) {
+  const BoardCells& b = pos.Board;
+  const int side = PieceSide(b[o]);
+  if (side == -1) return false;
+  const int forward = side == 1 ? 1 : -1;
+  const int df = FileDistance(o, t);
+  if (SquareRank(t) == SquareRank(o) + forward) {
+    if (df == 0) return b[t] == ' ';
+    if (df == 1) return PieceSide(b[t]) == 1 - side || t == pos.EnPassant;
+    return false;
+  }
+  const int startRank = side == 1 ? 2 : 7;
+  return SquareRank(o) == startRank && SquareRank(t) == startRank + 2 * forward && df == 0 &&
+         b[t] == ' ' && b[(o + t) / 2] == ' ';
+}
+
+bool KnightMoveOk(Square o, Square t) {
+  const int df = FileDistance(o, t);
+  const int dr = RankDistance(o, t);
+  return (df == 1 && dr == 2) || (df == 2 && dr == 1);
+}
+
+bool BishopMoveOk(const BoardCells& board, Square o, Square t) {
+  for (int i : {-1, 1})
+    for (int j : {-1, 1})
+      if (RayReaches(board, o, t, i, j)) return true;
+  return false;
+}
+
+bool RookMoveOk(const BoardCells& board, Square o, Square t) {
+  for (int i : {-1, 1})
+    if (RayReaches(board, o, t, i, 0)) return true;
+  for (int i : {-1, 1})
+    if (RayReaches(board, o, t, 0, i)) return true;
+  return false;
+}
+
+bool QueenMoveOk(const BoardCells& board, Square o, Square t) {
+  return BishopMoveOk(board, o, t) || RookMoveOk(board, o, t);
+}
+
+bool KingMoveOk(const PositionSnapshot& pos, Square o, Square t) {
+  if (FileDistance(o, t) <= 1 && RankDistance(o, t) <= 1) return true;
+  for (const Castling& c : kCastlings)
+    if (o == c.from && t == c.to) return CastlingOk(pos, c);
+  return false;
+}
+
+bool WhiteKingAttacked(const BoardCells& board, Square o, Square t) {
+  return KingAttacked(AfterMove(board, o, t), 'K', true);
+}
+
+bool BlackKingAttacked(const BoardCells& board, Square o, Square t) {
+  return KingAttacked(AfterMove(board, o, t), 'k', false);
+}
+
+bool IsLegalByRules(const PositionSnapshot& pos, Square o, Square t) {
+  if (o == None || o > H1 || t == None || t > H1) return false;
+  const BoardCells& b = pos.Board;
+  const int side = PieceSide(b[o]);
+  if (side != SideToMove(pos)) return false;
+  if (PieceSide(b[t]) == side) return false;
+
+  bool moves = true;
+  switch (b[o] | 0x20) {  // lower case of a letter
+    case 'p':
+      moves = PawnMoveOk(pos, o, t);
+      break;
+    case 'n':
+      moves = KnightMoveOk(o, t);
+      break;
+    case 'b':
+      moves = BishopMoveOk(b, o, t);
+      break;
+    case 'r':
+      moves = RookMoveOk(b, o, t);
+      break;
+    case 'q':
+      moves = QueenMoveOk(b, o, t);
+      break;
+    case 'k':
+      moves = KingMoveOk(pos, o, t);
+      break;
+    default:
+      break;  // any other letter moves freely; the board never holds one
+  }
+  if (!moves) return false;
+  return side == 1 ? !WhiteKingAttacked(b, o, t) : !BlackKingAttacked(b, o, t);
+}
+
+bool HasLegalMoveByRules(const PositionSnapshot& pos) {
+  const int side = SideToMove(pos);
+  for (int o = 1; o <= kSquareCount; ++o) {
+    if (PieceSide(pos.Board[o]) != side) continue;
+    for (int t = 1; t <= kSquareCount; ++t)
+      if (IsLegalByRules(pos, static_cast<Square>(o), static_cast<Square>(t))) return true;
+  }
+  return false;
+}
