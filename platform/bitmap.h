@@ -1,0 +1,34 @@
+// TBitmap: an opaque picture held in memory, the unit of pictures the control is given and keeps.
+//
+// Contract:
+// - A bitmap is empty (0 x 0) until it is loaded, assigned or sized.
+// - The pixels are kept as opaque 32-bit RGB whatever the source format (palette BMP, PNG ...):
+//   drawing a bitmap copies its colours and ignores any alpha of the source, and a white test
+//   on a pixel sees the source's exact colour.
+// - Assign copies the picture (the caller keeps its own); assigning nullptr empties the bitmap.
+#pragma once
+
+#include <QImage>
+#include <QString>
+
+class TBitmap {
+ public:
+  TBitmap() = default;
+  explicit TBitmap(const QImage& image);
+
+  int Width() const { return image_.width(); }
+  int Height() const { return image_.height(); }
+  bool Empty() const { return image_.isNull(); }
+  const QImage& Image() const { return image_; }
+
+  void Assign(const TBitmap* source);
+  // Loads a picture compiled into the program as a Qt resource (":/" + name); false, leaving the
+  // bitmap empty, when there is none or it cannot be decoded.
+  bool LoadFromResourceName(const QString& name);
+  // The pixels of the rectangle (left, top) .. (right, bottom), right and bottom exclusive; parts
+  // outside the bitmap come out black.
+  TBitmap Cell(int left, int top, int right, int bottom) const;
+
+ private:
+  QImage image_;
+};

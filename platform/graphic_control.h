@@ -1,0 +1,51 @@
+// TGraphicControl: a windowless control that draws into its own backing image.
+//
+// Contract:
+// - A subclass draws its whole face in Paint(), through Canvas(). Drawing may happen at any time
+//   on the user-interface thread, inside or outside Paint; what was drawn reaches the screen when
+//   the subclass calls Flush (at the next event-loop turn) or FlushNow (before it returns, for
+//   drawing that must be seen while the thread stays busy).
+// - The backing image always has the control's current size: Canvas() resizes it (keeping the
+//   old pixels at the top left, the rest transparent) whenever the control's size has changed.
+// - Paint() runs when the control needs painting: at its first showing, after every change of
+//   size, and after Invalidate(). A paint event otherwise only copies the backing image to the
+//   screen, so covering and uncovering the control never redraws it.
+// - BackingImage() is what the control shows; tests read its pixels.
+#pragma once
+
+#include <QImage>
+#include <QWidget>
+
+#include "platform/canvas.h"
+
+class TGraphicControl : public QWidget {
+ public:
+  explicit TGraphicControl(QWidget* parent = nullptr);
+
+  // The position in the parent and the size, as the host sets them.
+  int Left() const { return x(); }
+  int Top() const { return y(); }
+  int Width() const { return width(); }
+  int Height() const { return height(); }
+  void SetWidth(int width) { resize(width, height()); }
+  void SetHeight(int height) { resize(width(), height); }
+
+  TCanvas& Canvas();
+  const QImage& BackingImage() const { return backing_; }
+
+  // Asks the platform for a full Paint at the next event-loop turn.
+  void Invalidate();
+  void Flush();
+  void FlushNow();
+
+ protected:
+  virtual void Paint() = 0;
+
+  void paintEvent(QPaintEvent* event) override;
+  void resizeEvent(QResizeEvent* event) override;
+
+ private:
+  QImage backing_;
+  TCanvas canvas_;
+  bool paintPending_ = true;
+};
