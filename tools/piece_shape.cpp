@@ -84,14 +84,14 @@ PieceShape Bishop() {
   PieceShape shape;
   shape.parts.push_back(Stem(6.5, kPedestalTop, 3.2, 23));
   AddPedestal(shape, 10);
-  shape.parts.push_back(Circle(20, 6.4, 2.1));
-  QPainterPath mitre(QPointF(15.2, 22));
-  mitre.cubicTo(12.6, 18, 15, 12.5, 20, 8);
-  mitre.cubicTo(25, 12.5, 27.4, 18, 24.8, 22);
+  shape.parts.push_back(Circle(20, 5.6, 2.4));
+  QPainterPath mitre(QPointF(14.8, 22));
+  mitre.cubicTo(11.8, 17.5, 14.5, 12, 20, 7.6);
+  mitre.cubicTo(25.5, 12, 28.2, 17.5, 25.2, 22);
   mitre.closeSubpath();
   shape.parts.push_back(mitre);
   shape.parts.push_back(RoundedBox(14, 21.2, 26, 24.4, 1.5));
-  shape.marks.addPath(Line({23.2, 12.4}, {19.2, 17.2}));  // the mitre's slit
+  shape.marks.addPath(Line({23.6, 12.0}, {19.0, 17.4}));  // the mitre's slit
   return shape;
 }
 

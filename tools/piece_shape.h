@@ -3,7 +3,7 @@
 // Contract:
 // - One unit is one pixel of a 40-pixel cell: x runs 0..40 left to right, y 0..40 top to
 //   bottom. Every piece stands on y = 37 and is centred on x = 20; the knight faces left.
-//   Nothing, outline included, comes closer than two units to the edge of the cell.
+//   Nothing, outline included, reaches the outermost pixel ring of the cell.
 // - parts are closed paths, painted in order: each is filled with the body and outlined, so a
 //   later part covers an earlier one and the outline marks the joint between them. The union of
 //   the parts, widened by half the outline, is the piece's silhouette.
