@@ -72,18 +72,18 @@ void UciSession::Identify() {
 }
 
 void UciSession::NewGame() {
-  search_.Stop();
+  search_.Finish();
   engine_ = std::make_unique<engine::ChessEngine>();
 }
 
 void UciSession::SetPosition(Words words) {
-  search_.Stop();
+  search_.Finish();
   std::string error;
   if (!ReadPositionCommand(words, *board_, position_, error)) Refuse(error);
 }
 
 void UciSession::Go(Words words) {
-  search_.Stop();
+  search_.Finish();
   if (!words.empty() && words.front() == "perft") {
     Perft(words.subspan(1));
     return;
@@ -118,7 +118,7 @@ void UciSession::Perft(Words words) {
 }
 
 void UciSession::Bench(Words words) {
-  search_.Stop();
+  search_.Finish();
   int depth = kDefaultBenchDepth;
   std::string error;
   if (words.size() > 1) {

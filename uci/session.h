@@ -6,7 +6,8 @@
 //   after "quit", true otherwise. Call it from one thread only.
 // - Searches run on a worker thread, so "isready" is answered and "stop" and "quit" act while the
 //   engine thinks; every "go" gets exactly one "bestmove". Commands that change the position or the
-//   engine ("position", "ucinewgame", "go", "bench") first stop a running search.
+//   engine ("position", "ucinewgame", "go", "bench") first let a running search end as Finish
+//   does, so that a script of several searches gets every answer.
 // - The searching engine lives from one "go" to the next, keeping what the engine keeps between
 //   searches (its principal variation); "ucinewgame" replaces it by a newly created one.
 // - Bad input (an unknown command, a malformed FEN, an illegal move, a depth out of range) is
