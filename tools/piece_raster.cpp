@@ -100,6 +100,18 @@ void RemoveSpurs(PieceCell& cell) {
   }
 }
 
+// Gives every opaque pixel next to a clear one the outline tone, so that the pixels where a piece
+// meets its square are never a mix of body and background.
+void SetOutlineRing(PieceCell& cell, int outline) {
+  for (int y = 0; y < kCellSize; ++y) {
+    for (int x = 0; x < kCellSize; ++x) {
+      if (cell.IsOpaque(x, y) && OpaqueNeighbours(cell, x, y) < 4) {
+        cell.tone[y * kCellSize + x] = std::uint8_t(outline);
+      }
+    }
+  }
+}
+
 }  // namespace
 
 PieceCell RasterizePiece(const PieceShape& shape, const PieceStyle& style) {
@@ -112,13 +124,6 @@ PieceCell RasterizePiece(const PieceShape& shape, const PieceStyle& style) {
 
   PieceCell cell = Resolve(tones, coverage);
   RemoveSpurs(cell);
-  PieceCell ringed = cell;
-  for (int y = 0; y < kCellSize; ++y) {
-    for (int x = 0; x < kCellSize; ++x) {
-      if (cell.IsOpaque(x, y) && OpaqueNeighbours(cell, x, y) < 4) {
-        ringed.tone[y * kCellSize + x] = std::uint8_t(style.outline);
-      }
-    }
-  }
-  return ringed;
+  SetOutlineRing(cell, style.outline);
+  return cell;
 }
