@@ -4,3 +4,10 @@ if(TARGET brenvik-uci)
   brenvik_add_test(uci_session_test LABEL core SOURCES uci_session_test.cpp
     LIBS brenvik_ucilib GTest::gtest_main)
 endif()
+if(TARGET brenvik-uci)
+  brenvik_add_test(uci_process_test LABEL core SOURCES uci_process_test.cpp
+    LIBS GTest::gtest_main)
+  target_compile_definitions(uci_process_test PRIVATE
+    BRENVIK_UCI_BINARY="$<TARGET_FILE:brenvik-uci>")
+  add_dependencies(uci_process_test brenvik-uci)
+endif()
