@@ -3,9 +3,12 @@
 // "OnCapture E5 D6 p".
 #pragma once
 
+#include <gtest/gtest.h>
+
 #include <initializer_list>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 #include "board/chess_game.h"
@@ -100,3 +103,16 @@ class RecordingGame : public ChessGame {
     return [this, name](ChessGame*) { Log(name); };
   }
 };
+
+// Plays the moves in order and names the first one refused: ASSERT_TRUE(Play(game, {...})).
+inline testing::AssertionResult Play(ChessGame& game,
+                                     std::initializer_list<std::pair<Square, Square>> moves) {
+  int ply = 0;
+  for (const auto& [from, to] : moves) {
+    if (!game.PerformMove(from, to))
+      return testing::AssertionFailure()
+             << "move " << ply << " refused: " << SquareName(from) << "-" << SquareName(to);
+    ++ply;
+  }
+  return testing::AssertionSuccess();
+}

@@ -1,0 +1,387 @@
+// PerformMove: the exact order of hooks and events, the record entries it writes, the side
+// effects of captures, en passant, promotion and castling, castling rights, and the end-of-game
+// tests (check, mate, stalemate, mating material, repetition).
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "game_recorder.h"
+
+namespace {
+
+using Log = std::vector<std::string>;
+
+const std::string kStart(InitialPosition);
+
+TEST(PerformMoveTest, QuietMoveDrawsThenReports) {
+  RecordingGame game;
+  game.log.clear();
+  ASSERT_TRUE(game.PerformMove(E2, E4));
+  EXPECT_EQ(game.log, (Log{"DrawSquare E2", "DrawSquare E4", "DrawPiece E4 P", "DrawBoardLines",
+                           "OnLegalMove E2 E4", "OnPaint"}));
+}
+
+TEST(PerformMoveTest, AnimatedMoveGlidesAfterEmptyingTheSource) {
+  RecordingGame game;
+  game.animate = true;
+  game.log.clear();
+  ASSERT_TRUE(game.PerformMove(G1, F3));
+  EXPECT_EQ(game.log, (Log{"DrawSquare G1", "DrawBoardLines", "AnimateMove G1 F3", "DrawSquare F3",
+                           "DrawPiece F3 N", "DrawBoardLines", "OnLegalMove G1 F3", "OnPaint"}));
+}
+
+TEST(PerformMoveTest, OpeningMovesWriteTheRecord) {
+  ChessGame game;
+  ASSERT_TRUE(game.PerformMove(E2, E4));
+  EXPECT_FALSE(game.WhiteToMove());
+  EXPECT_EQ(game.CurrentMove(), 1);
+  EXPECT_EQ(game.EnPassant(), E3);
+  const GameRecord& r = game.Record();
+  EXPECT_EQ(r.RecordEndMove, 1);
+  EXPECT_FALSE(r.RecordEndWhite);
+  const MoveInfo& before = r.At(1, true);
+  EXPECT_EQ(before.PositionText, kStart);
+  EXPECT_EQ(before.AllowedCastling, CastleSet::All());
+  EXPECT_EQ(before.EnPassantSq, None);
+  EXPECT_EQ(before.OldSq, E2);
+  EXPECT_EQ(before.NewSq, E4);
+  const MoveInfo& after = r.At(1, false);
+  EXPECT_EQ(after.PositionText, game.Position());
+  EXPECT_EQ(after.AllowedCastling, CastleSet::All());
+  EXPECT_EQ(after.EnPassantSq, E3);
+  EXPECT_EQ(after.OldSq, None) << "squares are written when a move is played from there";
+
+  ASSERT_TRUE(game.PerformMove(E7, E5));
+  EXPECT_EQ(game.CurrentMove(), 2);
+  EXPECT_TRUE(game.WhiteToMove());
+  EXPECT_EQ(r.At(1, false).OldSq, E7);
+  EXPECT_EQ(r.At(1, false).NewSq, E5);
+  EXPECT_EQ(r.At(2, true).PositionText, game.Position());
+  EXPECT_EQ(r.At(2, true).EnPassantSq, E6);
+  EXPECT_EQ(r.RecordEndMove, 2);
+  EXPECT_TRUE(r.RecordEndWhite);
+}
+
+TEST(PerformMoveTest, IllegalMoveChangesNothingButGameOver) {
+  RecordingGame game;
+  ASSERT_TRUE(Play(game, {{F2, F3}, {E7, E5}, {G2, G4}, {D8, H4}}));
+  ASSERT_TRUE(game.GameOver());
+  const std::string board = game.Position();
+  game.log.clear();
+
+  EXPECT_FALSE(game.PerformMove(E2, E4)) << "White is mated";
+  EXPECT_FALSE(game.PerformMove(None, E4));
+  EXPECT_FALSE(game.PerformMove(E2, static_cast<Square>(99)));
+
+  EXPECT_FALSE(game.GameOver());
+  EXPECT_TRUE(game.log.empty());
+  EXPECT_EQ(game.Position(), board);
+  EXPECT_EQ(game.Record().RecordEndMove, 3);
+  EXPECT_TRUE(game.Record().RecordEndWhite);
+}
+
+TEST(PerformMoveTest, CaptureWithPromotionAndMateInOrder) {
+  RecordingGame game;
+  game.SetUp(BoardText({"....k..r", "......P.", "....K...", "........", "........", "........",
+                        "........", "........"}),
+             true);
+  ASSERT_TRUE(game.PerformMove(G7, H8));
+  EXPECT_EQ(game.log,
+            (Log{"DrawSquare G7", "DrawSquare H8", "DrawPiece H8 P", "DrawBoardLines",
+                 "OnLegalMove G7 H8", "OnCapture G7 H8 r", "OnPromotion G7 H8 q", "DrawSquare H8",
+                 "DrawPiece H8 Q", "DrawBoardLines", "OnCheck G7 H8", "OnMate G7 H8", "OnPaint"}));
+  EXPECT_TRUE(game.GameOver());
+}
+
+TEST(PerformMoveTest, EnPassantRemovesThePassedPawnAndCanGiveCheck) {
+  RecordingGame game;
+  game.SetUp(BoardText({"........", "...p....", "........", "R...P..k", "........", "........",
+                        "........", "K......."}),
+             false);
+  ASSERT_TRUE(game.PerformMove(D7, D5));
+  ASSERT_EQ(game.EnPassant(), D6);
+  game.log.clear();
+
+  ASSERT_TRUE(game.PerformMove(E5, D6));
+  EXPECT_EQ(game.log, (Log{"DrawSquare E5", "DrawSquare D6", "DrawPiece D6 P", "DrawBoardLines",
+                           "OnLegalMove E5 D6", "OnCapture E5 D6 p", "DrawSquare D5",
+                           "DrawBoardLines", "OnCheck E5 D6", "OnPaint"}));
+  EXPECT_EQ(game.Board()[D5], ' ');
+  EXPECT_EQ(game.EnPassant(), None);
+}
+
+TEST(PerformMoveTest, CastlingMovesTheRookAndCanGiveCheck) {
+  RecordingGame game;
+  game.SetUp(BoardText({"r....k.r", "........", "........", "........", "........", "........",
+                        "........", "R...K..R"}),
+             true, CastleSet::All());
+  ASSERT_TRUE(game.PerformMove(E1, G1));
+  EXPECT_EQ(game.log, (Log{"DrawSquare E1", "DrawSquare G1", "DrawPiece G1 K", "DrawBoardLines",
+                           "OnLegalMove E1 G1", "DrawSquare H1", "DrawPiece F1 R", "DrawBoardLines",
+                           "OnCastle E1 G1", "OnCheck E1 G1", "OnPaint"}));
+  EXPECT_EQ(game.Position().substr(56), "R    RK ");
+  EXPECT_EQ(game.CastlingAllowed(), (CastleSet{BlackKingSide, BlackQueenSide}));
+}
+
+TEST(PerformMoveTest, EachCastlingPlacesItsRook) {
+  struct Case {
+    bool white;
+    Square from, to;
+    std::string backRank;  // after the move, files A to H
+  };
+  const Case cases[] = {{true, E1, G1, "R    RK "},
+                        {true, E1, C1, "  KR   R"},
+                        {false, E8, G8, "r    rk "},
+                        {false, E8, C8, "  kr   r"}};
+  for (const Case& c : cases) {
+    ChessGame game;
+    game.SetPosition(BoardText({"r...k..r", "........", "........", "........", "........",
+                                "........", "........", "R...K..R"}));
+    game.SetWhiteToMove(c.white);
+    ASSERT_TRUE(game.PerformMove(c.from, c.to)) << SquareName(c.to);
+    EXPECT_EQ(game.Position().substr(c.white ? 56 : 0, 8), c.backRank) << SquareName(c.to);
+  }
+}
+
+struct RightsCase {
+  const char* name;
+  bool whiteToMove;
+  Square from, to;
+  CastleSet after;
+};
+
+// Both sides with king and rooks at home, a Black knight next to H1 and a White one next to A8.
+const RightsCase kRightsCases[] = {
+    {"KingSideRookMoves", true, H1, H3, {WhiteQueenSide, BlackKingSide, BlackQueenSide}},
+    {"QueenSideRookMoves", true, A1, A4, {WhiteKingSide, BlackKingSide, BlackQueenSide}},
+    {"KingMoves", true, E1, D2, {BlackKingSide, BlackQueenSide}},
+    {"RookCapturedOnH1", false, G3, H1, {WhiteQueenSide, BlackKingSide, BlackQueenSide}},
+    {"RookCapturedOnA8", true, B6, A8, {WhiteKingSide, WhiteQueenSide, BlackKingSide}},
+    {"BlackKingMoves", false, E8, D8, {WhiteKingSide, WhiteQueenSide}},
+    {"OtherPieceKeepsRights", true, B6, C4, CastleSet::All()},
+};
+
+class CastlingRightsTest : public testing::TestWithParam<RightsCase> {};
+
+TEST_P(CastlingRightsTest, MoveFromOrToHomeSquaresTakesRights) {
+  const RightsCase& c = GetParam();
+  ChessGame game;
+  game.SetPosition(BoardText({"r...k..r", "........", ".N......", "........", "........",
+                              "......n.", "........", "R...K..R"}));
+  game.SetWhiteToMove(c.whiteToMove);
+  ASSERT_TRUE(game.PerformMove(c.from, c.to));
+  EXPECT_EQ(game.CastlingAllowed(), c.after);
+}
+
+INSTANTIATE_TEST_SUITE_P(Table, CastlingRightsTest, testing::ValuesIn(kRightsCases),
+                         [](const testing::TestParamInfo<RightsCase>& info) {
+                           return std::string(info.param.name);
+                         });
+
+TEST(PromotionTest, PieceComesFromThePromotionPiece) {
+  // White promotes on B8, Black on G1, each by a quiet push.
+  const std::string board = BoardText({"....k...", ".P......", "........", "........", "........",
+                                       "........", "......p.", "K......."});
+  struct Case {
+    char handlerStores;  // 0: no change by the handler
+    Square from, to;
+    char expected;
+  };
+  const Case cases[] = {
+      {0, B7, B8, 'Q'},    // the default
+      {'n', B7, B8, 'N'},  // a handler's choice
+      {'B', G2, G1, 'b'},  // the colour follows the rank, not the case stored
+      {'r', G2, G1, 'r'},
+      {'x', B7, B8, 'Q'},   // not a promotion letter: a queen rather than a stray character
+      {'\0', G2, G1, 'q'},  // same, for a handler that stores NUL
+  };
+  for (const Case& c : cases) {
+    RecordingGame game;
+    game.SetUp(board, c.from == B7);
+    game.OnPromotion = [&c](ChessGame*, Square, Square, char& piece) {
+      if (c.handlerStores || c.from == G2) piece = c.handlerStores;
+    };
+    ASSERT_TRUE(game.PerformMove(c.from, c.to));
+    EXPECT_EQ(game.Board()[c.to], c.expected) << "stored '" << c.handlerStores << "'";
+  }
+}
+
+TEST(PromotionTest, StoredChoiceLastsForLaterPromotions) {
+  RecordingGame game;
+  game.promoteTo = 'n';
+  game.SetUp(BoardText({"....k...", ".P......", "........", "........", "........", "........",
+                        "......p.", "K......."}),
+             true);
+  ASSERT_TRUE(game.PerformMove(B7, B8));
+  EXPECT_EQ(game.Board()[B8], 'N');
+  game.OnPromotion = nullptr;
+  ASSERT_TRUE(game.PerformMove(G2, G1));
+  EXPECT_EQ(game.Board()[G1], 'n') << "without a handler the stored knight is used again";
+  EXPECT_EQ(game.PromotionPiece(), 'n');
+}
+
+TEST(GameEndTest, FoolsMateEndsTheGameWithoutDraw) {
+  RecordingGame game;
+  ASSERT_TRUE(Play(game, {{F2, F3}, {E7, E5}, {G2, G4}}));
+  game.log.clear();
+  ASSERT_TRUE(game.PerformMove(D8, H4));
+  EXPECT_EQ(game.Events(), (Log{"OnLegalMove D8 H4", "OnCheck D8 H4", "OnMate D8 H4", "OnPaint"}));
+  EXPECT_TRUE(game.GameOver());
+  EXPECT_FALSE(game.HasLegalMove());
+}
+
+TEST(GameEndTest, GameOverNeedsAHandler) {
+  ChessGame game;
+  ASSERT_TRUE(Play(game, {{F2, F3}, {E7, E5}, {G2, G4}, {D8, H4}}));
+  EXPECT_FALSE(game.GameOver()) << "no OnMate handler, so nothing set the flag";
+}
+
+TEST(GameEndTest, StalemateIsADraw) {
+  RecordingGame game;
+  game.SetUp(BoardText({"k.......", "........", ".K......", "........", "........", "........",
+                        "........", "..Q....."}),
+             true);
+  ASSERT_TRUE(game.PerformMove(C1, C7));
+  EXPECT_EQ(game.Events(), (Log{"OnLegalMove C1 C7", "OnStaleMate C1 C7", "OnDraw", "OnPaint"}));
+  EXPECT_TRUE(game.GameOver());
+}
+
+TEST(GameEndTest, StalemateDrawsEvenWithoutItsOwnHandler) {
+  RecordingGame game;
+  game.OnStaleMate = nullptr;
+  game.SetUp(BoardText({"k.......", "........", ".K......", "........", "........", "........",
+                        "........", "..Q....."}),
+             true);
+  ASSERT_TRUE(game.PerformMove(C1, C7));
+  EXPECT_EQ(game.Events(), (Log{"OnLegalMove C1 C7", "OnDraw", "OnPaint"}));
+}
+
+TEST(GameEndTest, WithoutBlackKingEveryWhiteMoveMates) {
+  RecordingGame game;
+  game.SetUp(BoardText({"........", "p.......", "........", "........", "........", "........",
+                        "....P...", "....K..."}),
+             true);
+  ASSERT_TRUE(game.PerformMove(E2, E3));
+  EXPECT_EQ(game.Events(), (Log{"OnLegalMove E2 E3", "OnCheck E2 E3", "OnMate E2 E3", "OnPaint"}));
+}
+
+struct MaterialCase {
+  const char* name;
+  std::string whitePieces;  // placed on rank 1 from C1; the kings stand on A1 and H8
+  std::string blackPieces;  // placed on rank 8 from C8
+  bool noMatingMaterial;
+};
+
+const MaterialCase kMaterialCases[] = {
+    {"KingsOnly", "", "", true},
+    {"BishopAgainstKnight", "B", "n", true},
+    {"TwoKnights", "NN", "", true},
+    {"BishopAndKnight", "BN", "", false},
+    {"TwoBishops", "BB", "", false},
+    {"Pawn", "P", "", false},
+    {"BlackRook", "", "r", false},
+    {"BlackQueen", "", "q", false},
+    {"BlackTwoKnightsAgainstBishop", "B", "nn", true},
+};
+
+class MatingMaterialTest : public testing::TestWithParam<MaterialCase> {};
+
+TEST_P(MatingMaterialTest, FiresWhenBothSidesLackIt) {
+  const MaterialCase& c = GetParam();
+  std::string rank1 = "K.......";
+  rank1.replace(2, c.whitePieces.size(), c.whitePieces);
+  std::string rank8 = ".......k";
+  rank8.replace(2, c.blackPieces.size(), c.blackPieces);
+  RecordingGame game;
+  game.SetUp(BoardText({rank8, "........", "........", "........", "........", "........",
+                        "........", rank1}),
+             true);
+  ASSERT_TRUE(game.PerformMove(A1, A2));
+  const Log expected = c.noMatingMaterial
+                           ? Log{"OnLegalMove A1 A2", "OnNoMatingMaterial", "OnDraw", "OnPaint"}
+                           : Log{"OnLegalMove A1 A2", "OnPaint"};
+  EXPECT_EQ(game.Events(), expected);
+}
+
+INSTANTIATE_TEST_SUITE_P(Table, MatingMaterialTest, testing::ValuesIn(kMaterialCases),
+                         [](const testing::TestParamInfo<MaterialCase>& info) {
+                           return std::string(info.param.name);
+                         });
+
+TEST(RepetitionTest, KnightShuffleReachesThreefoldOnBlacksFourthMove) {
+  RecordingGame game;
+  for (int round = 0; round < 2; ++round) {
+    ASSERT_TRUE(Play(game, {{G1, F3}, {G8, F6}, {F3, G1}}));
+    game.log.clear();
+    ASSERT_TRUE(game.PerformMove(F6, G8));
+    if (round == 0) {
+      EXPECT_EQ(game.Events(), (Log{"OnLegalMove F6 G8", "OnPaint"}));
+    }
+  }
+  EXPECT_EQ(game.Events(), (Log{"OnLegalMove F6 G8", "OnThreefoldPosition", "OnDraw", "OnPaint"}));
+  EXPECT_TRUE(game.IsThreefoldRepetition());
+  EXPECT_TRUE(game.GameOver());
+  EXPECT_FALSE(game.IsLegalMove(E2, E4));
+  EXPECT_FALSE(game.PerformMove(G1, F3));
+}
+
+TEST(RepetitionTest, SideToMoveAndRightsDoNotMatter) {
+  // The first arrangement has White to move and a castling right; it comes back twice with
+  // Black to move and no rights, and the second return is the third occurrence.
+  RecordingGame game;
+  game.SetUp(BoardText({"....k...", "........", "........", "........", "........", "........",
+                        "........", "R...K..."}),
+             true, {WhiteQueenSide});
+  ASSERT_TRUE(Play(game, {{E1, D1}, {E8, D8}, {D1, D2}, {D8, E8}, {D2, E1}}));
+  EXPECT_EQ(game.Position(), game.Record().At(1, true).PositionText);
+  EXPECT_FALSE(game.IsThreefoldRepetition()) << "second occurrence only";
+  ASSERT_TRUE(Play(game, {{E8, D8}, {E1, D1}, {D8, E8}}));
+  game.log.clear();
+  ASSERT_TRUE(game.PerformMove(D1, E1));
+  EXPECT_EQ(game.Events(), (Log{"OnLegalMove D1 E1", "OnThreefoldPosition", "OnDraw", "OnPaint"}));
+  EXPECT_FALSE(game.HasLegalMove());
+}
+
+TEST(RepetitionTest, AbandonedLineLeavesNoStaleRepetition) {
+  // The first line ends in a threefold repetition at (5, White). Stepping back one half-move and
+  // playing another move lands on (5, White) again; its entry from the abandoned line must not
+  // make the new position look like a third repetition (a false stalemate).
+  RecordingGame game;
+  ASSERT_TRUE(
+      Play(game, {{G1, F3}, {G8, F6}, {F3, G1}, {F6, G8}, {G1, F3}, {G8, F6}, {F3, G1}, {F6, G8}}));
+  ASSERT_TRUE(game.IsThreefoldRepetition());
+  ASSERT_TRUE(game.StepBack());
+  game.log.clear();
+
+  ASSERT_TRUE(game.PerformMove(F6, H5));
+  EXPECT_EQ(game.Events(), (Log{"OnLegalMove F6 H5", "OnPaint"}));
+  EXPECT_FALSE(game.GameOver());
+  EXPECT_TRUE(game.HasLegalMove());
+  EXPECT_TRUE(game.PerformMove(E2, E4));
+}
+
+TEST(UserMoveTest, StopsPlaysClearsHaltedAndStarts) {
+  RecordingGame game;
+  game.logDrawing = false;
+  game.log.clear();
+  ASSERT_TRUE(game.Halted());
+  EXPECT_TRUE(game.UserMove(E2, E4));
+  EXPECT_EQ(game.log, (Log{"StopThinking", "OnLegalMove E2 E4", "OnPaint", "StartThinking"}));
+  EXPECT_FALSE(game.Halted());
+
+  game.log.clear();
+  EXPECT_FALSE(game.UserMove(E2, E4)) << "the square is empty now";
+  EXPECT_EQ(game.log, (Log{"StopThinking", "StartThinking"}));
+  EXPECT_FALSE(game.Halted());
+}
+
+TEST(UserMoveTest, HandlersMaySeeTheMoveListDuringTheirEvent) {
+  RecordingGame game;
+  std::vector<std::string> seen;
+  game.OnLegalMove = [&seen](ChessGame* sender, Square, Square) { sender->GetMoveList(seen); };
+  ASSERT_TRUE(Play(game, {{E2, E4}}));
+  EXPECT_EQ(seen, std::vector<std::string>{"1. E2-E4"});
+}
+
+}  // namespace

@@ -1,0 +1,156 @@
+// Game state of ChessGame: a new game, the Position text in both directions, the property
+// setters that accept, ignore or stop the engine, InitGame and the engine's snapshot.
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "game_recorder.h"
+
+namespace {
+
+using namespace std::string_literals;
+
+const std::string kStart(InitialPosition);
+const std::string kEmpty(64, ' ');
+
+TEST(GameStateTest, NewGameHoldsTheStartingPosition) {
+  ChessGame game;
+  EXPECT_EQ(game.Position(), kStart);
+  EXPECT_TRUE(game.WhiteToMove());
+  EXPECT_EQ(game.CurrentMove(), 1);
+  EXPECT_EQ(game.EnPassant(), None);
+  EXPECT_EQ(game.CastlingAllowed(), CastleSet::All());
+  EXPECT_EQ(game.PromotionPiece(), 'q');
+  EXPECT_FALSE(game.GameOver());
+  EXPECT_TRUE(game.Halted()) << "creating the game stops the (absent) engine";
+  EXPECT_EQ(game.Board()[0], '\0');
+  EXPECT_EQ(game.Board()[65], '\0');
+}
+
+struct PositionCase {
+  const char* name;
+  std::string text;
+  std::string board;
+};
+
+const PositionCase kPositionCases[] = {
+    {"FourPieces", "rnbq", "rnbq" + std::string(60, ' ')},
+    {"Empty", "", kEmpty},
+    {"KeywordInCapitals", "INIT", kStart},
+    {"KeywordMixedCase", "NewGame", kStart},
+    {"KeywordWithBlankIsText", "init ", " n" + std::string(62, ' ')},
+    {"ReadsOnlyFirst64", std::string(64, 'P') + "kkkkkk", std::string(64, 'P')},
+    {"UnknownCharactersLeaveEmpty", "x.Kz", "  K" + std::string(61, ' ')},
+    {"NulEndsReading", "RN\0BQ"s, "RN" + std::string(62, ' ')},
+    {"AllPieceLetters", " PNBRQKpnbrqk", " PNBRQKpnbrqk" + std::string(51, ' ')},
+};
+
+class PositionTextTest : public testing::TestWithParam<PositionCase> {};
+
+TEST_P(PositionTextTest, AssignAndRead) {
+  const PositionCase& c = GetParam();
+  RecordingGame game;
+  game.PerformMove(E2, E4);
+  game.SetCastlingAllowed({WhiteKingSide});
+  game.log.clear();
+
+  game.SetPosition(c.text);
+
+  EXPECT_EQ(game.Position(), c.board);
+  EXPECT_EQ(game.log, (std::vector<std::string>{"StopThinking", "Paint"}));
+  // Only the board changes.
+  EXPECT_FALSE(game.WhiteToMove());
+  EXPECT_EQ(game.CurrentMove(), 1);
+  EXPECT_EQ(game.EnPassant(), E3);
+  EXPECT_EQ(game.CastlingAllowed(), CastleSet{WhiteKingSide});
+  EXPECT_EQ(game.Record().RecordEndMove, 1);
+  EXPECT_FALSE(game.Record().RecordEndWhite);
+}
+
+INSTANTIATE_TEST_SUITE_P(Table, PositionTextTest, testing::ValuesIn(kPositionCases),
+                         [](const testing::TestParamInfo<PositionCase>& info) {
+                           return std::string(info.param.name);
+                         });
+
+TEST(GameStateTest, EnPassantAcceptsOnlyRanksThreeAndSix) {
+  RecordingGame game;
+  game.log.clear();
+  game.SetEnPassant(E3);
+  EXPECT_EQ(game.EnPassant(), E3);
+  EXPECT_EQ(game.log, std::vector<std::string>{"StopThinking"});
+
+  game.log.clear();
+  for (int s : {0, 1, 16, 25, 36, 40, 49, 64, 65, 255}) {
+    game.SetEnPassant(static_cast<Square>(s));
+    EXPECT_EQ(game.EnPassant(), E3) << "ordinal " << s;
+  }
+  EXPECT_TRUE(game.log.empty()) << "an ignored value does not stop the engine";
+
+  for (Square s : {A6, H6, A3, H3}) {
+    game.SetEnPassant(s);
+    EXPECT_EQ(game.EnPassant(), s);
+  }
+}
+
+TEST(GameStateTest, IgnoredAndPlainSetters) {
+  RecordingGame game;
+  game.log.clear();
+  game.SetCurrentMove(10);
+  game.SetVersion("2.0");
+  EXPECT_EQ(game.CurrentMove(), 1);
+  EXPECT_EQ(game.Version(), "");
+
+  game.SetCastlingAllowed(CastleSet::FromBits(5));
+  EXPECT_EQ(game.CastlingAllowed().Bits(), 5);
+  EXPECT_TRUE(game.log.empty()) << "castling rights are stored without stopping the engine";
+
+  game.SetWhiteToMove(false);
+  EXPECT_FALSE(game.WhiteToMove());
+  EXPECT_EQ(game.log, std::vector<std::string>{"StopThinking"});
+  EXPECT_EQ(game.Record().RecordEndMove, 1);
+  EXPECT_TRUE(game.Record().RecordEndWhite) << "the record is not touched";
+}
+
+TEST(GameStateTest, InitGameResetsStateButNotFlags) {
+  RecordingGame game;
+  game.promoteTo = 'n';
+  game.SetUp(BoardText({"....k...", ".P......", "........", "........", "........", "........",
+                        "........", "....K..."}),
+             true);
+  ASSERT_TRUE(game.PerformMove(B7, B8));
+  ASSERT_TRUE(game.PerformMove(E8, F7));
+  ASSERT_EQ(game.PromotionPiece(), 'n');
+  game.SetCastlingAllowed({});
+  game.log.clear();
+
+  game.InitGame();
+
+  EXPECT_EQ(game.Position(), kStart);
+  EXPECT_TRUE(game.WhiteToMove());
+  EXPECT_EQ(game.CurrentMove(), 1);
+  EXPECT_EQ(game.EnPassant(), None);
+  EXPECT_EQ(game.CastlingAllowed(), CastleSet::All());
+  EXPECT_EQ(game.PromotionPiece(), 'n') << "the promotion piece outlives a new game";
+  const GameRecord& r = game.Record();
+  EXPECT_EQ(std::vector({r.RecordStartMove, r.RecordEndMove}), std::vector({1, 1}));
+  EXPECT_TRUE(r.RecordStartWhite && r.RecordEndWhite);
+  EXPECT_EQ(r.At(1, true).PositionText, kStart) << "the start's entry shows the real start";
+  EXPECT_EQ(game.log, std::vector<std::string>{"StopThinking"}) << "no event, no repaint";
+
+  game.log.clear();
+  game.NewGame();
+  EXPECT_EQ(game.log, (std::vector<std::string>{"StopThinking", "Paint"}));
+}
+
+TEST(GameStateTest, SnapshotCopiesTheSearchedFields) {
+  ChessGame game;
+  ASSERT_TRUE(game.PerformMove(D2, D4));
+  const PositionSnapshot s = game.Snapshot();
+  EXPECT_EQ(std::string(s.Board.data() + 1), game.Position());
+  EXPECT_EQ(s.Board[0], '\0');
+  EXPECT_FALSE(s.WhiteToMove);
+  EXPECT_EQ(s.EnPassant, D3);
+  EXPECT_EQ(s.CastlingAllowed, CastleSet::All());
+}
+
+}  // namespace
