@@ -2,14 +2,33 @@
 // principal variation kept between searches, and the ply limit.
 #include <gtest/gtest.h>
 
+#include <atomic>
+#include <cstdlib>
 #include <fstream>
 #include <memory>
+#include <new>
 #include <sstream>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "engine/engine.h"
 #include "uci/fen.h"
+
+// Counts allocations made by this program, to show that a search makes none.
+std::atomic<long> allocations{0};
+
+[[gnu::noinline]] void* operator new(std::size_t size) {
+  ++allocations;
+  if (void* p = std::malloc(size ? size : 1)) return p;
+  throw std::bad_alloc();
+}
+[[gnu::noinline]] void operator delete(void* p) noexcept {
+  std::free(p);
+}
+[[gnu::noinline]] void operator delete(void* p, std::size_t) noexcept {
+  std::free(p);
+}
 
 namespace engine {
 namespace {
@@ -88,6 +107,91 @@ TEST_P(RecordedSearch, EveryIterationMatches) {
 
 INSTANTIATE_TEST_SUITE_P(Table, RecordedSearch, testing::ValuesIn(LoadSearchCases()),
                          [](const auto& info) { return info.param.Name; });
+
+constexpr std::string_view kStart = "rnbqkbnr/pppppppp/8/8/8/8/PPPPPPPP/RNBQKBNR w KQkq - 0 1";
+constexpr std::string_view kKiwipete =
+    "r3k2r/p1ppqpb1/bn2pnp1/3PN3/1p2P3/2N2Q1p/PPPBBPPP/R3K2R w KQkq - 0 1";
+
+TEST(EngineSearch, NoLegalMoveKeepsThePreviousResult) {
+  struct Row {
+    const char* Fen;
+    int Score;
+  } rows[] = {{"k7/8/1QK5/8/8/8/8/8 b - - 0 1", 0}, {"k7/1Q6/2K5/8/8/8/8/8 b - - 0 1", -10000}};
+  for (const Row& row : rows) {
+    auto e = EngineAt(kStart);
+    e->Think(1);
+    PositionSnapshot snapshot;
+    std::string error;
+    ASSERT_TRUE(ParseFen(row.Fen, snapshot, error));
+    e->ReadBoard(snapshot);
+    const std::vector<Iteration> seen = Search(*e, 2);
+    ASSERT_EQ(seen.size(), 2u);
+    EXPECT_EQ(seen[1], (Iteration{2, row.Score, 1, ""}));
+    EXPECT_EQ(ToLongAlgebraic(e->PV[0][0]), "d2d4") << row.Fen;
+  }
+}
+
+TEST(EngineSearch, PromotionCarriesThePieceInTheResult) {
+  auto e = EngineAt("8/P7/8/8/8/7k/8/7K w - - 0 1");
+  e->Think(1);
+  EXPECT_EQ(e->PV[0][0], (EngineMove{8, 0, Queen, PawnMove | Promotion}));
+}
+
+TEST(EngineSearch, ThePreviousSearchOrdersTheFirstIterationOfTheNext) {
+  auto e = EngineAt(kStart);
+  EXPECT_EQ(Search(*e, 1)[0], (Iteration{1, 28, 41, "d2d4"}));
+  EXPECT_EQ(Search(*e, 4)[3].PV.substr(0, 4), "e2e4");
+  // d2d4 and e2e4 score alike at depth 1; the kept line puts e2e4 first, and it stays best.
+  EXPECT_EQ(Search(*e, 1)[0].PV, "e2e4");
+}
+
+TEST(EngineSearch, StopEndsTheSearchAtTheRootAndReportsNoPartialIteration) {
+  auto e = EngineAt(kKiwipete);
+  const PositionSnapshot before = e->Snapshot();
+  std::atomic<int> lastDepth{0};
+  e->OnIteration = [&lastDepth](const SearchIteration& it) { lastDepth = it.Depth; };
+  std::thread searcher([&e] { e->Think(30); });
+  while (lastDepth < 2) std::this_thread::yield();
+  e->StopRequested = true;
+  searcher.join();
+  const int stoppedAfter = lastDepth;
+  EXPECT_LT(stoppedAfter, 30);
+  EXPECT_EQ(e->Ply, 0);
+  EXPECT_EQ(e->Snapshot().Board, before.Board);
+  EXPECT_EQ(e->Snapshot().CastlingAllowed, before.CastlingAllowed);
+
+  // A stop request already set: nothing runs and nothing is reported.
+  e->OnIteration = [](const SearchIteration&) { ADD_FAILURE() << "no iteration may complete"; };
+  e->Think(3);
+  EXPECT_EQ(e->Nodes, 0u);
+}
+
+TEST(EngineSearch, AllocatesNothingWhileSearching) {
+  auto e = EngineAt(kKiwipete);
+  const long before = allocations;
+  e->Think(4);
+  EXPECT_EQ(allocations - before, 0);
+}
+
+// Lines reach the last ply of the tables only through long runs of checks and captures; starting
+// the search a few plies short of it makes every line of a tactical position run into it.
+TEST(EngineSearch, LinesThatWouldPassThePlyLimitEndAtIt) {
+  const char* fens[] = {"k7/8/8/8/8/8/8/KQQQQQQQ w - - 0 1", kKiwipete.data(),
+                        "1k6/8/8/8/2q3q1/8/8/KQ5Q b - - 0 1"};
+  for (const char* fen : fens) {
+    auto e = EngineAt(fen);
+    e->PrepareEvaluation();
+    const PositionSnapshot before = e->Snapshot();
+    const int start = kMaxPly - 6;
+    e->Ply = start;
+    e->ListStart[start] = 0;
+    e->AlphaBeta(-kMateScore, kMateScore, 8);
+    EXPECT_EQ(e->Ply, start);
+    for (int p = start; p < kMaxPly; ++p) EXPECT_LE(e->PVLength[p], kMaxPly) << p;
+    EXPECT_EQ(e->Quiescence(-kMateScore, kMateScore), e->Quiescence(-kMateScore, kMateScore));
+    EXPECT_EQ(ToFen(e->Snapshot()), ToFen(before)) << fen;
+  }
+}
 
 }  // namespace
 }  // namespace engine
