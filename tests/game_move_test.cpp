@@ -3,6 +3,8 @@
 // tests (check, mate, stalemate, mating material, repetition).
 #include <gtest/gtest.h>
 
+#include <ostream>
+
 #include <string>
 #include <vector>
 
@@ -151,6 +153,11 @@ struct RightsCase {
   CastleSet after;
 };
 
+// Test names and failure messages show the row name, not the bytes of the row.
+void PrintTo(const RightsCase& c, std::ostream* os) {
+  *os << c.name;
+}
+
 // Both sides with king and rooks at home, a Black knight next to H1 and a White one next to A8.
 const RightsCase kRightsCases[] = {
     {"KingSideRookMoves", true, H1, H3, {WhiteQueenSide, BlackKingSide, BlackQueenSide}},
@@ -272,6 +279,11 @@ struct MaterialCase {
   std::string blackPieces;  // placed on rank 8 from C8
   bool noMatingMaterial;
 };
+
+// Test names and failure messages show the row name, not the bytes of the row.
+void PrintTo(const MaterialCase& c, std::ostream* os) {
+  *os << c.name;
+}
 
 const MaterialCase kMaterialCases[] = {
     {"KingsOnly", "", "", true},

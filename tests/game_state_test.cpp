@@ -2,6 +2,8 @@
 // setters that accept, ignore or stop the engine, InitGame and the engine's snapshot.
 #include <gtest/gtest.h>
 
+#include <ostream>
+
 #include <string>
 
 #include "game_recorder.h"
@@ -32,6 +34,11 @@ struct PositionCase {
   std::string text;
   std::string board;
 };
+
+// Test names and failure messages show the row name, not the bytes of the row.
+void PrintTo(const PositionCase& c, std::ostream* os) {
+  *os << c.name;
+}
 
 const PositionCase kPositionCases[] = {
     {"FourPieces", "rnbq", "rnbq" + std::string(60, ' ')},

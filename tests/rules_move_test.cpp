@@ -2,6 +2,8 @@
 // and the king-less boards, each as one row of a table over a position set up by hand.
 #include <gtest/gtest.h>
 
+#include <ostream>
+
 #include "board/rules.h"
 #include "game_recorder.h"
 
@@ -18,6 +20,11 @@ struct MoveCase {
   Square from, to;
   bool legal;
 };
+
+// Test names and failure messages show the row name, not the bytes of the row.
+void PrintTo(const MoveCase& c, std::ostream* os) {
+  *os << c.name;
+}
 
 // Castling rows vary only the back ranks and, for a check, White's second rank.
 std::string CastlingBoard(std::string_view rank8, std::string_view rank1,
@@ -405,6 +412,11 @@ struct HasMoveCase {
   bool whiteToMove;
   bool hasMove;
 };
+
+// Test names and failure messages show the row name, not the bytes of the row.
+void PrintTo(const HasMoveCase& c, std::ostream* os) {
+  *os << c.name;
+}
 
 const HasMoveCase kHasMoveCases[] = {
     {"Start", kStart, true, true},
