@@ -80,8 +80,7 @@ TCanvas::~TCanvas() = default;
 void TCanvas::SetSurface(QImage* surface) {
   painter_.reset();
   surface_ = surface;
-  clip_ = QRegion();
-  clipped_ = false;
+  clip_ = surface ? QRegion(surface->rect()) : QRegion();
   saved_.clear();
   changed_ = QRect();
 }
@@ -91,52 +90,43 @@ void TCanvas::End() {
 }
 
 void TCanvas::SaveState() {
-  saved_.push_back({clip_, clipped_, bkMode_});
+  saved_.push_back({clip_, bkMode_});
 }
 
 void TCanvas::RestoreState() {
   if (saved_.empty()) return;
   const State& s = saved_.back();
   clip_ = s.clip;
-  clipped_ = s.clipped;
   bkMode_ = s.bkMode;
   saved_.pop_back();
   clipApplied_ = false;
 }
 
 void TCanvas::IntersectClipRect(int left, int top, int right, int bottom) {
-  if (!surface_) return;
-  QRegion base = clipped_ ? clip_ : QRegion(surface_->rect());
-  clip_ = base.intersected(QRect(left, top, right - left, bottom - top));
-  clipped_ = true;
+  clip_ = clip_.intersected(QRect(left, top, right - left, bottom - top));
   clipApplied_ = false;
 }
 
 void TCanvas::ExcludeClipRect(int left, int top, int right, int bottom) {
-  if (!surface_) return;
-  QRegion base = clipped_ ? clip_ : QRegion(surface_->rect());
-  clip_ = base.subtracted(QRect(left, top, right - left, bottom - top));
-  clipped_ = true;
+  clip_ = clip_.subtracted(QRect(left, top, right - left, bottom - top));
   clipApplied_ = false;
 }
 
 QRect TCanvas::ClipRect() const {
-  if (!surface_) return {};
-  return clipped_ ? clip_.boundingRect() : surface_->rect();
+  return clip_.boundingRect();
 }
 
 QPainter* TCanvas::Painter() {
   if (!surface_ || surface_->isNull()) return nullptr;
-  if (clipped_ && clip_.isEmpty()) return nullptr;
+  if (clip_.isEmpty()) return nullptr;
   if (!painter_) {
     painter_ = std::make_unique<QPainter>(surface_);
     clipApplied_ = false;
   }
+  // Always a region, the whole surface when nothing narrowed it: a raster painter whose
+  // clipping was switched off ignores the next region it is given.
   if (!clipApplied_) {
-    if (clipped_)
-      painter_->setClipRegion(clip_);
-    else
-      painter_->setClipping(false);
+    painter_->setClipRegion(clip_);
     clipApplied_ = true;
   }
   return painter_.get();

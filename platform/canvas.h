@@ -76,7 +76,6 @@ class TCanvas {
  private:
   struct State {
     QRegion clip;
-    bool clipped;
     TBkMode bkMode;
   };
 
@@ -91,7 +90,6 @@ class TCanvas {
   QImage* surface_ = nullptr;
   std::unique_ptr<QPainter> painter_;
   QRegion clip_;
-  bool clipped_ = false;
   bool clipApplied_ = false;
   TBkMode bkMode_ = TBkMode::Opaque;
   std::vector<State> saved_;

@@ -106,6 +106,19 @@ TEST_F(CanvasTest, ClippingIntersectsExcludesAndIsRestored) {
   EXPECT_EQ(PixelsOf(kRed).size(), ring.size() + 2);
 }
 
+TEST_F(CanvasTest, ClippingHoldsOnEveryRoundOfDrawing) {
+  for (int round = 0; round < 2; ++round) {
+    surface_.fill(Qt::white);
+    canvas_.SaveState();
+    canvas_.IntersectClipRect(2, 2, 4, 4);
+    canvas_.BrushColor = 0x0000FF;
+    canvas_.FillRect(0, 0, 16, 16);
+    canvas_.RestoreState();
+    canvas_.FillRect(10, 10, 11, 11);
+    EXPECT_EQ(PixelsOf(kRed), (Pixels{{2, 2}, {3, 2}, {2, 3}, {3, 3}, {10, 10}})) << round;
+  }
+}
+
 TEST_F(CanvasTest, DrawingToolsOutliveARestore) {
   canvas_.SaveState();
   canvas_.Pen.Color = 0x0000FF;
