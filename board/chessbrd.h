@@ -1,0 +1,157 @@
+// TChessBrd: the chess board control. It is the game (position, record, moves, events) of
+// ChessGame shown as a windowless control: it lays the board out, cuts the piece images from a
+// piece-set bitmap and draws border, labels, squares, grid lines and pieces.
+//
+// Contract:
+// - Create and use it on the user-interface thread, after the QApplication exists. It owns its
+//   bitmaps, pen, font, piece images and poll timer.
+// - Layout: an 8 x 8 grid of SizeOfSquare pixels inside a ring of SizeOfBorder pixels. Every full
+//   Paint first squares the control: S = ((Width + Height) / 2 - 2 * SizeOfBorder) / 8 (never
+//   below 0), then Width = Height = 8 * S + 2 * SizeOfBorder. The SizeOfSquare and SizeOfBorder
+//   setters change only Width, so the next Paint takes the mean of the new width and the old
+//   height. With S = 0 there is no grid: nothing maps to a square and no piece is drawn.
+// - Orientation: WhiteOnTop false shows A8 at the top left, true turns the board half round.
+// - Setters of view properties (orientation, labels, font, lines, pen, colours, pictures, an
+//   accepted custom piece set) run the full Paint before they return. A custom piece set must be
+//   6P x 4P (2 * width == 3 * height); any other is ignored and the set in use stays.
+// - Drawing goes into the control's backing image and is flushed to the screen at the next
+//   event-loop turn. The partial redraw of the game (DrawSquare, DrawPiece, DrawBoardLines)
+//   touches single squares only.
+// - The first full Paint cuts the piece images, calls StartThinking and starts PollTimer (500 ms).
+#pragma once
+
+#include <array>
+#include <vector>
+
+#include <QPoint>
+#include <QString>
+#include <QTimer>
+
+#include "board/chess_game.h"
+#include "board/chessbrd_coords.h"
+#include "platform/bitmap.h"
+#include "platform/color.h"
+#include "platform/font.h"
+#include "platform/graphic_control.h"
+#include "platform/image_list.h"
+#include "platform/pen.h"
+
+class TChessBrd : public TGraphicControl, public ChessGame {
+ public:
+  // A coordinate label: its text and the top-left corner it is written at.
+  struct CoordLabel {
+    QString Text;
+    QPoint At;
+    bool operator==(const CoordLabel&) const = default;
+  };
+
+  explicit TChessBrd(QWidget* parent = nullptr);
+
+  // --- Geometry ------------------------------------------------------------------------------
+  int SizeOfSquare() const { return sizeOfSquare_; }
+  void SetSizeOfSquare(int size);
+  int SizeOfBorder() const { return sizeOfBorder_; }
+  void SetSizeOfBorder(int size);
+  bool WhiteOnTop() const { return whiteOnTop_; }
+  void SetWhiteOnTop(bool whiteOnTop);
+  CoordSet DisplayCoords() const { return displayCoords_; }
+  void SetDisplayCoords(CoordSet sides);
+  const TFont& CoordFont() const { return coordFont_; }
+  void SetCoordFont(const TFont& font);
+  bool Resizable() const { return resizable_; }
+  void SetResizable(bool resizable) { resizable_ = resizable; }
+  int ResizeMinSize() const { return resizeMinSize_; }
+  void SetResizeMinSize(int size);
+  int ResizeMaxSize() const { return resizeMaxSize_; }
+  void SetResizeMaxSize(int size);
+
+  // Top-left pixel of a square (1..64) in control coordinates.
+  QPoint SquareOrigin(Square square) const;
+  // The square under a control pixel; None outside the grid, the border included.
+  Square SquareAtPoint(int x, int y) const;
+  static bool IsLightSquare(Square square);
+  // The labels DrawBorder writes, in drawing order; empty when they do not fit (the font's size
+  // exceeds the border or the square).
+  std::vector<CoordLabel> CoordLabels() const;
+
+  // --- Piece sets and pictures ---------------------------------------------------------------
+  static bool HasPicture(const TBitmap* bitmap);
+  static bool IsValidPieceSet(const TBitmap* bitmap);
+  void LoadBuiltInPieceSet();
+  void BuildPieceImages();
+  // The image of a piece letter in PieceImages; -1 for any other character.
+  int PieceImageIndex(char letter) const;
+  const TImageList& PieceImages() const { return pieceImages_; }
+  int PieceImageSize() const { return pieceImageSize_; }
+  const TBitmap& BuiltInPieceSet() const { return builtInPieceSet_; }
+
+  // The picture setters copy the picture (nullptr empties the control's own).
+  const TBitmap& CustomPieceSet() const { return customPieceSet_; }
+  void SetCustomPieceSet(const TBitmap* pieceSet);
+  const TBitmap& SquareLight() const { return squareLight_; }
+  void SetSquareLight(const TBitmap* picture);
+  const TBitmap& SquareDark() const { return squareDark_; }
+  void SetSquareDark(const TBitmap* picture);
+  const TBitmap& BorderBitmap() const { return borderBitmap_; }
+  void SetBorderBitmap(const TBitmap* picture);
+  TColor SquareColorLight() const { return squareColorLight_; }
+  void SetSquareColorLight(TColor color);
+  TColor SquareColorDark() const { return squareColorDark_; }
+  void SetSquareColorDark(TColor color);
+  TColor BorderColor() const { return borderColor_; }
+  void SetBorderColor(TColor color);
+
+  // --- Painting ------------------------------------------------------------------------------
+  bool BoardLines() const { return boardLines_; }
+  void SetBoardLines(bool on);
+  const TPen& LineStyle() const { return lineStyle_; }
+  void SetLineStyle(const TPen& pen);
+  bool FirstPaintDone() const { return firstPaintDone_; }
+  const QTimer& PollTimer() const { return pollTimer_; }
+
+  // The full repaint: OnPaint, the size rule, border, squares with lines, pieces.
+  void Paint() override;
+  void DrawBorder();
+  void DrawSquares();
+  void DrawPieces();
+  // The partial redraw: one square's background, one piece image, the grid lines.
+  void DrawSquare(Square square) override;
+  void DrawPiece(Square square, char letter) override;
+  void DrawBoardLines() override;
+
+ private:
+  // Screen column and row (0..7) of a square in the current orientation.
+  QPoint ScreenCell(Square square) const;
+  void ApplySizeRule();
+  // Fills the clipping region with the picture tiled from (0, 0), or with the colour.
+  void FillArea(const TBitmap& picture, TColor color);
+  void GridLines();
+
+  int sizeOfSquare_ = 40;
+  int sizeOfBorder_ = 24;
+  int boardLeft_ = 24;
+  int boardTop_ = 24;
+  bool whiteOnTop_ = false;
+  CoordSet displayCoords_;
+  TFont coordFont_;
+  bool resizable_ = false;
+  int resizeMinSize_ = 100;
+  int resizeMaxSize_ = 1000;
+
+  TImageList pieceImages_{40, 40};
+  std::array<std::array<int, 6>, 2> pieceImageIndexes_{};
+  int pieceImageSize_ = 40;
+  TBitmap builtInPieceSet_;
+  TBitmap customPieceSet_;
+  TBitmap squareLight_;
+  TBitmap squareDark_;
+  TBitmap borderBitmap_;
+  TColor squareColorLight_ = clSilver;
+  TColor squareColorDark_ = clGray;
+  TColor borderColor_ = clBlack;
+
+  bool boardLines_ = false;
+  TPen lineStyle_;
+  bool firstPaintDone_ = false;
+  QTimer pollTimer_;
+};

@@ -1,0 +1,83 @@
+// The piece images cut from a piece-set bitmap, and the fills of squares and border.
+//
+// A piece set is 6 x 4 cells of P x P pixels: columns P N B R Q K, rows White pieces, their
+// masks, Black pieces, their masks (white mask pixels are transparent).
+#include <string_view>
+
+#include "board/chessbrd.h"
+
+namespace {
+constexpr std::string_view kPieceLetters = "PNBRQKpnbrqk";
+}  // namespace
+
+// The built-in set is compiled into this static library, whose resources a program must
+// register itself before it can read them.
+static void RegisterPieceResources() {
+#ifdef BRENVIK_BUILTIN_PIECES
+  Q_INIT_RESOURCE(pieces);
+#endif
+}
+
+bool TChessBrd::HasPicture(const TBitmap* bitmap) {
+  return bitmap && bitmap->Width() > 0 && bitmap->Height() > 0;
+}
+
+bool TChessBrd::IsValidPieceSet(const TBitmap* bitmap) {
+  return HasPicture(bitmap) && 2 * bitmap->Width() == 3 * bitmap->Height();
+}
+
+void TChessBrd::LoadBuiltInPieceSet() {
+  static const bool registered = (RegisterPieceResources(), true);
+  Q_UNUSED(registered);
+  builtInPieceSet_.LoadFromResourceName("SETQUADEN40");
+}
+
+void TChessBrd::BuildPieceImages() {
+  const TBitmap& set = IsValidPieceSet(&customPieceSet_) ? customPieceSet_ : builtInPieceSet_;
+  const int p = set.Height() / 4;
+  pieceImageSize_ = p;
+  pieceImages_.Clear();
+  pieceImages_.SetSize(p, p);
+  for (int colour = 0; colour < 2; ++colour) {
+    const int top = 2 * colour * p;
+    for (int kind = 0; kind < 6; ++kind) {
+      const int left = kind * p;
+      const TBitmap piece = set.Cell(left, top, left + p, top + p);
+      const TBitmap mask = set.Cell(left, top + p, left + p, top + 2 * p);
+      pieceImageIndexes_[colour][kind] = pieceImages_.Add(piece, mask);
+    }
+  }
+}
+
+int TChessBrd::PieceImageIndex(char letter) const {
+  const std::size_t n = kPieceLetters.find(letter);
+  if (n == std::string_view::npos) return -1;
+  return pieceImageIndexes_[n / 6][n % 6];
+}
+
+void TChessBrd::SetCustomPieceSet(const TBitmap* pieceSet) {
+  if (pieceSet && !IsValidPieceSet(pieceSet)) return;
+  customPieceSet_.Assign(pieceSet);
+  BuildPieceImages();
+  Paint();
+}
+
+void TChessBrd::FillArea(const TBitmap& picture, TColor color) {
+  TCanvas& canvas = Canvas();
+  if (!HasPicture(&picture)) {
+    canvas.BrushColor = color;
+    canvas.FillRect(0, 0, Width(), Height());
+    return;
+  }
+  // Tiles from the control's top-left corner, so the texture runs on unbroken from one square
+  // to the next whatever the orientation. Tiles wholly outside the clipping region would show
+  // nothing and are skipped.
+  const int pw = picture.Width();
+  const int ph = picture.Height();
+  const QRect clip = canvas.ClipRect();
+  for (int t = 0; t <= Height() / ph; ++t) {
+    for (int u = 0; u <= Width() / pw; ++u) {
+      if (clip.intersects(QRect(u * pw, t * ph, pw, ph))) canvas.Draw(u * pw, t * ph, picture);
+    }
+  }
+}
