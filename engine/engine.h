@@ -23,6 +23,8 @@
 // - The per-ply tables hold kMaxPly plies; a node at ply kMaxPly - 1 returns its static
 //   evaluation, which only a long run of checks can reach. The move list holds kMaxMovesPerPly
 //   entries for every ply, more than any position can generate.
+// - Color and Piece are public for reading; only ReadBoard, MakeMove and UnmakeMove change them,
+//   because derived state follows them.
 // - Positions that never arise in play are searched without harm: a pawn on its own last rank
 //   has no move, a castling right without its king and rook on their home squares gives no
 //   castling move, an en passant square without an enemy pawn behind it gives no en passant
@@ -113,6 +115,13 @@ class ChessEngine {
   // Evaluation tables.
   std::int32_t PieceSquare[2][6][64]{};
 
+  // Derived from Color and Piece, kept in step by every change of a square: the squares of each
+  // side's pieces by code (bit i = square i), all squares of each side, and each side's sum of
+  // PieceSquare over its pieces. They make the attack test, the square loops and Evaluate cheap.
+  std::uint64_t PieceBits[2][6]{};
+  std::uint64_t ColorBits[2]{};
+  std::int32_t TableScore[2]{};
+
   // Position.
   std::int32_t Color[64]{};
   std::int32_t Piece[64]{};
@@ -133,6 +142,29 @@ class ChessEngine {
   bool FollowPV = false;
 
  private:
+  // Every change of a square goes through these two, which keep the derived state below in step
+  // with Color and Piece.
+  void Put(int sq, int color, int piece) {
+    const std::uint64_t bit = std::uint64_t{1} << sq;
+    Color[sq] = color;
+    Piece[sq] = piece;
+    PieceBits[color][piece] |= bit;
+    ColorBits[color] |= bit;
+    TableScore[color] += PieceSquare[color][piece][sq];
+  }
+  void Clear(int sq) {
+    const int color = Color[sq];
+    if (color == Empty) return;
+    const int piece = Piece[sq];
+    const std::uint64_t bit = std::uint64_t{1} << sq;
+    PieceBits[color][piece] &= ~bit;
+    ColorBits[color] &= ~bit;
+    TableScore[color] -= PieceSquare[color][piece][sq];
+    Color[sq] = Empty;
+    Piece[sq] = Empty;
+  }
+  void RebuildDerivedState();
+  bool SliderAttacks(int square, int bySide, int slider) const;
   void SetPV(EngineMove m);
   std::int32_t ValueAtPlyCap(std::int32_t alpha, std::int32_t beta);
   bool CastlingPiecesHome(int king, int rook) const;

@@ -1,5 +1,7 @@
 // Static evaluation: a per-search piece-square table with material folded in, plus pawn structure
 // and rook files at every evaluated node.
+#include <bit>
+
 #include "engine/engine.h"
 #include "engine/eval_tables.h"
 #include "engine/geometry.h"
@@ -12,6 +14,11 @@ constexpr std::int32_t kIsolatedPawn = -20;
 constexpr std::int32_t kIsolatedOnOpenFile = -10;
 constexpr std::int32_t kRookWithoutOwnPawn = 10;
 constexpr std::int32_t kRookWithoutAnyPawn = 5;
+
+constexpr std::uint64_t FileBits[8] = {0x0101010101010101ull << 0, 0x0101010101010101ull << 1,
+                                       0x0101010101010101ull << 2, 0x0101010101010101ull << 3,
+                                       0x0101010101010101ull << 4, 0x0101010101010101ull << 5,
+                                       0x0101010101010101ull << 6, 0x0101010101010101ull << 7};
 
 }  // namespace
 
@@ -48,25 +55,21 @@ void ChessEngine::PrepareEvaluation() {
       if (shield) PieceSquare[side][Pawn][sq] += (*shield)[at];
     }
   }
+  RebuildDerivedState();
 }
 
 std::int32_t ChessEngine::Evaluate() const {
   // Pawns per file, files a..h in counters 1..8; counters 0 and 9 stay 0 so that the edge files'
   // outer neighbours read as empty.
   std::int32_t pawns[2][10] = {};
-  std::int32_t score[2] = {0, 0};
-  for (int sq = 0; sq < 64; ++sq) {
-    const int c = Color[sq];
-    if (c == Empty) continue;
-    score[c] += PieceSquare[c][Piece[sq]][sq];
-    if (Piece[sq] == Pawn) ++pawns[c][FileOf(sq) + 1];
-  }
-  for (int sq = 0; sq < 64; ++sq) {
-    const int c = Color[sq];
-    if (c == Empty) continue;
+  for (int c : {White, Black})
+    for (int f = 0; f < 8; ++f) pawns[c][f + 1] = std::popcount(PieceBits[c][Pawn] & FileBits[f]);
+  std::int32_t score[2] = {TableScore[White], TableScore[Black]};
+  for (int c : {White, Black}) {
     const int o = 1 - c;
-    const int f = FileOf(sq) + 1;
-    if (Piece[sq] == Pawn) {
+    for (std::uint64_t bits = PieceBits[c][Pawn]; bits; bits &= bits - 1) {
+      const int sq = std::countr_zero(bits);
+      const int f = FileOf(sq) + 1;
       if (pawns[c][f] > 1) score[c] += kDoubledPawn;
       if (pawns[c][f - 1] == 0 && pawns[c][f + 1] == 0) {
         score[c] += kIsolatedPawn;
@@ -74,7 +77,10 @@ std::int32_t ChessEngine::Evaluate() const {
       }
       if (pawns[o][f - 1] == 0 && pawns[o][f] == 0 && pawns[o][f + 1] == 0)
         score[c] += 2 * PieceSquare[c][Pawn][sq];
-    } else if (Piece[sq] == Rook && pawns[c][f] == 0) {
+    }
+    for (std::uint64_t bits = PieceBits[c][Rook]; bits; bits &= bits - 1) {
+      const int f = FileOf(std::countr_zero(bits)) + 1;
+      if (pawns[c][f] != 0) continue;
       score[c] += kRookWithoutOwnPawn;
       if (pawns[o][f] == 0) score[c] += kRookWithoutAnyPawn;
     }

@@ -1,5 +1,7 @@
 // Pseudo-legal move generation into the shared move list, with each move's ordering score.
 // Legality (own king left attacked, castling through check) is decided by MakeMove.
+#include <bit>
+
 #include "engine/engine.h"
 #include "engine/geometry.h"
 
@@ -65,8 +67,9 @@ void GenerateInto(Engine& e) {
   const int side = e.SideToMove;
   const int other = e.OtherSide;
   e.ListEnd[e.Ply] = e.ListStart[e.Ply];
-  for (int i = 0; i < 64; ++i) {
-    if (e.Color[i] != side) continue;
+  // Squares in ascending order, as a scan of the board from index 0 would visit them.
+  for (std::uint64_t own = e.ColorBits[side]; own; own &= own - 1) {
+    const int i = std::countr_zero(own);
     const int piece = e.Piece[i];
     if (piece == Pawn) {
       // A pawn on its own last rank never arises in play and has nowhere to go.

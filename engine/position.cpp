@@ -1,7 +1,9 @@
 // The engine position: reading and writing the host's snapshot, making and unmaking moves, and
 // the attack tests that decide legality.
+#include <bit>
 #include <cassert>
 
+#include "engine/attack_tables.h"
 #include "engine/engine.h"
 #include "engine/geometry.h"
 
@@ -34,6 +36,7 @@ void ChessEngine::ReadBoard(const PositionSnapshot& snapshot) {
     Color[i] = piece == Empty ? Empty : color;
     Piece[i] = piece;
   }
+  RebuildDerivedState();
   SideToMove = snapshot.WhiteToMove ? White : Black;
   OtherSide = 1 - SideToMove;
   CastleRights = snapshot.CastlingAllowed.Bits();
@@ -42,6 +45,15 @@ void ChessEngine::ReadBoard(const PositionSnapshot& snapshot) {
   Ply = 0;
   ListStart[0] = 0;
   assert(IsConsistent());
+}
+
+void ChessEngine::RebuildDerivedState() {
+  for (auto& side : PieceBits)
+    for (std::uint64_t& bits : side) bits = 0;
+  ColorBits[White] = ColorBits[Black] = 0;
+  TableScore[White] = TableScore[Black] = 0;
+  for (int sq = 0; sq < 64; ++sq)
+    if (Color[sq] != Empty) Put(sq, Color[sq], Piece[sq]);
 }
 
 PositionSnapshot ChessEngine::Snapshot() const {
@@ -88,10 +100,8 @@ bool ChessEngine::MakeMove(EngineMove move) {
       default:
         return false;
     }
-    Color[rookTo] = SideToMove;
-    Piece[rookTo] = Rook;
-    Color[rookFrom] = Empty;
-    Piece[rookFrom] = Empty;
+    Clear(rookFrom);
+    Put(rookTo, SideToMove, Rook);
   }
 
   UndoStack[Ply] = {move, Piece[t], CastleRights, EnPassantTarget};
@@ -101,15 +111,11 @@ bool ChessEngine::MakeMove(EngineMove move) {
     EnPassantTarget = SideToMove == White ? t + 8 : t - 8;
   else
     EnPassantTarget = -1;
-  Color[t] = SideToMove;
-  Piece[t] = move.Has(Promotion) ? move.Promote : Piece[f];
-  Color[f] = Empty;
-  Piece[f] = Empty;
-  if (move.Has(EnPassantCapture)) {
-    const int behind = SideToMove == White ? t + 8 : t - 8;
-    Color[behind] = Empty;
-    Piece[behind] = Empty;
-  }
+  const int moved = move.Has(Promotion) ? move.Promote : Piece[f];
+  Clear(t);
+  Clear(f);
+  Put(t, SideToMove, moved);
+  if (move.Has(EnPassantCapture)) Clear(SideToMove == White ? t + 8 : t - 8);
   OtherSide = SideToMove;
   SideToMove = 1 - SideToMove;
   if (InCheck(OtherSide)) {
@@ -130,58 +136,48 @@ void ChessEngine::UnmakeMove() {
   const EngineMove move = undo.Move;
   const int f = move.From;
   const int t = move.To;
-  Color[f] = SideToMove;
-  Piece[f] = move.Has(Promotion) ? static_cast<int>(Pawn) : Piece[t];
-  if (undo.Captured == Empty) {
-    Color[t] = Empty;
-    Piece[t] = Empty;
-  } else {
-    Color[t] = OtherSide;
-    Piece[t] = undo.Captured;
-  }
+  const int moved = move.Has(Promotion) ? static_cast<int>(Pawn) : Piece[t];
+  Clear(t);
+  Put(f, SideToMove, moved);
+  if (undo.Captured != Empty) Put(t, OtherSide, undo.Captured);
   if (move.Has(Castling)) {
     int rookFrom = kD8, rookTo = kA8;
     if (t == kG8) rookFrom = kF8, rookTo = kH8;
     if (t == kC1) rookFrom = kD1, rookTo = kA1;
     if (t == kG1) rookFrom = kF1, rookTo = kH1;
-    Color[rookTo] = SideToMove;
-    Piece[rookTo] = Rook;
-    Color[rookFrom] = Empty;
-    Piece[rookFrom] = Empty;
+    Clear(rookFrom);
+    Put(rookTo, SideToMove, Rook);
   }
-  if (move.Has(EnPassantCapture)) {
-    const int behind = SideToMove == White ? t + 8 : t - 8;
-    Color[behind] = OtherSide;
-    Piece[behind] = Pawn;
-  }
+  if (move.Has(EnPassantCapture)) Put(SideToMove == White ? t + 8 : t - 8, OtherSide, Pawn);
   assert(IsConsistent());
 }
 
 bool ChessEngine::InCheck(int side) const {
-  for (int sq = 0; sq < 64; ++sq)
-    if (Piece[sq] == King && Color[sq] == side) return IsAttacked(sq, 1 - side);
-  return false;
+  // The king on the lowest square counts when a host sets up several.
+  const std::uint64_t kings = PieceBits[side][King];
+  return kings != 0 && IsAttacked(std::countr_zero(kings), 1 - side);
 }
 
-// Looks outward from the square for each kind of attacker; this answers exactly as scanning every
-// piece of bySide would, because every attack in this game is symmetric along its ray.
+// Looks outward from the square for each kind of attacker. This answers exactly as scanning every
+// piece of bySide would, since every attack is symmetric along its ray, and the precomputed sets
+// skip the kinds of attacker that cannot reach the square at all.
 bool ChessEngine::IsAttacked(int square, int bySide) const {
-  const int origin = MailboxIndex[square];
-  auto holds = [this, bySide](int sq, int piece) {
-    return sq >= 0 && Color[sq] == bySide && Piece[sq] == piece;
-  };
-  // A White pawn attacks up the board, so it stands below the square (higher mailbox entries).
-  const int pawnSide = bySide == White ? 1 : -1;
-  if (holds(Mailbox[origin + 9 * pawnSide], Pawn) || holds(Mailbox[origin + 11 * pawnSide], Pawn))
+  const std::uint64_t(&bits)[6] = PieceBits[bySide];
+  if ((PawnAttackers[bySide][square] & bits[Pawn]) || (KnightTargets[square] & bits[Knight]) ||
+      (KingTargets[square] & bits[King]))
     return true;
-  for (int d = 0; d < 8; ++d) {
-    if (holds(Mailbox[origin + RayOffsets[Knight][d]], Knight)) return true;
-    if (holds(Mailbox[origin + RayOffsets[King][d]], King)) return true;
-  }
-  for (int d = 0; d < 8; ++d) {
-    const int offset = RayOffsets[Queen][d];
-    const bool diagonal = offset == -11 || offset == -9 || offset == 9 || offset == 11;
-    const int slider = diagonal ? Bishop : Rook;
+  const std::uint64_t queens = bits[Queen];
+  if ((RookLines[square] & (bits[Rook] | queens)) && SliderAttacks(square, bySide, Rook))
+    return true;
+  return (BishopLines[square] & (bits[Bishop] | queens)) && SliderAttacks(square, bySide, Bishop);
+}
+
+// Whether a piece of bySide that slides like `slider` (Rook or Bishop), or a queen, sees the
+// square along one of the slider's rays.
+bool ChessEngine::SliderAttacks(int square, int bySide, int slider) const {
+  const int origin = MailboxIndex[square];
+  for (int d = 0; d < RayCount[slider]; ++d) {
+    const int offset = RayOffsets[slider][d];
     for (int n = Mailbox[origin + offset]; n >= 0; n = Mailbox[MailboxIndex[n] + offset]) {
       if (Color[n] == Empty) continue;
       if (Color[n] == bySide && (Piece[n] == slider || Piece[n] == Queen)) return true;
@@ -192,10 +188,25 @@ bool ChessEngine::IsAttacked(int square, int bySide) const {
 }
 
 bool ChessEngine::IsConsistent() const {
+  std::int32_t score[2] = {0, 0};
   for (int sq = 0; sq < 64; ++sq) {
-    const bool empty = Color[sq] == Empty;
-    if (Color[sq] != White && Color[sq] != Black && !empty) return false;
-    if (empty != (Piece[sq] == Empty) || Piece[sq] < Pawn || Piece[sq] > Empty) return false;
+    const int color = Color[sq];
+    const int piece = Piece[sq];
+    const std::uint64_t bit = std::uint64_t{1} << sq;
+    if ((color == Empty) != (piece == Empty) || piece < Pawn || piece > Empty) return false;
+    if (color == Empty) {
+      if ((ColorBits[White] | ColorBits[Black]) & bit) return false;
+      continue;
+    }
+    if ((color != White && color != Black) || !(PieceBits[color][piece] & bit)) return false;
+    score[color] += PieceSquare[color][piece][sq];
+  }
+  for (int color : {White, Black}) {
+    std::uint64_t all = 0;
+    int count = 0;
+    for (std::uint64_t bits : PieceBits[color]) all |= bits, count += std::popcount(bits);
+    if (all != ColorBits[color] || count != std::popcount(all)) return false;
+    if (score[color] != TableScore[color]) return false;
   }
   return (SideToMove == White || SideToMove == Black) && OtherSide == 1 - SideToMove &&
          CastleRights >= 0 && CastleRights <= 15 && EnPassantTarget >= -1 && EnPassantTarget < 64 &&
