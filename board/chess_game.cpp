@@ -24,8 +24,11 @@ bool IsEnPassantSquare(Square s) {
 
 }  // namespace
 
+// A new game is reset as InitGame does; the engine hook is not called from here (an override
+// would not run yet), so the Halted that its StopThinking leaves is set directly.
 ChessGame::ChessGame() {
-  InitGame();
+  halted_ = true;
+  ResetToStart();
 }
 
 std::string ChessGame::Position() const {
@@ -94,6 +97,10 @@ PositionSnapshot ChessGame::Snapshot() const {
 
 void ChessGame::InitGame() {
   StopThinking();
+  ResetToStart();
+}
+
+void ChessGame::ResetToStart() {
   {
     std::lock_guard lock(positionLock_);
     std::copy(InitialPosition.begin(), InitialPosition.end(), &pos_.Board[1]);

@@ -31,7 +31,8 @@ class ChessGame {
   using TCaptureEvent =
       std::function<void(ChessGame* Sender, Square oldSq, Square newSq, char CapturedPiece)>;
   using TOneSquareEvent = std::function<void(ChessGame* Sender, Square square)>;
-  // The handler may change NewPiece; it should leave one of N, B, R, Q in either case.
+  // The handler may change NewPiece; it should leave one of N, B, R, Q in either case (any other
+  // value promotes to a queen).
   using TPromotionEvent =
       std::function<void(ChessGame* Sender, Square oldSq, Square newSq, char& NewPiece)>;
   using TThinkEvent = std::function<void(ChessGame* Sender, Square& oldsq, Square& newsq)>;
@@ -143,6 +144,9 @@ class ChessGame {
   bool halted_ = false;
 
  private:
+  // InitGame without stopping the engine.
+  void ResetToStart();
+
   PositionSnapshot pos_;
   int currentMove_ = 1;
   GameRecord record_;
