@@ -11,3 +11,9 @@ if(TARGET brenvik-uci)
     BRENVIK_UCI_BINARY="$<TARGET_FILE:brenvik-uci>")
   add_dependencies(uci_process_test brenvik-uci)
 endif()
+# Sanitizers change no node count, and under them the default bench takes minutes: the signature
+# is checked in the plain build only.
+if(TARGET brenvik-uci AND NOT BRENVIK_SANITIZE)
+  brenvik_add_test(uci_bench_test LABEL core SOURCES uci_bench_test.cpp
+    LIBS brenvik_ucilib GTest::gtest_main)
+endif()
