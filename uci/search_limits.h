@@ -7,8 +7,11 @@
 //   (milliseconds, at least 0) and infinite. A bare "go" is an infinite search. Any other word, a
 //   missing or malformed number or a depth out of range makes it return false with a one-line
 //   explanation in `error`.
-// - TimeBudget is empty when nothing limits the time: an infinite search, or no movetime and no
-//   clock for the side to move.
+// - AllocateTime returns nothing when nothing limits the time: an infinite search, or no movetime
+//   and no clock for the side to move. With movetime, the search may use exactly that. With a
+//   clock, it may use the clock (less up to 50 ms for the GUI) divided by movestogo (30 when not
+//   given) plus three quarters of the increment, yet never more than three quarters of the clock,
+//   and it starts no iteration after half of that.
 #pragma once
 
 #include <chrono>
