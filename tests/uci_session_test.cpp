@@ -121,6 +121,12 @@ TEST(UciSession, SearchesFromTheLastMoveOfTheList) {
   EXPECT_THAT(lines.front(), HasSubstr("score mate 1"));
 }
 
+TEST(UciSession, NamesThePromotionPiece) {
+  EXPECT_THAT(Converse({"position fen 8/P7/8/8/8/7k/8/7K w - - 0 1", "go depth 1"}),
+              ElementsAre(testing::MatchesRegex("info depth 1 score cp 900 .* pv a7a8q.*"),
+                          "bestmove a7a8q"));
+}
+
 TEST(UciSession, KeepsTheEngineBetweenSearchesUntilANewGame) {
   // The line of a first search orders the first iteration of the next: searched again, the start
   // position gets e2-e4 (held from before) searched first, where a new engine starts with d2-d4.
