@@ -34,6 +34,19 @@ inline constexpr SquareSets KingTargets = StepTargets(RayOffsets[King], 8, false
 inline constexpr SquareSets RookLines = StepTargets(RayOffsets[Rook], 4, true);
 inline constexpr SquareSets BishopLines = StepTargets(RayOffsets[Bishop], 4, true);
 
+// RaySquares[piece][d][sq]: the squares along direction d of that piece from sq, to the edge for
+// sliders, one step for the others. Capture generation skips the rays with no enemy on them.
+inline constexpr std::array<std::array<SquareSets, 8>, 6> RaySquares = [] {
+  std::array<std::array<SquareSets, 8>, 6> rays{};
+  for (int piece = Knight; piece <= King; ++piece)
+    for (int d = 0; d < RayCount[piece]; ++d)
+      for (int sq = 0; sq < 64; ++sq)
+        for (int n = Mailbox[MailboxIndex[sq] + RayOffsets[piece][d]]; n >= 0;
+             n = Slides[piece] ? Mailbox[MailboxIndex[n] + RayOffsets[piece][d]] : -1)
+          rays[piece][d][sq] |= std::uint64_t{1} << n;
+  return rays;
+}();
+
 // PawnAttackers[side][sq]: the squares from which a pawn of that side attacks sq. A White pawn
 // attacks up the board (mailbox steps -11 and -9), so its attackers stand at +11 and +9.
 inline constexpr std::array<SquareSets, 2> PawnAttackers = [] {

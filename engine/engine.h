@@ -122,6 +122,15 @@ class ChessEngine {
   std::uint64_t ColorBits[2]{};
   std::int32_t TableScore[2]{};
 
+  // Pawn-structure scores by pawn placement for the current search's tables (see Evaluate).
+  struct PawnEntry {
+    std::uint64_t WhitePawns = ~std::uint64_t{0};
+    std::uint64_t BlackPawns = ~std::uint64_t{0};
+    std::int32_t Score[2] = {0, 0};
+  };
+  static constexpr int kPawnCacheSize = 1 << 13;
+  mutable std::array<PawnEntry, kPawnCacheSize> PawnCache{};
+
   // Position.
   std::int32_t Color[64]{};
   std::int32_t Piece[64]{};
@@ -164,6 +173,7 @@ class ChessEngine {
     Piece[sq] = Empty;
   }
   void RebuildDerivedState();
+  const PawnEntry& PawnStructure() const;
   bool SliderAttacks(int square, int bySide, int slider) const;
   void SetPV(EngineMove m);
   std::int32_t ValueAtPlyCap(std::int32_t alpha, std::int32_t beta);

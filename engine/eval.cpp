@@ -14,11 +14,7 @@ constexpr std::int32_t kIsolatedPawn = -20;
 constexpr std::int32_t kIsolatedOnOpenFile = -10;
 constexpr std::int32_t kRookWithoutOwnPawn = 10;
 constexpr std::int32_t kRookWithoutAnyPawn = 5;
-
-constexpr std::uint64_t FileBits[8] = {0x0101010101010101ull << 0, 0x0101010101010101ull << 1,
-                                       0x0101010101010101ull << 2, 0x0101010101010101ull << 3,
-                                       0x0101010101010101ull << 4, 0x0101010101010101ull << 5,
-                                       0x0101010101010101ull << 6, 0x0101010101010101ull << 7};
+constexpr std::uint64_t kFileA = 0x0101010101010101ull;
 
 }  // namespace
 
@@ -56,33 +52,55 @@ void ChessEngine::PrepareEvaluation() {
     }
   }
   RebuildDerivedState();
+  // No placement has every square holding pawns of both sides: these keys match nothing.
+  for (PawnEntry& entry : PawnCache) entry = PawnEntry{};
 }
 
-std::int32_t ChessEngine::Evaluate() const {
+// The pawn-structure terms depend only on where the pawns stand (the table is fixed for the
+// search), so they are kept per pawn placement; the cache changes speed, never a value.
+const ChessEngine::PawnEntry& ChessEngine::PawnStructure() const {
+  const std::uint64_t white = PieceBits[White][Pawn];
+  const std::uint64_t black = PieceBits[Black][Pawn];
+  PawnEntry& entry =
+      PawnCache[((white * 0x9E3779B97F4A7C15ull) ^ (black * 0xC2B2AE3D27D4EB4Full)) >> 51];
+  if (entry.WhitePawns == white && entry.BlackPawns == black) return entry;
   // Pawns per file, files a..h in counters 1..8; counters 0 and 9 stay 0 so that the edge files'
   // outer neighbours read as empty.
   std::int32_t pawns[2][10] = {};
   for (int c : {White, Black})
-    for (int f = 0; f < 8; ++f) pawns[c][f + 1] = std::popcount(PieceBits[c][Pawn] & FileBits[f]);
-  std::int32_t score[2] = {TableScore[White], TableScore[Black]};
+    for (std::uint64_t bits = PieceBits[c][Pawn]; bits; bits &= bits - 1)
+      ++pawns[c][FileOf(std::countr_zero(bits)) + 1];
   for (int c : {White, Black}) {
     const int o = 1 - c;
+    std::int32_t score = 0;
     for (std::uint64_t bits = PieceBits[c][Pawn]; bits; bits &= bits - 1) {
       const int sq = std::countr_zero(bits);
       const int f = FileOf(sq) + 1;
-      if (pawns[c][f] > 1) score[c] += kDoubledPawn;
+      if (pawns[c][f] > 1) score += kDoubledPawn;
       if (pawns[c][f - 1] == 0 && pawns[c][f + 1] == 0) {
-        score[c] += kIsolatedPawn;
-        if (pawns[o][f] == 0) score[c] += kIsolatedOnOpenFile;
+        score += kIsolatedPawn;
+        if (pawns[o][f] == 0) score += kIsolatedOnOpenFile;
       }
       if (pawns[o][f - 1] == 0 && pawns[o][f] == 0 && pawns[o][f + 1] == 0)
-        score[c] += 2 * PieceSquare[c][Pawn][sq];
+        score += 2 * PieceSquare[c][Pawn][sq];
     }
+    entry.Score[c] = score;
+  }
+  entry.WhitePawns = white;
+  entry.BlackPawns = black;
+  return entry;
+}
+
+std::int32_t ChessEngine::Evaluate() const {
+  const PawnEntry& pawns = PawnStructure();
+  std::int32_t score[2];
+  for (int c : {White, Black}) {
+    score[c] = TableScore[c] + pawns.Score[c];
     for (std::uint64_t bits = PieceBits[c][Rook]; bits; bits &= bits - 1) {
-      const int f = FileOf(std::countr_zero(bits)) + 1;
-      if (pawns[c][f] != 0) continue;
+      const std::uint64_t file = kFileA << FileOf(std::countr_zero(bits));
+      if (PieceBits[c][Pawn] & file) continue;
       score[c] += kRookWithoutOwnPawn;
-      if (pawns[o][f] == 0) score[c] += kRookWithoutAnyPawn;
+      if (!(PieceBits[1 - c][Pawn] & file)) score[c] += kRookWithoutAnyPawn;
     }
   }
   return score[SideToMove] - score[OtherSide];

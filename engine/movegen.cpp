@@ -2,6 +2,7 @@
 // Legality (own king left attacked, castling through check) is decided by MakeMove.
 #include <bit>
 
+#include "engine/attack_tables.h"
 #include "engine/engine.h"
 #include "engine/geometry.h"
 
@@ -95,6 +96,9 @@ void GenerateInto(Engine& e) {
     }
     const int origin = MailboxIndex[i];
     for (int d = 0; d < RayCount[piece]; ++d) {
+      if constexpr (capturesOnly) {
+        if (!(RaySquares[piece][d][i] & e.ColorBits[other])) continue;
+      }
       const int offset = RayOffsets[piece][d];
       for (int n = Mailbox[origin + offset]; n >= 0; n = Mailbox[MailboxIndex[n] + offset]) {
         if (e.Color[n] != Empty) {

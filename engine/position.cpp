@@ -176,7 +176,9 @@ bool ChessEngine::IsAttacked(int square, int bySide) const {
 // square along one of the slider's rays.
 bool ChessEngine::SliderAttacks(int square, int bySide, int slider) const {
   const int origin = MailboxIndex[square];
+  const std::uint64_t candidates = PieceBits[bySide][slider] | PieceBits[bySide][Queen];
   for (int d = 0; d < RayCount[slider]; ++d) {
+    if (!(RaySquares[slider][d][square] & candidates)) continue;
     const int offset = RayOffsets[slider][d];
     for (int n = Mailbox[origin + offset]; n >= 0; n = Mailbox[MailboxIndex[n] + offset]) {
       if (Color[n] == Empty) continue;
