@@ -178,12 +178,15 @@ bool ChessGame::PerformMove(Square oldSq, Square newSq) {
     draw = true;
   }
 
-  MoveInfo& after = record_.Entry(move, white);
+  // The position now shown is recorded under its own move number and side. Without handlers
+  // that is the position the move produced; a handler that navigated, reset or played a move of
+  // its own has moved it, and the record then ends where the game really stands.
+  MoveInfo& after = record_.Entry(currentMove_, pos_.WhiteToMove);
   after.PositionText = Position();
   after.AllowedCastling = pos_.CastlingAllowed;
   after.EnPassantSq = pos_.EnPassant;
-  record_.RecordEndMove = move;
-  record_.RecordEndWhite = white;
+  record_.RecordEndMove = currentMove_;
+  record_.RecordEndWhite = pos_.WhiteToMove;
 
   if (IsThreefoldRepetition()) {
     if (OnThreefoldPosition) OnThreefoldPosition(this);

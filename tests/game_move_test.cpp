@@ -4,7 +4,6 @@
 #include <gtest/gtest.h>
 
 #include <ostream>
-
 #include <string>
 #include <vector>
 
@@ -388,12 +387,36 @@ TEST(UserMoveTest, StopsPlaysClearsHaltedAndStarts) {
   EXPECT_FALSE(game.Halted());
 }
 
-TEST(UserMoveTest, HandlersMaySeeTheMoveListDuringTheirEvent) {
+TEST(HandlerTest, MoveListDuringOnLegalMoveAlreadyHoldsTheMove) {
   RecordingGame game;
   std::vector<std::string> seen;
   game.OnLegalMove = [&seen](ChessGame* sender, Square, Square) { sender->GetMoveList(seen); };
   ASSERT_TRUE(Play(game, {{E2, E4}}));
   EXPECT_EQ(seen, std::vector<std::string>{"1. E2-E4"});
+}
+
+TEST(HandlerTest, ReplyFromInsideOnLegalMoveKeepsTheRecordWhole) {
+  // An owner may answer White's move from inside OnLegalMove; the outer move then finishes on
+  // the position after the reply, and the record must describe both moves.
+  ChessGame game;
+  game.OnLegalMove = [](ChessGame* sender, Square from, Square) {
+    if (from == E2) sender->PerformMove(E7, E5);
+  };
+  ASSERT_TRUE(game.PerformMove(E2, E4));
+  const std::string afterReply = game.Position();
+  EXPECT_EQ(game.CurrentMove(), 2);
+  EXPECT_EQ(game.Record().RecordEndMove, 2);
+  EXPECT_TRUE(game.Record().RecordEndWhite);
+  EXPECT_EQ(game.Record().At(2, true).PositionText, afterReply);
+
+  ASSERT_TRUE(game.StepBack());
+  EXPECT_EQ(game.Position(), BoardText({"rnbqkbnr", "pppppppp", "........", "........", "....P...",
+                                        "........", "PPPP.PPP", "RNBQKBNR"}));
+  ASSERT_TRUE(game.StepForward());
+  EXPECT_EQ(game.Position(), afterReply);
+  std::vector<std::string> list;
+  game.GetMoveList(list);
+  EXPECT_EQ(list, (Log{"1. E2-E4", "              E7-E5"}));
 }
 
 }  // namespace

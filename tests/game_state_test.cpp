@@ -2,9 +2,11 @@
 // setters that accept, ignore or stop the engine, InitGame and the engine's snapshot.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <atomic>
 #include <ostream>
-
 #include <string>
+#include <thread>
 
 #include "game_recorder.h"
 
@@ -158,6 +160,45 @@ TEST(GameStateTest, SnapshotCopiesTheSearchedFields) {
   EXPECT_FALSE(s.WhiteToMove);
   EXPECT_EQ(s.EnPassant, D3);
   EXPECT_EQ(s.CastlingAllowed, CastleSet::All());
+}
+
+TEST(GameStateTest, SnapshotsTakenDuringPlayAreWholeBoards) {
+  // An engine thread copies the position while the user-interface thread plays; every copy must
+  // be a board of piece letters with one king per side, never a half-written cell.
+  ChessGame game;
+  std::atomic<bool> done = false;
+  std::atomic<int> bad = 0, taken = 0;
+  std::thread engine([&] {
+    while (!done) {
+      const PositionSnapshot s = game.Snapshot();
+      const std::string text(s.Board.data() + 1, 64);
+      const bool whole = s.Board[0] == '\0' && s.Board[65] == '\0' &&
+                         text.find_first_not_of(" PNBRQKpnbrqk") == std::string::npos &&
+                         std::count(text.begin(), text.end(), 'K') == 1 &&
+                         std::count(text.begin(), text.end(), 'k') == 1;
+      bad += !whole;
+      ++taken;
+    }
+  });
+  for (int round = 0; round < 50; ++round) {
+    game.InitGame();
+    ASSERT_TRUE(Play(game, {{E2, E4},
+                            {D7, D5},
+                            {E4, D5},
+                            {G8, F6},
+                            {G1, F3},
+                            {F6, D5},
+                            {F1, C4},
+                            {C8, E6},
+                            {E1, G1},
+                            {B8, C6}}));
+    while (game.StepBack()) {
+    }
+  }
+  while (taken < 100) std::this_thread::yield();
+  done = true;
+  engine.join();
+  EXPECT_EQ(bad, 0);
 }
 
 }  // namespace

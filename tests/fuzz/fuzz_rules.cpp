@@ -1,6 +1,7 @@
 // Feeds arbitrary bytes to the game as a little program: position texts, raw square pairs (any
 // byte, so None and ordinals above 64 too), jumps to arbitrary move numbers, steps, setters and
-// promotion choices, plus "play the k-th legal move" so that long, varied games are reached.
+// promotion choices, event handlers that call back into the game in the middle of a move, plus
+// "play the k-th legal move" so that long, varied games are reached.
 // After every operation the board must still be a board: cell 0 and cell 65 NUL, cells 1..64
 // piece letters or blanks, and the current position inside the record.
 #include <climits>
@@ -74,10 +75,37 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   char promotion = 'q';
   game.OnPromotion = [&promotion](ChessGame*, Square, Square, char& piece) { piece = promotion; };
   std::vector<std::string> lines;
-  game.OnLegalMove = [&lines](ChessGame* sender, Square, Square) { sender->GetMoveList(lines); };
+  // Handlers may call back into the game in the middle of a move; which call is fuzzed too.
+  std::uint8_t reentry = 0;
+  int depth = 0;
+  game.OnLegalMove = [&](ChessGame* sender, Square, Square) {
+    sender->GetMoveList(lines);
+    if (depth > 0) return;
+    ++depth;
+    switch (reentry % 6) {
+      case 1:
+        sender->StepBack();
+        break;
+      case 2:
+        sender->InitGame();
+        break;
+      case 3:
+        PlayNthLegalMove(*sender, reentry);
+        break;
+      case 4:
+        sender->GotoMove(1, true);
+        break;
+      default:
+        break;
+    }
+    --depth;
+  };
+  game.OnCheck = [&](ChessGame* sender, Square, Square) {
+    if (reentry % 6 == 5) sender->SetPosition("init");
+  };
 
   for (int ops = 0; !in.Done() && ops < 400; ++ops) {
-    switch (in.Byte() % 14) {
+    switch (in.Byte() % 15) {
       case 0:
         game.SetPosition(in.Text(in.Byte()));
         break;
