@@ -29,6 +29,12 @@ std::span<const int> DashPattern(TPenStyle style) {
   }
 }
 
+// The rectangle with corner pixels a and b, both included, in whatever order they come.
+QRect Between(QPoint a, QPoint b) {
+  return QRect(QPoint(std::min(a.x(), b.x()), std::min(a.y(), b.y())),
+               QPoint(std::max(a.x(), b.x()), std::max(a.y(), b.y())));
+}
+
 bool PatternOn(std::span<const int> pattern, int index) {
   if (pattern.empty()) return true;
   int period = 0;
@@ -157,6 +163,10 @@ void TCanvas::LineTo(int x, int y) {
 void TCanvas::ThinLine(QPoint from, QPoint to) {
   const QColor color = ToQColor(Pen.Color);
   const std::span<const int> pattern = DashPattern(Pen.Style);
+  if (from.x() == to.x() || from.y() == to.y()) {
+    StraightLine(from, to, pattern, color);
+    return;
+  }
   RunCollector runs([&](const QRect& r) { Fill(r, color); });
   const int dx = std::abs(to.x() - from.x());
   const int dy = -std::abs(to.y() - from.y());
@@ -179,6 +189,28 @@ void TCanvas::ThinLine(QPoint from, QPoint to) {
   }
 }
 
+// A horizontal or vertical line is one fill per dash (one for a solid pen), the common case
+// of frames and grids.
+void TCanvas::StraightLine(QPoint from, QPoint to, std::span<const int> pattern,
+                           const QColor& color) {
+  const int length = std::max(std::abs(to.x() - from.x()), std::abs(to.y() - from.y()));
+  const QPoint step((to.x() > from.x()) - (to.x() < from.x()),
+                    (to.y() > from.y()) - (to.y() < from.y()));
+  auto span = [&](int first, int last) {
+    const QPoint a = from + step * first;
+    const QPoint b = from + step * last;
+    Fill(Between(a, b), color);
+  };
+  if (length == 0) return;
+  if (pattern.empty()) {
+    span(0, length - 1);
+    return;
+  }
+  for (int at = 0, dash = 0; at < length; at += pattern[dash % pattern.size()], ++dash) {
+    if (dash % 2 == 0) span(at, std::min(at + pattern[dash % pattern.size()], length) - 1);
+  }
+}
+
 void TCanvas::WideLine(QPoint from, QPoint to) {
   QPainter* p = Painter();
   if (!p) return;
@@ -186,7 +218,7 @@ void TCanvas::WideLine(QPoint from, QPoint to) {
   p->setPen(QPen(ToQColor(Pen.Color), Pen.Width, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
   p->drawLine(from, to);
   const int half = Pen.Width / 2 + 1;
-  changed_ |= Visible(QRect(from, to).normalized().adjusted(-half, -half, half, half));
+  changed_ |= Visible(Between(from, to).adjusted(-half, -half, half, half));
 }
 
 void TCanvas::FillRect(int left, int top, int right, int bottom) {

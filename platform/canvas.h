@@ -22,6 +22,7 @@
 #pragma once
 
 #include <memory>
+#include <span>
 #include <vector>
 
 #include <QFont>
@@ -84,6 +85,7 @@ class TCanvas {
   QRect Visible(const QRect& r) const;
   void Fill(const QRect& r, const QColor& color);
   void ThinLine(QPoint from, QPoint to);
+  void StraightLine(QPoint from, QPoint to, std::span<const int> pattern, const QColor& color);
   void WideLine(QPoint from, QPoint to);
   const QFont& QtFont();
 
