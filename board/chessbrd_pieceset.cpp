@@ -13,9 +13,7 @@ constexpr std::string_view kPieceLetters = "PNBRQKpnbrqk";
 // The built-in set is compiled into this static library, whose resources a program must
 // register itself before it can read them.
 static void RegisterPieceResources() {
-#ifdef BRENVIK_BUILTIN_PIECES
   Q_INIT_RESOURCE(pieces);
-#endif
 }
 
 bool TChessBrd::HasPicture(const TBitmap* bitmap) {

@@ -6,10 +6,7 @@ add_library(brenvik_ui STATIC
   ${CMAKE_CURRENT_LIST_DIR}/chessbrd_geometry.cpp
   ${CMAKE_CURRENT_LIST_DIR}/chessbrd_pieceset.cpp
   ${CMAKE_CURRENT_LIST_DIR}/chessbrd_paint.cpp
+  # The built-in piece set "SETQUADEN40", embedded as a Qt resource.
+  ${PROJECT_SOURCE_DIR}/assets/pieces.qrc
 )
 target_link_libraries(brenvik_ui PUBLIC brenvik_platform brenvik_core Qt6::Widgets)
-# The built-in piece set "SETQUADEN40", embedded as a Qt resource.
-if(EXISTS ${PROJECT_SOURCE_DIR}/assets/pieces.qrc)
-  target_sources(brenvik_ui PRIVATE ${PROJECT_SOURCE_DIR}/assets/pieces.qrc)
-  target_compile_definitions(brenvik_ui PRIVATE BRENVIK_BUILTIN_PIECES)
-endif()

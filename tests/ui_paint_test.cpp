@@ -3,6 +3,7 @@
 #include <set>
 #include <utility>
 
+#include <QApplication>
 #include <QDir>
 #include <QImage>
 
@@ -226,6 +227,18 @@ TEST(Paint, TheFirstPaintStartsThinkingAndThePollTimerOnce) {
   EXPECT_EQ(board.starts, 1);
   EXPECT_TRUE(board.PollTimer().isActive());
   EXPECT_EQ(board.PollTimer().interval(), 500);
+}
+
+TEST(Paint, ShowingTheBoardPaintsItAndSquaresIt) {
+  TChessBrd board;
+  board.resize(500, 400);
+  board.show();
+  QApplication::processEvents();
+  EXPECT_TRUE(board.FirstPaintDone());
+  EXPECT_EQ(board.size(), QSize(448, 448));
+  QApplication::processEvents();  // the paint that the new size asks for
+  EXPECT_EQ(board.grab().toImage().convertToFormat(QImage::Format_RGB32),
+            board.BackingImage().convertToFormat(QImage::Format_RGB32));
 }
 
 TEST(Paint, OnPaintFiresBeforeTheBoardIsDrawn) {

@@ -53,16 +53,21 @@ TEST(PieceSet, CustomSetsMustHaveTheProportionsThreeToTwo) {
 
 TEST(PieceSet, ImagesAreCutCellByCellThroughTheirMasks) {
   TChessBrd board;
-  const TBitmap set = StandInPieceSet(40, 243, 162);
+  const TBitmap set = StandInPieceSet(40, 243, 162);  // 3 columns and 2 rows to spare
   board.SetCustomPieceSet(&set);
   const QRect inside = StandInPieceRect(40);
   for (int colour = 0; colour < 2; ++colour) {
     for (int kind = 0; kind < 6; ++kind) {
       const QImage& image = board.PieceImages().Image(6 * colour + kind);
       ASSERT_EQ(image.size(), QSize(40, 40));
-      EXPECT_EQ(image.pixel(inside.center()), PieceColor(colour, kind));
-      EXPECT_EQ(qAlpha(image.pixel(inside.topLeft() - QPoint(1, 1))), 0) << "tint never shows";
-      EXPECT_EQ(qAlpha(image.pixel(39, 39)), 0);
+      // Opaque exactly where the mask is black, and there in the piece's own colour: neither
+      // the cell's tint nor the spare margin ever shows.
+      for (int y = 0; y < 40; ++y) {
+        for (int x = 0; x < 40; ++x) {
+          const QRgb expected = inside.contains(x, y) ? PieceColor(colour, kind) : 0u;
+          ASSERT_EQ(image.pixel(x, y), expected) << colour << kind << " (" << x << ", " << y << ")";
+        }
+      }
     }
   }
 }
