@@ -37,8 +37,9 @@ class GameRecord {
   bool Contains(int move, bool white) const;
 
   // True when the position text of (move, white) occurs at least twice in the entries before it,
-  // walking back to the White entry of move 1. Only texts are compared; an entry with an empty
-  // text never counts as a match of a written one.
+  // walking back to the White entry of move 1, both sides' entries included. Only texts are
+  // compared (not side to move, rights or en passant). An entry not yet written (empty text) is
+  // never a repetition, however many unwritten entries lie before it.
   bool IsThreefoldRepetition(int move, bool white) const;
 
   // Appends one line per half-move from the start to the end of the record, e.g. "1. E2-E4"
