@@ -47,8 +47,8 @@ bool PatternOn(std::span<const int> pattern, int index) {
   return false;
 }
 
-// Gathers the pixels of a line into horizontal or vertical runs, so that a straight line is
-// one fill instead of one per pixel.
+// Gathers the pixels of a slanted line into horizontal or vertical runs, so that a shallow or
+// steep line takes a few fills instead of one per pixel.
 class RunCollector {
  public:
   explicit RunCollector(std::function<void(const QRect&)> fill) : fill_(std::move(fill)) {}

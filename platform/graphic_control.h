@@ -22,9 +22,7 @@ class TGraphicControl : public QWidget {
  public:
   explicit TGraphicControl(QWidget* parent = nullptr);
 
-  // The position in the parent and the size, as the host sets them.
-  int Left() const { return x(); }
-  int Top() const { return y(); }
+  // The size, as the host and the subclass set it.
   int Width() const { return width(); }
   int Height() const { return height(); }
   void SetWidth(int width) { resize(width, height()); }
