@@ -191,7 +191,7 @@ TEST(Paint, ATiledPictureRunsOnAcrossTheDarkSquares) {
   EXPECT_EQ(board.BackingImage().pixel(SquareRect(board, A1).center()), kGray);
 }
 
-TEST(Paint, AMoveRedrawsOnlyItsTwoSquares) {
+TEST(Paint, AMoveAndAJumpBackRedrawOnlyTheirSquares) {
   for (bool whiteOnTop : {false, true}) {
     TChessBrd board;
     ApplyWindowSettings(board);
@@ -207,6 +207,9 @@ TEST(Paint, AMoveRedrawsOnlyItsTwoSquares) {
       ASSERT_TRUE(from.contains(x, y) || to.contains(x, y)) << x << ", " << y;
     EXPECT_EQ(after.pixel(from.center()), kWindowLight) << "E2 is empty now";
     EXPECT_EQ(after.copy(to), before.copy(from)) << "the pawn stands on E4 as it stood on E2";
+
+    ASSERT_TRUE(board.StepBack());
+    EXPECT_EQ(board.BackingImage(), before) << "the jump back redraws the first board exactly";
   }
 }
 
