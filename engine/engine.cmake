@@ -13,3 +13,8 @@ add_library(brenvik_engine STATIC
   ${CMAKE_CURRENT_LIST_DIR}/host.cpp
 )
 target_include_directories(brenvik_engine PUBLIC ${PROJECT_SOURCE_DIR})
+# Sanitizer builds are debug builds; the engine's tests search millions of nodes, so the engine
+# is optimised there too (its debug consistency checks stay on).
+if(BRENVIK_SANITIZE)
+  target_compile_options(brenvik_engine PRIVATE -O1)
+endif()

@@ -173,6 +173,10 @@ class ChessEngine {
     Piece[sq] = Empty;
   }
   void RebuildDerivedState();
+  // MakeMove for a caller that knows whether the side to move is in check; notInCheck true lets
+  // it skip the attack test for moves that cannot expose the king.
+  bool MakeMove(EngineMove move, bool notInCheck);
+  bool MayExposeKing(EngineMove move, int moved, bool notInCheck) const;
   const PawnEntry& PawnStructure() const;
   bool SliderAttacks(int square, int bySide, int slider) const;
   void SetPV(EngineMove m);

@@ -71,10 +71,14 @@ PositionSnapshot ChessEngine::Snapshot() const {
 }
 
 bool ChessEngine::MakeMove(EngineMove move) {
+  return MakeMove(move, false);
+}
+
+bool ChessEngine::MakeMove(EngineMove move, bool notInCheck) {
   const int f = move.From;
   const int t = move.To;
   if (move.Has(Castling)) {
-    if (InCheck(SideToMove)) return false;
+    if (!notInCheck && InCheck(SideToMove)) return false;
     // The king's path must be empty and unattacked; for queen side castling the rook's extra
     // square b1/b8 must be empty but may be attacked.
     auto free = [this](int sq) { return Color[sq] == Empty && !IsAttacked(sq, OtherSide); };
@@ -118,12 +122,23 @@ bool ChessEngine::MakeMove(EngineMove move) {
   if (move.Has(EnPassantCapture)) Clear(SideToMove == White ? t + 8 : t - 8);
   OtherSide = SideToMove;
   SideToMove = 1 - SideToMove;
-  if (InCheck(OtherSide)) {
+  if (MayExposeKing(move, moved, notInCheck) && InCheck(OtherSide)) {
     UnmakeMove();
     return false;
   }
   assert(IsConsistent());
   return true;
+}
+
+// Whether the move just made by OtherSide can have left its king attacked. When the king was not
+// attacked before, a move of another piece (not en passant, which empties a second square) can
+// expose it only by opening a line through the square it left.
+bool ChessEngine::MayExposeKing(EngineMove move, int moved, bool notInCheck) const {
+  if (!notInCheck || moved == King || move.Has(EnPassantCapture)) return true;
+  const std::uint64_t kings = PieceBits[OtherSide][King];
+  if (!kings) return false;
+  const int king = std::countr_zero(kings);
+  return ((RookLines[king] | BishopLines[king]) >> move.From) & 1;
 }
 
 void ChessEngine::UnmakeMove() {

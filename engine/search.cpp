@@ -62,7 +62,7 @@ std::int32_t ChessEngine::AlphaBeta(std::int32_t alpha, std::int32_t beta, int d
     if (StopRequested.load(std::memory_order_relaxed)) break;
     PickMove(i);
     const EngineMove m = MoveList[i].Move;
-    if (!MakeMove(m)) continue;
+    if (!MakeMove(m, !inCheck)) continue;
     found = true;
     const std::int32_t x = -AlphaBeta(-beta, -alpha, depth - 1);
     UnmakeMove();
@@ -95,7 +95,7 @@ std::int32_t ChessEngine::Quiescence(std::int32_t alpha, std::int32_t beta) {
   for (int i = ListStart[Ply]; i < ListEnd[Ply]; ++i) {
     PickMove(i);
     const EngineMove m = MoveList[i].Move;
-    if (!MakeMove(m)) continue;
+    if (!MakeMove(m, !inCheck)) continue;
     found = true;
     const std::int32_t x = -Quiescence(-beta, -alpha);
     UnmakeMove();
