@@ -173,6 +173,56 @@ TEST(EngineSearch, AllocatesNothingWhileSearching) {
   EXPECT_EQ(allocations - before, 0);
 }
 
+// Positions a host can set up that never arise in play are searched to the end without harm.
+TEST(EngineSearch, UnusualPositionsAreSearchedAndRestored) {
+  const char* boards[] = {
+      // No kings at all.
+      "r      r"
+      "pppppppp"
+      "        "
+      "        "
+      "        "
+      "        "
+      "PPPPPPPP"
+      "R      R",
+      // Two White kings, pawns on their own last ranks, a king that can be taken.
+      "P   k  K"
+      "        "
+      "        "
+      "    R   "
+      "        "
+      "        "
+      "        "
+      "p K    p",
+      // Fifteen queens against a king: a long move list at every ply.
+      "QQQQQ   "
+      "QQQQQ   "
+      "QQQQQ   "
+      "        "
+      "       k"
+      "        "
+      "        "
+      "K       ",
+  };
+  for (const char* cells : boards) {
+    for (bool whiteToMove : {true, false}) {
+      PositionSnapshot snapshot;
+      snapshot.Board.fill(' ');
+      snapshot.Board[kBoardCells - 1] = '\0';
+      for (int i = 0; i < 64; ++i) snapshot.Board[i + 1] = cells[i];
+      snapshot.WhiteToMove = whiteToMove;
+      snapshot.CastlingAllowed = CastleSet::All();
+      snapshot.EnPassant = whiteToMove ? E6 : E3;
+      auto e = std::make_unique<ChessEngine>();
+      e->ReadBoard(snapshot);
+      const PositionSnapshot before = e->Snapshot();
+      e->Think(3);
+      EXPECT_EQ(e->Ply, 0);
+      EXPECT_EQ(ToFen(e->Snapshot()), ToFen(before)) << cells;
+    }
+  }
+}
+
 // Lines reach the last ply of the tables only through long runs of checks and captures; starting
 // the search a few plies short of it makes every line of a tactical position run into it.
 TEST(EngineSearch, LinesThatWouldPassThePlyLimitEndAtIt) {
