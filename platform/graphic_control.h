@@ -5,8 +5,8 @@
 //   on the user-interface thread, inside or outside Paint; what was drawn reaches the screen when
 //   the subclass calls Flush (at the next event-loop turn) or FlushNow (before it returns, for
 //   drawing that must be seen while the thread stays busy).
-// - The backing image always has the control's current size: Canvas() resizes it (keeping the
-//   old pixels at the top left, the rest transparent) whenever the control's size has changed.
+// - Canvas() first brings the backing image to the control's current size (keeping the old
+//   pixels at the top left, the rest transparent), so drawing always covers the whole control.
 // - Paint() runs when the control needs painting: at its first showing, after every change of
 //   size, and after Invalidate(). A paint event otherwise only copies the backing image to the
 //   screen, so covering and uncovering the control never redraws it.
