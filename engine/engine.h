@@ -12,8 +12,11 @@
 //     PlayMove(move)           plays a move permanently if it is one of LegalMoves() (From, To and
 //                              Promote compared); the resulting position becomes the new root.
 //     Snapshot()               reads the current position back.
-//     Think(depth)             searches the current position; the result is PV[0][0]. When the side
-//                              to move has no legal move, PV[0][0] keeps its previous value.
+//     Think(depth)             searches the current position (a whole search: it prepares the
+//                              evaluation, clears History, runs iterations 1..depth); the result
+//                              is PV[0][0]. When the side to move has no legal move, PV[0][0]
+//                              keeps its previous value. Nodes then counts every AlphaBeta and
+//                              Quiescence call of that search.
 //     Perft(depth), Divide(depth)  leaf counts of legal move sequences.
 // - StopRequested may be set from another thread at any time; the search then unwinds, the
 //   position ends at the root, and no further iteration runs or is reported. The host clears it
@@ -23,13 +26,15 @@
 // - The per-ply tables hold kMaxPly plies; a node at ply kMaxPly - 1 returns its static
 //   evaluation, which only a long run of checks can reach. The move list holds kMaxMovesPerPly
 //   entries for every ply, more than any position can generate.
+// - GenerateMoves, MakeMove and UnmakeMove work at the current Ply and leave it one deeper or one
+//   shallower; a host that uses them directly pairs every successful MakeMove with UnmakeMove.
 // - Color and Piece are public for reading; only ReadBoard, MakeMove and UnmakeMove change them,
-//   because derived state follows them.
+//   because the square sets and table scores derived from them must follow.
 // - Positions that never arise in play are searched without harm: a pawn on its own last rank
 //   has no move, a castling right without its king and rook on their home squares gives no
-//   castling move, an en passant square without an enemy pawn behind it gives no en passant
-//   capture, and a side without a king (never in check) or with several kings (the first one, in
-//   square order, counts) is searched normally.
+//   castling move, an en passant square other than an empty square passed over by an enemy pawn
+//   that stands right behind it gives no en passant capture, and a side without a king (never in
+//   check) or with several kings (the first one, in square order, counts) is searched normally.
 #pragma once
 
 #include <array>
