@@ -18,3 +18,5 @@ target_include_directories(brenvik_engine PUBLIC ${PROJECT_SOURCE_DIR})
 if(BRENVIK_SANITIZE)
   target_compile_options(brenvik_engine PRIVATE -O1)
 endif()
+# GCC's -O2 vectorises only loops of known length; PickMove's scan of the scores pays off too.
+target_compile_options(brenvik_engine PRIVATE $<$<CXX_COMPILER_ID:GNU>:-fvect-cost-model=dynamic>)

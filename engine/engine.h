@@ -57,9 +57,11 @@ inline constexpr int kMaxMovesPerPly = 64 * 27 + 4;
 inline constexpr int kMaxMoves = kMaxPly * kMaxMovesPerPly;
 inline constexpr std::int32_t kMateScore = 10000;
 
-struct ScoredMove {
-  EngineMove Move;
-  std::int32_t Score = 0;
+// The generated moves of all plies and their ordering scores, in two parallel arrays so that
+// PickMove scans the scores alone.
+struct MoveStack {
+  std::array<EngineMove, kMaxMoves> Move{};
+  std::array<std::int32_t, kMaxMoves> Score{};
 };
 
 struct UndoRecord {
@@ -144,7 +146,7 @@ class ChessEngine {
   std::int32_t CastleRights = 0;
   std::int32_t EnPassantTarget = -1;
   std::int32_t Ply = 0;
-  std::array<ScoredMove, kMaxMoves> MoveList{};
+  MoveStack MoveList;
   std::int32_t ListStart[kMaxPly + 1]{};
   std::int32_t ListEnd[kMaxPly]{};
 

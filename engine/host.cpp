@@ -7,9 +7,9 @@ std::vector<EngineMove> ChessEngine::LegalMoves() {
   std::vector<EngineMove> legal;
   GenerateMoves();
   for (int i = ListStart[Ply]; i < ListEnd[Ply]; ++i) {
-    if (!MakeMove(MoveList[i].Move)) continue;
+    if (!MakeMove(MoveList.Move[i])) continue;
     UnmakeMove();
-    legal.push_back(MoveList[i].Move);
+    legal.push_back(MoveList.Move[i]);
   }
   return legal;
 }
@@ -17,7 +17,7 @@ std::vector<EngineMove> ChessEngine::LegalMoves() {
 bool ChessEngine::PlayMove(EngineMove move) {
   GenerateMoves();
   for (int i = ListStart[Ply]; i < ListEnd[Ply]; ++i) {
-    const EngineMove m = MoveList[i].Move;
+    const EngineMove m = MoveList.Move[i];
     if (m.From != move.From || m.To != move.To || m.Promote != move.Promote) continue;
     if (!MakeMove(m)) return false;
     Ply = 0;
@@ -35,7 +35,7 @@ std::vector<std::pair<EngineMove, std::uint64_t>> ChessEngine::Divide(int depth)
   if (depth <= 0) return counts;
   GenerateMoves();
   for (int i = ListStart[Ply]; i < ListEnd[Ply]; ++i) {
-    const EngineMove m = MoveList[i].Move;
+    const EngineMove m = MoveList.Move[i];
     if (!MakeMove(m)) continue;
     counts.emplace_back(m, PerftAtPly(depth - 1));
     UnmakeMove();
@@ -50,7 +50,7 @@ std::uint64_t ChessEngine::PerftAtPly(int depth) {
   GenerateMoves();
   std::uint64_t leaves = 0;
   for (int i = ListStart[Ply]; i < ListEnd[Ply]; ++i) {
-    if (!MakeMove(MoveList[i].Move)) continue;
+    if (!MakeMove(MoveList.Move[i])) continue;
     leaves += depth == 1 ? 1 : PerftAtPly(depth - 1);
     UnmakeMove();
   }

@@ -22,18 +22,20 @@ void ChessEngine::AddMove(int from, int to, int flags) {
     AddPromotions(from, to, flags);
     return;
   }
-  ScoredMove& entry = MoveList[ListEnd[Ply]++];
-  entry.Move = {static_cast<std::uint8_t>(from), static_cast<std::uint8_t>(to), 0,
-                static_cast<std::uint8_t>(flags)};
-  entry.Score = (flags & Capture) ? kCaptureBase + 10 * Piece[to] - Piece[from] : History[from][to];
+  const int at = ListEnd[Ply]++;
+  MoveList.Move[at] = {static_cast<std::uint8_t>(from), static_cast<std::uint8_t>(to), 0,
+                       static_cast<std::uint8_t>(flags)};
+  MoveList.Score[at] =
+      (flags & Capture) ? kCaptureBase + 10 * Piece[to] - Piece[from] : History[from][to];
 }
 
 void ChessEngine::AddPromotions(int from, int to, int flags) {
   for (int promote = Knight; promote <= Queen; ++promote) {
-    ScoredMove& entry = MoveList[ListEnd[Ply]++];
-    entry.Move = {static_cast<std::uint8_t>(from), static_cast<std::uint8_t>(to),
-                  static_cast<std::uint8_t>(promote), static_cast<std::uint8_t>(flags | Promotion)};
-    entry.Score = kCaptureBase + 10 * promote;
+    const int at = ListEnd[Ply]++;
+    MoveList.Move[at] = {static_cast<std::uint8_t>(from), static_cast<std::uint8_t>(to),
+                         static_cast<std::uint8_t>(promote),
+                         static_cast<std::uint8_t>(flags | Promotion)};
+    MoveList.Score[at] = kCaptureBase + 10 * promote;
   }
 }
 

@@ -61,7 +61,7 @@ std::int32_t ChessEngine::AlphaBeta(std::int32_t alpha, std::int32_t beta, int d
   for (int i = ListStart[Ply]; i < ListEnd[Ply]; ++i) {
     if (StopRequested.load(std::memory_order_relaxed)) break;
     PickMove(i);
-    const EngineMove m = MoveList[i].Move;
+    const EngineMove m = MoveList.Move[i];
     if (!MakeMove(m, !inCheck)) continue;
     found = true;
     const std::int32_t x = -AlphaBeta(-beta, -alpha, depth - 1);
@@ -94,7 +94,7 @@ std::int32_t ChessEngine::Quiescence(std::int32_t alpha, std::int32_t beta) {
   bool found = false;
   for (int i = ListStart[Ply]; i < ListEnd[Ply]; ++i) {
     PickMove(i);
-    const EngineMove m = MoveList[i].Move;
+    const EngineMove m = MoveList.Move[i];
     if (!MakeMove(m, !inCheck)) continue;
     found = true;
     const std::int32_t x = -Quiescence(-beta, -alpha);
@@ -110,23 +110,25 @@ std::int32_t ChessEngine::Quiescence(std::int32_t alpha, std::int32_t beta) {
 }
 
 void ChessEngine::PickMove(int i) {
-  int best = i;
-  std::int32_t bestScore = -1;
-  for (int j = i; j < ListEnd[Ply]; ++j) {
-    if (MoveList[j].Score > bestScore) {
-      bestScore = MoveList[j].Score;
-      best = j;
-    }
-  }
-  std::swap(MoveList[i], MoveList[best]);
+  // The best is the earliest entry of the highest score above -1, or entry i when none is above
+  // -1: found as the maximum first, then its first occurrence, which scans faster than one loop.
+  const std::int32_t* score = MoveList.Score.data();
+  const int end = ListEnd[Ply];
+  std::int32_t best = -1;
+  for (int j = i; j < end; ++j) best = std::max(best, score[j]);
+  int at = i;
+  if (best >= 0)
+    while (score[at] != best) ++at;
+  std::swap(MoveList.Move[i], MoveList.Move[at]);
+  std::swap(MoveList.Score[i], MoveList.Score[at]);
 }
 
 void ChessEngine::BoostPVMove() {
   FollowPV = false;
   const EngineMove pv = PV[0][Ply];
   for (int i = ListStart[Ply]; i < ListEnd[Ply]; ++i) {
-    if (MoveList[i].Move.From == pv.From && MoveList[i].Move.To == pv.To) {
-      MoveList[i].Score += kPVBonus;
+    if (MoveList.Move[i].From == pv.From && MoveList.Move[i].To == pv.To) {
+      MoveList.Score[i] += kPVBonus;
       FollowPV = true;
       return;
     }

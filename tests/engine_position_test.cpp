@@ -4,6 +4,7 @@
 
 #include <fstream>
 #include <memory>
+#include <optional>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -42,14 +43,21 @@ std::vector<std::string> Generated(ChessEngine& e) {
   e.GenerateMoves();
   std::vector<std::string> moves;
   for (int i = e.ListStart[e.Ply]; i < e.ListEnd[e.Ply]; ++i)
-    moves.push_back(ToLongAlgebraic(e.MoveList[i].Move));
+    moves.push_back(ToLongAlgebraic(e.MoveList.Move[i]));
   return moves;
 }
 
-const ScoredMove* Find(ChessEngine& e, std::string_view text) {
+struct Entry {
+  EngineMove Move;
+  std::int32_t Score = 0;
+};
+
+// The generated entry of a move in the current ply's list, if there is one.
+std::optional<Entry> Find(ChessEngine& e, std::string_view text) {
   for (int i = e.ListStart[e.Ply]; i < e.ListEnd[e.Ply]; ++i)
-    if (ToLongAlgebraic(e.MoveList[i].Move) == text) return &e.MoveList[i];
-  return nullptr;
+    if (ToLongAlgebraic(e.MoveList.Move[i]) == text)
+      return Entry{e.MoveList.Move[i], e.MoveList.Score[i]};
+  return std::nullopt;
 }
 
 constexpr std::string_view kStart = "rnbqkbnr/pppppppp/8/8/8/8/PPPPPPPP/RNBQKBNR w KQkq - 0 1";
@@ -80,16 +88,16 @@ TEST(EngineGeneration, PromotionsComeInKnightToQueenOrderOnlyOnTheLastRank) {
   e->GenerateMoves();
   const char* order[] = {"a7b8n", "a7b8b", "a7b8r", "a7b8q", "a7a8n", "a7a8b", "a7a8r", "a7a8q"};
   for (int k = 0; k < 8; ++k) {
-    const ScoredMove& m = e->MoveList[k];
+    const Entry m{e->MoveList.Move[k], e->MoveList.Score[k]};
     EXPECT_EQ(ToLongAlgebraic(m.Move), order[k]);
     EXPECT_EQ(m.Move.Flags, (k < 4 ? Capture : 0) | PawnMove | Promotion);
     EXPECT_EQ(m.Score, 1000000 + 10 * m.Move.Promote);
   }
-  ASSERT_NE(Find(*e, "b6b7"), nullptr);
+  ASSERT_TRUE(Find(*e, "b6b7"));
   EXPECT_EQ(Find(*e, "b6b7")->Move.Flags, PawnMove);
 
   auto black = EngineAt("4k3/8/8/8/8/8/6p1/4K2R b - - 0 1");
-  EXPECT_EQ(Find(*black, "g2h1q"), nullptr);  // generated on demand below
+  EXPECT_FALSE(Find(*black, "g2h1q"));  // nothing generated yet
   black->GenerateMoves();
   EXPECT_EQ(Find(*black, "g2h1q")->Move.Flags, Capture | PawnMove | Promotion);
   EXPECT_EQ(Find(*black, "g2g1n")->Move.Flags, PawnMove | Promotion);
@@ -111,7 +119,7 @@ TEST(EngineGeneration, CapturesOnlyListsCapturesPromotionsAndEnPassant) {
   e->GenerateCaptures();
   std::vector<std::string> moves;
   for (int i = e->ListStart[0]; i < e->ListEnd[0]; ++i)
-    moves.push_back(ToLongAlgebraic(e->MoveList[i].Move));
+    moves.push_back(ToLongAlgebraic(e->MoveList.Move[i]));
   EXPECT_EQ(moves, (std::vector<std::string>{"b7b8n", "b7b8b", "b7b8r", "b7b8q", "d2c3", "e5d6"}));
 }
 
@@ -129,8 +137,8 @@ TEST_P(Castling, IsGeneratedFromTheRightsAndJudgedByMakeMove) {
   auto e = EngineAt(c.Fen);
   const PositionSnapshot before = e->Snapshot();
   e->GenerateMoves();
-  const ScoredMove* m = Find(*e, c.Move);
-  ASSERT_NE(m, nullptr) << "castling is generated from the rights alone";
+  const std::optional<Entry> m = Find(*e, c.Move);
+  ASSERT_TRUE(m) << "castling is generated from the rights alone";
   EXPECT_EQ(e->MakeMove(m->Move), c.Allowed);
   if (c.Allowed) e->UnmakeMove();
   EXPECT_EQ(e->Ply, 0);
@@ -170,8 +178,8 @@ TEST(EngineMakeMove, EnPassantCaptureAndUnmake) {
   auto e = EngineAt("4k3/8/8/8/3pP3/8/8/4K3 b - e3 0 1");
   const PositionSnapshot before = e->Snapshot();
   e->GenerateMoves();
-  const ScoredMove* ep = Find(*e, "d4e3");
-  ASSERT_NE(ep, nullptr);
+  const std::optional<Entry> ep = Find(*e, "d4e3");
+  ASSERT_TRUE(ep);
   ASSERT_TRUE(e->MakeMove(ep->Move));
   EXPECT_EQ(e->Piece[36], Empty) << "the pawn passed over is taken";
   EXPECT_EQ(e->Piece[44], Pawn);
@@ -204,8 +212,8 @@ TEST(EngineMakeMove, KingAndRookMovesAndCornerCapturesRemoveRights) {
   for (const Row& row : rows) {
     auto e = EngineAt(row.Fen);
     e->GenerateMoves();
-    const ScoredMove* m = Find(*e, row.Move);
-    ASSERT_NE(m, nullptr) << row.Move;
+    const std::optional<Entry> m = Find(*e, row.Move);
+    ASSERT_TRUE(m) << row.Move;
     ASSERT_TRUE(e->MakeMove(m->Move)) << row.Move;
     EXPECT_EQ(e->CastleRights, row.Rights) << row.Fen << " " << row.Move;
   }
