@@ -4,6 +4,7 @@
 #pragma once
 
 #include <array>
+#include <bit>
 #include <cstdint>
 
 #include "engine/geometry.h"
@@ -46,6 +47,12 @@ inline constexpr std::array<std::array<SquareSets, 8>, 6> RaySquares = [] {
           rays[piece][d][sq] |= std::uint64_t{1} << n;
   return rays;
 }();
+
+// The square of `squares` (a non-empty subset of one ray) nearest to the ray's origin: the ray runs
+// towards higher square indices exactly when its mailbox step is positive.
+constexpr int NearestOnRay(std::uint64_t squares, int offset) {
+  return offset > 0 ? std::countr_zero(squares) : 63 - std::countl_zero(squares);
+}
 
 // PawnAttackers[side][sq]: the squares from which a pawn of that side attacks sq. A White pawn
 // attacks up the board (mailbox steps -11 and -9), so its attackers stand at +11 and +9.

@@ -98,17 +98,22 @@ void GenerateInto(Engine& e) {
     }
     const int origin = MailboxIndex[i];
     for (int d = 0; d < RayCount[piece]; ++d) {
-      if constexpr (capturesOnly) {
-        if (!(RaySquares[piece][d][i] & e.ColorBits[other])) continue;
-      }
       const int offset = RayOffsets[piece][d];
-      for (int n = Mailbox[origin + offset]; n >= 0; n = Mailbox[MailboxIndex[n] + offset]) {
-        if (e.Color[n] != Empty) {
-          if (e.Color[n] == other) e.AddMove(i, n, Capture);
-          break;
+      if constexpr (capturesOnly) {
+        // Only the first occupied square along the ray can be taken.
+        const std::uint64_t ray = RaySquares[piece][d][i];
+        if (!(ray & e.ColorBits[other])) continue;
+        const int n = NearestOnRay(ray & (e.ColorBits[side] | e.ColorBits[other]), offset);
+        if (e.Color[n] == other) e.AddMove(i, n, Capture);
+      } else {
+        for (int n = Mailbox[origin + offset]; n >= 0; n = Mailbox[MailboxIndex[n] + offset]) {
+          if (e.Color[n] != Empty) {
+            if (e.Color[n] == other) e.AddMove(i, n, Capture);
+            break;
+          }
+          e.AddMove(i, n, 0);
+          if (!Slides[piece]) break;
         }
-        if constexpr (!capturesOnly) e.AddMove(i, n, 0);
-        if (!Slides[piece]) break;
       }
     }
   }

@@ -190,16 +190,14 @@ bool ChessEngine::IsAttacked(int square, int bySide) const {
 // Whether a piece of bySide that slides like `slider` (Rook or Bishop), or a queen, sees the
 // square along one of the slider's rays.
 bool ChessEngine::SliderAttacks(int square, int bySide, int slider) const {
-  const int origin = MailboxIndex[square];
   const std::uint64_t candidates = PieceBits[bySide][slider] | PieceBits[bySide][Queen];
+  const std::uint64_t occupied = ColorBits[White] | ColorBits[Black];
   for (int d = 0; d < RayCount[slider]; ++d) {
-    if (!(RaySquares[slider][d][square] & candidates)) continue;
-    const int offset = RayOffsets[slider][d];
-    for (int n = Mailbox[origin + offset]; n >= 0; n = Mailbox[MailboxIndex[n] + offset]) {
-      if (Color[n] == Empty) continue;
-      if (Color[n] == bySide && (Piece[n] == slider || Piece[n] == Queen)) return true;
-      break;
-    }
+    const std::uint64_t ray = RaySquares[slider][d][square];
+    if (!(ray & candidates)) continue;
+    // The first occupied square along the ray decides: an attacker there, or a blocker.
+    const int first = NearestOnRay(ray & occupied, RayOffsets[slider][d]);
+    if ((candidates >> first) & 1) return true;
   }
   return false;
 }
