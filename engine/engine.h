@@ -56,6 +56,10 @@ inline constexpr int kMaxPly = 64;
 inline constexpr int kMaxMovesPerPly = 64 * 27 + 4;
 inline constexpr int kMaxMoves = kMaxPly * kMaxMovesPerPly;
 inline constexpr std::int32_t kMateScore = 10000;
+// Added to the score of the principal variation's move; History stays below kHistoryLimit so that
+// no ordering score can overflow.
+inline constexpr std::int32_t kPVBonus = 10000000;
+inline constexpr std::int32_t kHistoryLimit = INT32_MAX - kPVBonus;
 
 // The generated moves of all plies and their ordering scores, in two parallel arrays so that
 // PickMove scans the scores alone.

@@ -6,11 +6,7 @@
 #include "engine/engine.h"
 
 namespace engine {
-namespace {
-
-constexpr std::int32_t kPVBonus = 10000000;
-
-}  // namespace
+namespace {}  // namespace
 
 void ChessEngine::Think(int depth) {
   Ply = 0;
@@ -67,7 +63,8 @@ std::int32_t ChessEngine::AlphaBeta(std::int32_t alpha, std::int32_t beta, int d
     const std::int32_t x = -AlphaBeta(-beta, -alpha, depth - 1);
     UnmakeMove();
     if (x > alpha) {
-      History[m.From][m.To] += depth;
+      // Saturates so that a very long search cannot overflow an ordering score, PV bonus included.
+      History[m.From][m.To] = std::min(History[m.From][m.To] + depth, kHistoryLimit);
       if (x >= beta) return beta;
       alpha = x;
       SetPV(m);

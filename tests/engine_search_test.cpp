@@ -223,6 +223,19 @@ TEST(EngineSearch, UnusualPositionsAreSearchedAndRestored) {
   }
 }
 
+// History grows by the depth each time a move raises alpha; after hours of analysis it would pass
+// the range of a score, which the saturation keeps it from.
+TEST(EngineSearch, HistoryNeverOverflowsAnOrderingScore) {
+  auto e = EngineAt(kStart);
+  e->PrepareEvaluation();
+  e->History[52][36] = kHistoryLimit - 1;  // e2e4
+  e->PV[0][0] = {52, 36, 0, PawnMove | DoublePush};
+  e->FollowPV = true;
+  e->AlphaBeta(-kMateScore, kMateScore, 3);
+  EXPECT_EQ(e->History[52][36], kHistoryLimit);
+  EXPECT_EQ(ToLongAlgebraic(e->PV[0][0]), "e2e4");
+}
+
 // Lines reach the last ply of the tables only through long runs of checks and captures; starting
 // the search a few plies short of it makes every line of a tactical position run into it.
 TEST(EngineSearch, LinesThatWouldPassThePlyLimitEndAtIt) {
