@@ -5,6 +5,7 @@
 #include <fstream>
 #include <memory>
 #include <optional>
+#include <random>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -306,6 +307,55 @@ TEST(EngineUnusualPositions, NonPieceLettersReadAsEmpty) {
   EXPECT_EQ(e->Piece[8], Empty);
   EXPECT_EQ(e->Color[56], Empty);
   EXPECT_EQ(e->LegalMoves().size(), 5u);
+}
+
+// The attack test as a scan of every piece of the attacking side, stepping by file and rank.
+bool AttackedByScan(const ChessEngine& e, int square, int bySide) {
+  static constexpr int kKnight[8][2] = {{1, 2},   {2, 1},   {2, -1}, {1, -2},
+                                        {-1, -2}, {-2, -1}, {-2, 1}, {-1, 2}};
+  static constexpr int kLines[8][2] = {{1, 0}, {-1, 0}, {0, 1},  {0, -1},
+                                       {1, 1}, {1, -1}, {-1, 1}, {-1, -1}};
+  auto at = [](int file, int row) {
+    return file < 0 || file > 7 || row < 0 || row > 7 ? -1 : row * 8 + file;
+  };
+  for (int i = 0; i < 64; ++i) {
+    if (e.Color[i] != bySide) continue;
+    const int file = i % 8, row = i / 8;
+    const int piece = e.Piece[i];
+    if (piece == Pawn) {
+      const int ahead = bySide == White ? row - 1 : row + 1;
+      if (at(file - 1, ahead) == square || at(file + 1, ahead) == square) return true;
+    } else if (piece == Knight) {
+      for (const auto& d : kKnight)
+        if (at(file + d[0], row + d[1]) == square) return true;
+    } else {
+      const int first = piece == Bishop ? 4 : 0;
+      const int last = piece == Rook ? 4 : 8;
+      for (int k = first; k < last; ++k) {
+        for (int f = file + kLines[k][0], r = row + kLines[k][1]; at(f, r) >= 0;
+             f += kLines[k][0], r += kLines[k][1]) {
+          if (at(f, r) == square) return true;
+          if (e.Color[at(f, r)] != Empty || piece == King) break;
+        }
+      }
+    }
+  }
+  return false;
+}
+
+TEST(EngineAttacks, LookingOutwardAgreesWithScanningEveryPiece) {
+  std::mt19937 random(20261216);
+  const char letters[] = "PNBRQKpnbrqk";
+  for (int trial = 0; trial < 300; ++trial) {
+    std::string cells(64, ' ');
+    const int pieces = 2 + static_cast<int>(random() % 24);
+    for (int k = 0; k < pieces; ++k) cells[random() % 64] = letters[random() % 12];
+    auto e = EngineOnBoard(cells, trial % 2 == 0);
+    for (int square = 0; square < 64; ++square)
+      for (int side : {White, Black})
+        ASSERT_EQ(e->IsAttacked(square, side), AttackedByScan(*e, square, side))
+            << cells << " square " << square << " side " << side;
+  }
 }
 
 TEST(EngineHost, PlayMoveAcceptsOnlyLegalMovesAndMakesANewRoot) {
