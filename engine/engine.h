@@ -28,6 +28,8 @@
 //   entries for every ply, more than any position can generate.
 // - GenerateMoves, MakeMove and UnmakeMove work at the current Ply and leave it one deeper or one
 //   shallower; a host that uses them directly pairs every successful MakeMove with UnmakeMove.
+//   MakeMove takes only a move generated for the current position; moves from outside (a user,
+//   a protocol) go through PlayMove, which looks them up first.
 // - Color and Piece are public for reading; only ReadBoard, MakeMove and UnmakeMove change them,
 //   because the square sets and table scores derived from them must follow.
 // - Positions that never arise in play are searched without harm: a pawn on its own last rank
@@ -133,7 +135,8 @@ class ChessEngine {
   std::uint64_t ColorBits[2]{};
   std::int32_t TableScore[2]{};
 
-  // Pawn-structure scores by pawn placement for the current search's tables (see Evaluate).
+  // Pawn-structure scores by pawn placement, valid for the current PieceSquare (see
+  // PawnStructure); PrepareEvaluation empties it.
   struct PawnEntry {
     std::uint64_t WhitePawns = ~std::uint64_t{0};
     std::uint64_t BlackPawns = ~std::uint64_t{0};
@@ -162,8 +165,8 @@ class ChessEngine {
   bool FollowPV = false;
 
  private:
-  // Every change of a square goes through these two, which keep the derived state below in step
-  // with Color and Piece.
+  // Every change of a square goes through these two, which keep PieceBits, ColorBits and
+  // TableScore in step with Color and Piece.
   void Put(int sq, int color, int piece) {
     const std::uint64_t bit = std::uint64_t{1} << sq;
     Color[sq] = color;
