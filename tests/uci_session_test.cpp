@@ -227,12 +227,6 @@ TEST(UciSession, RefusesBadInputAndKeepsThePosition) {
       {"position fen", "4 to 6 fields"},
       {"position startpos e2e4", "only be followed by moves"},
       {"position", "startpos or fen"},
-      {"go depth 0", "depth 0 is out of range 1..63"},
-      {"go depth 64", "out of range"},
-      {"go depth", "needs a whole number"},
-      {"go depth five", "needs a whole number"},
-      {"go movestogo 0 wtime 100", "movestogo 0 is out of range"},
-      {"go nodes 1000", "go nodes is not supported"},
       {"go perft 0", "depth 0 is out of range 1..8"},
       {"go perft 99999999999999999999", "not a whole number"},
       {"go perft", "exactly one depth"},
@@ -250,6 +244,25 @@ TEST(UciSession, RefusesBadInputAndKeepsThePosition) {
     EXPECT_THAT(lines[i], HasSubstr(bad[i].reply)) << bad[i].line;
   }
   EXPECT_EQ(lines.back(), "Nodes searched: 48");
+}
+
+TEST(UciSession, AnswersAGoWithABadArgumentAfterADepthOneSearch) {
+  const std::pair<const char*, const char*> bad[] = {
+      {"go depth 0", "depth 0 is out of range 1..63"},
+      {"go depth 64", "out of range"},
+      {"go depth", "needs a whole number"},
+      {"go depth five", "needs a whole number"},
+      {"go movestogo 0 wtime 100", "movestogo 0 is out of range"},
+      {"go nodes 1000", "go nodes is not supported"},
+  };
+  for (const auto& [line, reply] : bad) {
+    const auto lines = Converse({"position startpos", line});
+    ASSERT_EQ(lines.size(), 3u) << line;
+    EXPECT_THAT(lines[0], StartsWith("info string ")) << line;
+    EXPECT_THAT(lines[0], HasSubstr(reply)) << line;
+    EXPECT_THAT(lines[1], StartsWith("info depth 1 ")) << line;
+    EXPECT_EQ(lines[2], "bestmove d2d4") << line;
+  }
 }
 
 TEST(UciSession, IgnoresBlankLinesAndCarriageReturns) {

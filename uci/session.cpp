@@ -92,7 +92,7 @@ void UciSession::Go(Words words) {
   std::string error;
   if (!ParseSearchLimits(words, limits, error)) {
     Refuse(error);
-    return;
+    limits = SearchLimits{.Depth = 1};
   }
   search_.Start(*engine_, position_, limits);
 }

@@ -11,8 +11,8 @@
 // - The searching engine lives from one "go" to the next, keeping what the engine keeps between
 //   searches (its principal variation); "ucinewgame" replaces it by a newly created one.
 // - Bad input (an unknown command, a malformed FEN, an illegal move, a depth out of range) is
-//   answered with "info string ..." and changes nothing; a refused "go" searches nothing and
-//   answers no "bestmove".
+//   answered with "info string ..." and changes nothing. A "go" with a bad argument is answered
+//   too, since a GUI waits for its "bestmove": after the "info string" it searches to depth 1.
 // - "go perft N" and "bench [depth]" run on the calling thread and cannot be stopped, hence their
 //   small depth ranges (1..kMaxPerftDepth and 1..kMaxBenchDepth).
 // - Finish, for the end of the input: waits for a limited search to end by itself, stops an
