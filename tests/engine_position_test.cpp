@@ -11,19 +11,11 @@
 #include <vector>
 
 #include "engine/engine.h"
+#include "engine_fixture.h"
 #include "uci/fen.h"
 
 namespace engine {
 namespace {
-
-std::unique_ptr<ChessEngine> EngineAt(std::string_view fen) {
-  PositionSnapshot snapshot;
-  std::string error;
-  EXPECT_TRUE(ParseFen(fen, snapshot, error)) << fen << ": " << error;
-  auto e = std::make_unique<ChessEngine>();
-  e->ReadBoard(snapshot);
-  return e;
-}
 
 // An engine on a position a host may set but FEN validation might refuse: 64 letters from a8.
 std::unique_ptr<ChessEngine> EngineOnBoard(std::string_view cells, bool whiteToMove,

@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "engine/engine.h"
+#include "engine_fixture.h"
 #include "uci/fen.h"
 
 // Counts allocations made by this program, to show that a search makes none.
@@ -32,15 +33,6 @@ std::atomic<long> allocations{0};
 
 namespace engine {
 namespace {
-
-std::unique_ptr<ChessEngine> EngineAt(std::string_view fen) {
-  PositionSnapshot snapshot;
-  std::string error;
-  EXPECT_TRUE(ParseFen(fen, snapshot, error)) << fen << ": " << error;
-  auto e = std::make_unique<ChessEngine>();
-  e->ReadBoard(snapshot);
-  return e;
-}
 
 std::string Line(const std::vector<EngineMove>& pv) {
   std::string text;

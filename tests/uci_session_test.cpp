@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "engine/engine.h"
+#include "engine_fixture.h"
 #include "uci/fen.h"
 #include "uci/info_line.h"
 #include "uci/move_text.h"
@@ -48,15 +49,6 @@ std::vector<std::string> Matching(const std::vector<std::string>& lines, std::st
     if (line.starts_with(prefix)) found.push_back(line);
   }
   return found;
-}
-
-std::unique_ptr<engine::ChessEngine> EngineAt(std::string_view fen) {
-  PositionSnapshot position;
-  std::string error;
-  EXPECT_TRUE(ParseFen(fen, position, error)) << error;
-  auto e = std::make_unique<engine::ChessEngine>();
-  e->ReadBoard(position);
-  return e;
 }
 
 // The info lines an engine writes for a search, without their times.
