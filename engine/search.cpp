@@ -6,7 +6,6 @@
 #include "engine/engine.h"
 
 namespace engine {
-namespace {}  // namespace
 
 void ChessEngine::Think(int depth) {
   Ply = 0;
