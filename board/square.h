@@ -36,9 +36,13 @@ inline constexpr int kSquareCount = 64;
 inline constexpr int kBoardCells = 66;
 
 // 1 (A) .. 8 (H); 0 for None.
-constexpr int SquareFile(int s) { return s == None ? 0 : ((s - 1) % 8) + 1; }
+constexpr int SquareFile(int s) {
+  return s == None ? 0 : ((s - 1) % 8) + 1;
+}
 // 1 .. 8 for a square 1..64.
-constexpr int SquareRank(int s) { return 8 - ((s - 1) / 8); }
+constexpr int SquareRank(int s) {
+  return 8 - ((s - 1) / 8);
+}
 // The square of (file, rank), or None when either lies outside 1..8.
 constexpr Square SquareAt(int file, int rank) {
   if (file < 1 || file > 8 || rank < 1 || rank > 8) return None;
@@ -81,9 +85,7 @@ class CastleSet {
   constexpr bool operator==(const CastleSet&) const = default;
 
  private:
-  static constexpr std::uint8_t Bit(CanStillCastle m) {
-    return static_cast<std::uint8_t>(1u << m);
-  }
+  static constexpr std::uint8_t Bit(CanStillCastle m) { return static_cast<std::uint8_t>(1u << m); }
   std::uint8_t bits_ = 0;
 };
 
