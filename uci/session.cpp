@@ -92,7 +92,8 @@ void UciSession::Go(Words words) {
   std::string error;
   if (!ParseSearchLimits(words, limits, error)) {
     Refuse(error);
-    limits = SearchLimits{.Depth = 1};
+    limits = SearchLimits{};
+    limits.Depth = 1;
   }
   search_.Start(*engine_, position_, limits);
 }
