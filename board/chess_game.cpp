@@ -9,8 +9,6 @@
 
 namespace {
 
-constexpr std::string_view kPieceCharacters = " PNBRQKpnbrqk";
-
 bool IsKeyword(std::string_view text) {
   std::string lower(text);
   std::transform(lower.begin(), lower.end(), lower.begin(),
@@ -42,7 +40,7 @@ void ChessGame::SetPosition(std::string_view text) {
     std::fill(pos_.Board.begin() + 1, pos_.Board.begin() + 1 + kSquareCount, ' ');
     const std::size_t n = std::min<std::size_t>(text.size(), kSquareCount);
     for (std::size_t i = 0; i < n && text[i] != '\0'; ++i)
-      if (kPieceCharacters.find(text[i]) != std::string_view::npos) pos_.Board[i + 1] = text[i];
+      if (text[i] == ' ' || IsPieceLetter(text[i])) pos_.Board[i + 1] = text[i];
     if (IsKeyword(text)) std::copy(InitialPosition.begin(), InitialPosition.end(), &pos_.Board[1]);
   }
   Paint();

@@ -6,10 +6,6 @@
 
 #include "board/chessbrd.h"
 
-namespace {
-constexpr std::string_view kPieceLetters = "PNBRQKpnbrqk";
-}  // namespace
-
 // The built-in set is compiled into this static library, whose resources a program must
 // register itself before it can read them.
 static void RegisterPieceResources() {
@@ -48,7 +44,7 @@ void TChessBrd::BuildPieceImages() {
 }
 
 int TChessBrd::PieceImageIndex(char letter) const {
-  const std::size_t n = kPieceLetters.find(letter);
+  const std::size_t n = PieceLetters.find(letter);
   if (n == std::string_view::npos) return -1;
   return pieceImageIndexes_[n / 6][n % 6];
 }

@@ -57,6 +57,14 @@ constexpr int PieceSide(char c) {
   return -1;
 }
 
+// The twelve piece letters. The index n of a letter gives its colour, n / 6 (0 White, 1 Black),
+// and its kind, n % 6 (pawn, knight, bishop, rook, queen, king): the order of the engine's piece
+// codes and of the columns of a piece-set bitmap.
+inline constexpr std::string_view PieceLetters = "PNBRQKpnbrqk";
+constexpr bool IsPieceLetter(char c) {
+  return PieceLetters.find(c) != std::string_view::npos;
+}
+
 inline constexpr std::string_view InitialPosition =
     "rnbqkbnrpppppppp                                PPPPPPPPRNBQKBNR";
 static_assert(InitialPosition.size() == kSquareCount);

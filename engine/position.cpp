@@ -8,33 +8,20 @@
 #include "engine/geometry.h"
 
 namespace engine {
-namespace {
 
-constexpr char kWhiteLetters[] = "PNBRQK";
-constexpr char kBlackLetters[] = "pnbrqk";
-
-// Piece code of a piece letter, or Empty for anything else.
-int PieceOfLetter(char c, int color) {
-  const char* letters = color == White ? kWhiteLetters : kBlackLetters;
-  for (int p = Pawn; p <= King; ++p)
-    if (letters[p] == c) return p;
-  return Empty;
-}
-
-}  // namespace
+static_assert(PieceLetters[6 * White + Pawn] == 'P' && PieceLetters[6 * Black + King] == 'k',
+              "piece letters follow the colour and piece codes");
 
 ChessEngine::ChessEngine() = default;
 
 void ChessEngine::ReadBoard(const PositionSnapshot& snapshot) {
   for (int i = 0; i < 64; ++i) {
-    const char c = snapshot.Board[i + 1];
-    const int side = PieceSide(c);
     // Only a real piece letter gives a colour: a colour without a piece would index past the
-    // piece tables later on.
-    const int color = side == 1 ? int{White} : side == 0 ? int{Black} : int{Empty};
-    const int piece = color == Empty ? Empty : PieceOfLetter(c, color);
-    Color[i] = piece == Empty ? Empty : color;
-    Piece[i] = piece;
+    // piece tables later on. The letters' order is that of the colour and piece codes.
+    const std::size_t n = PieceLetters.find(snapshot.Board[i + 1]);
+    const bool empty = n == std::string_view::npos;
+    Color[i] = empty ? Empty : static_cast<int>(n / 6);
+    Piece[i] = empty ? Empty : static_cast<int>(n % 6);
   }
   RebuildDerivedState();
   SideToMove = snapshot.WhiteToMove ? White : Black;
@@ -61,8 +48,7 @@ PositionSnapshot ChessEngine::Snapshot() const {
   snapshot.Board.fill(' ');
   snapshot.Board[kBoardCells - 1] = '\0';
   for (int i = 0; i < 64; ++i) {
-    if (Color[i] == White) snapshot.Board[i + 1] = kWhiteLetters[Piece[i]];
-    if (Color[i] == Black) snapshot.Board[i + 1] = kBlackLetters[Piece[i]];
+    if (Color[i] != Empty) snapshot.Board[i + 1] = PieceLetters[6 * Color[i] + Piece[i]];
   }
   snapshot.WhiteToMove = SideToMove == White;
   snapshot.CastlingAllowed = CastleSet::FromBits(static_cast<std::uint8_t>(CastleRights));

@@ -4,8 +4,6 @@
 
 namespace {
 
-constexpr std::string_view kPieceLetters = "PNBRQKpnbrqk";
-
 bool ParsePlacement(std::string_view placement, BoardCells& board, std::string& error) {
   board.fill(' ');
   board[kBoardCells - 1] = '\0';
@@ -34,7 +32,7 @@ bool ParsePlacement(std::string_view placement, BoardCells& board, std::string& 
       }
       file += c - '0';
       lastWasDigit = true;
-    } else if (kPieceLetters.find(c) != std::string_view::npos) {
+    } else if (IsPieceLetter(c)) {
       if (file <= 8) board[SquareAt(file, rank)] = c;
       ++file;
       lastWasDigit = false;
