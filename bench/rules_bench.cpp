@@ -9,7 +9,7 @@
 #include <utility>
 #include <vector>
 
-#include "board/chess_game.h"
+#include "game/chess_game.h"
 
 namespace {
 

@@ -46,7 +46,7 @@
 #include <utility>
 #include <vector>
 
-#include "board/square.h"
+#include "game/square.h"
 #include "engine/move.h"
 
 namespace engine {

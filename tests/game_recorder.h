@@ -11,7 +11,7 @@
 #include <utility>
 #include <vector>
 
-#include "board/chess_game.h"
+#include "game/chess_game.h"
 
 // "E2" for E2; "-" for None.
 inline std::string SquareName(Square s) {

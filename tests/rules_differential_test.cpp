@@ -28,7 +28,7 @@
 #include <utility>
 #include <vector>
 
-#include "board/chess_game.h"
+#include "game/chess_game.h"
 #include "game_recorder.h"
 
 namespace {

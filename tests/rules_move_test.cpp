@@ -5,7 +5,7 @@
 #include <ostream>
 #include <string>
 
-#include "board/rules.h"
+#include "game/rules.h"
 #include "game_recorder.h"
 
 namespace {

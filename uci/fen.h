@@ -19,7 +19,7 @@
 #include <string>
 #include <string_view>
 
-#include "board/square.h"
+#include "game/square.h"
 
 bool ParseFen(std::string_view fen, PositionSnapshot& out, std::string& error);
 std::string ToFen(const PositionSnapshot& position);

@@ -11,7 +11,7 @@
 #include <string>
 #include <string_view>
 
-#include "board/square.h"
+#include "game/square.h"
 #include "engine/engine.h"
 
 bool ReadPositionCommand(std::span<const std::string_view> words, engine::ChessEngine& board,

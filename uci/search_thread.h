@@ -18,7 +18,7 @@
 #include <mutex>
 #include <thread>
 
-#include "board/square.h"
+#include "game/square.h"
 #include "engine/engine.h"
 #include "uci/output.h"
 #include "uci/search_limits.h"

@@ -24,7 +24,7 @@
 #include <span>
 #include <string_view>
 
-#include "board/square.h"
+#include "game/square.h"
 #include "engine/engine.h"
 #include "uci/output.h"
 #include "uci/search_thread.h"

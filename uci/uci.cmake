@@ -26,7 +26,7 @@ add_library(brenvik_ucilib STATIC
 )
 target_include_directories(brenvik_ucilib PUBLIC ${PROJECT_SOURCE_DIR})
 find_package(Threads REQUIRED)
-target_link_libraries(brenvik_ucilib PUBLIC brenvik_rules brenvik_engine Threads::Threads)
+target_link_libraries(brenvik_ucilib PUBLIC brenvik_game brenvik_engine Threads::Threads)
 
 add_executable(brenvik-uci ${CMAKE_CURRENT_LIST_DIR}/main.cpp)
 target_link_libraries(brenvik-uci PRIVATE brenvik_ucilib)

@@ -12,7 +12,7 @@
 #include <string_view>
 #include <vector>
 
-#include "board/chess_game.h"
+#include "game/chess_game.h"
 
 namespace {
 

@@ -22,8 +22,8 @@
 #include <string_view>
 #include <vector>
 
-#include "board/record.h"
-#include "board/square.h"
+#include "game/record.h"
+#include "game/square.h"
 
 class ChessGame {
  public:

@@ -1,4 +1,4 @@
-#include "board/rules.h"
+#include "game/rules.h"
 
 #include <cstdlib>
 

@@ -1,4 +1,4 @@
-#include "board/record.h"
+#include "game/record.h"
 
 #include <cstddef>
 #include <string>

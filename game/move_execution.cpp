@@ -1,11 +1,11 @@
 // Playing a move on ChessGame: the board change with its side effects (capture, promotion,
 // en passant, castling, rights), the record entries before and after, the end-of-game tests and
 // the events, in a fixed order that the board control and its owner rely on.
-#include "board/chess_game.h"
+#include "game/chess_game.h"
 
 #include <cctype>
 
-#include "board/rules.h"
+#include "game/rules.h"
 
 namespace {
 

@@ -13,7 +13,7 @@
 //   is refused for king safety. Positions set up by hand may lack kings; this keeps them defined.
 #pragma once
 
-#include "board/square.h"
+#include "game/square.h"
 
 // Movement tests of single pieces from o to t on pos.Board; they do not look at king safety.
 bool PawnMoveOk(const PositionSnapshot& pos, Square o, Square t);

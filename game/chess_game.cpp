@@ -1,11 +1,11 @@
 // Game state of ChessGame: the properties, the snapshot for the engine and the game reset.
 // Playing moves and navigating the record live in move_execution.cpp and navigation.cpp.
-#include "board/chess_game.h"
+#include "game/chess_game.h"
 
 #include <algorithm>
 #include <cctype>
 
-#include "board/rules.h"
+#include "game/rules.h"
 
 namespace {
 

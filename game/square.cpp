@@ -1,6 +1,6 @@
 // Compile-time checks of the square vocabulary: a change that breaks an ordinal or a helper
 // stops the build here rather than in a game.
-#include "board/square.h"
+#include "game/square.h"
 
 static_assert(A8 == 1 && E8 == 5 && H8 == 8 && A1 == 57 && E1 == 61 && H1 == 64);
 static_assert(SquareFile(A8) == 1 && SquareRank(A8) == 8);

@@ -15,7 +15,7 @@
 #include <string>
 #include <vector>
 
-#include "board/square.h"
+#include "game/square.h"
 
 struct MoveInfo {
   std::string PositionText;  // 64 characters once written, empty before

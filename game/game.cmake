@@ -1,5 +1,6 @@
-# Rules, game state and record: the Qt-free half of the board control.
-add_library(brenvik_rules STATIC
+# The Qt-free game: square types, rules, record, move execution and navigation. The board
+# control TChessBrd (board/) derives from ChessGame; this library links no Qt.
+add_library(brenvik_game STATIC
   ${CMAKE_CURRENT_LIST_DIR}/square.h
   ${CMAKE_CURRENT_LIST_DIR}/square.cpp
   ${CMAKE_CURRENT_LIST_DIR}/rules.h
@@ -11,4 +12,4 @@ add_library(brenvik_rules STATIC
   ${CMAKE_CURRENT_LIST_DIR}/move_execution.cpp
   ${CMAKE_CURRENT_LIST_DIR}/navigation.cpp
 )
-target_include_directories(brenvik_rules PUBLIC ${PROJECT_SOURCE_DIR})
+target_include_directories(brenvik_game PUBLIC ${PROJECT_SOURCE_DIR})

@@ -1,6 +1,6 @@
 // Navigation in the game record: jumps, steps and the move list of ChessGame. A jump changes
 // only the current position; the record and its bounds stay as they are.
-#include "board/chess_game.h"
+#include "game/chess_game.h"
 
 #include <algorithm>
 
