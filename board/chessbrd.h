@@ -21,14 +21,16 @@
 #pragma once
 
 #include <array>
+#include <atomic>
 #include <vector>
 
 #include <QPoint>
 #include <QString>
 #include <QTimer>
 
-#include "board/chess_game.h"
 #include "board/chessbrd_coords.h"
+#include "engine/thread_priority.h"
+#include "game/chess_game.h"
 #include "platform/bitmap.h"
 #include "platform/color.h"
 #include "platform/font.h"
@@ -101,6 +103,23 @@ class TChessBrd : public TGraphicControl, public ChessGame {
   TColor BorderColor() const { return borderColor_; }
   void SetBorderColor(TColor color);
 
+  // --- Engine control (chessbrd_engine.cpp) ---------------------------------------------------
+  bool ComputerPlaysWhite() const { return computerPlaysWhite_; }
+  void SetComputerPlaysWhite(bool on);
+  bool ComputerPlaysBlack() const { return computerPlaysBlack_; }
+  void SetComputerPlaysBlack(bool on);
+  int SearchDepth() const { return searchDepth_; }
+  void SetSearchDepth(int depth);  // kept within 1..8
+  TThreadPriority ThinkingPriority() const { return thinkingPriority_; }
+  void SetThinkingPriority(TThreadPriority priority);
+  bool CustomEngine() const { return customEngine_; }
+  void SetCustomEngine(bool on) { customEngine_ = on; }
+  // Whether the engine thread is searching; a written value would be ignored.
+  bool Thinking() const;
+
+  TThinkEvent OnCalculateMove;
+  TMoveEvent OnCalculationFailed;
+
   // --- Painting ------------------------------------------------------------------------------
   bool BoardLines() const { return boardLines_; }
   void SetBoardLines(bool on);
@@ -149,6 +168,12 @@ class TChessBrd : public TGraphicControl, public ChessGame {
   TColor squareColorLight_ = clSilver;
   TColor squareColorDark_ = clGray;
   TColor borderColor_ = clBlack;
+
+  std::atomic<bool> computerPlaysWhite_{false};
+  std::atomic<bool> computerPlaysBlack_{false};
+  std::atomic<int> searchDepth_{1};
+  std::atomic<TThreadPriority> thinkingPriority_{tpNormal};
+  bool customEngine_ = false;
 
   bool boardLines_ = false;
   TPen lineStyle_;

@@ -1,4 +1,4 @@
-# The board control TChessBrd: the game of brenvik_rules drawn with the platform layer.
+# The board control TChessBrd: the game of brenvik_game (game/) drawn with the platform layer.
 add_library(brenvik_ui STATIC
   ${CMAKE_CURRENT_LIST_DIR}/chessbrd.h
   ${CMAKE_CURRENT_LIST_DIR}/chessbrd_coords.h
@@ -6,6 +6,7 @@ add_library(brenvik_ui STATIC
   ${CMAKE_CURRENT_LIST_DIR}/chessbrd_geometry.cpp
   ${CMAKE_CURRENT_LIST_DIR}/chessbrd_pieceset.cpp
   ${CMAKE_CURRENT_LIST_DIR}/chessbrd_paint.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/chessbrd_engine.cpp
   # The built-in piece set "SETQUADEN40", embedded as a Qt resource.
   ${PROJECT_SOURCE_DIR}/assets/pieces.qrc
 )

@@ -3,6 +3,7 @@ add_library(brenvik_engine STATIC
   ${CMAKE_CURRENT_LIST_DIR}/move.h
   ${CMAKE_CURRENT_LIST_DIR}/move.cpp
   ${CMAKE_CURRENT_LIST_DIR}/engine.h
+  ${CMAKE_CURRENT_LIST_DIR}/thread_priority.h
   ${CMAKE_CURRENT_LIST_DIR}/geometry.h
   ${CMAKE_CURRENT_LIST_DIR}/attack_tables.h
   ${CMAKE_CURRENT_LIST_DIR}/eval_tables.h
