@@ -197,7 +197,19 @@ bool IsLegalByRules(const PositionSnapshot& pos, Square o, Square t) {
       break;  // any other letter moves freely; the board never holds one
   }
   if (!moves) return false;
-  return side == 1 ? !WhiteKingAttacked(b, o, t) : !BlackKingAttacked(b, o, t);
+  // An en passant capture takes the passed pawn off as well, which can open a line to the king
+  // or remove the piece that gives check; king safety is judged on the board after both.
+  BoardCells after = AfterMove(b, o, t);
+  const Square passed = EnPassantVictim(pos, o, t);
+  if (passed != None) after[passed] = ' ';
+  return !KingAttacked(after, side == 1 ? 'K' : 'k', side == 1);
+}
+
+Square EnPassantVictim(const PositionSnapshot& pos, Square o, Square t) {
+  if (o == None || o > H1 || t == None || t > H1 || t != pos.EnPassant) return None;
+  if (pos.Board[o] == 'P' && SquareRank(t) == 6) return SquareAt(SquareFile(t), 5);
+  if (pos.Board[o] == 'p' && SquareRank(t) == 3) return SquareAt(SquareFile(t), 4);
+  return None;
 }
 
 bool HasLegalMoveByRules(const PositionSnapshot& pos) {

@@ -28,6 +28,11 @@ bool KingMoveOk(const PositionSnapshot& pos, Square o, Square t);
 bool WhiteKingAttacked(const BoardCells& board, Square o, Square t);
 bool BlackKingAttacked(const BoardCells& board, Square o, Square t);
 
+// The square of the pawn that the move o to t takes en passant: the square beside o behind t when
+// a pawn moves onto the en passant square (White onto rank 6, Black onto rank 3), else None. It
+// is the square PerformMove empties, whatever stands there.
+Square EnPassantVictim(const PositionSnapshot& pos, Square o, Square t);
+
 // Whether the side to move may play o to t, by every rule except repetition. Accepts any
 // ordinal: None and ordinals above 64 give false.
 bool IsLegalByRules(const PositionSnapshot& pos, Square o, Square t);

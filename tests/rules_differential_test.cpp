@@ -8,8 +8,6 @@
 // from 0, pseudo-legal moves generated piece by piece, and attacks found by looking at every
 // enemy piece rather than by walking out from the king. Where the house rules differ from
 // tournament chess it follows the house rules:
-// - king safety is judged on the board with just the moving piece moved, so an en passant
-//   capture is judged with the captured pawn still standing;
 // - a board without a Black king counts as Black in check, without a White king as White safe;
 // - castling needs the rook letter of the king's colour on the corner and the right in the set;
 //   B1/B8 must be empty but may be attacked;
@@ -182,8 +180,12 @@ std::vector<Pair> ReferenceMoves(const Ref& p) {
     }
   }
   std::vector<Pair> legal;
-  for (const auto& [from, to] : pseudo)
-    if (KingSafe(Moved(b, from, to), p.white)) legal.emplace_back(from + 1, to + 1);
+  for (const auto& [from, to] : pseudo) {
+    std::string after = Moved(b, from, to);
+    // En passant: the captured pawn stands beside the capturing one, on the rank it came from.
+    if (Lower(b[from]) == 'p' && to == p.ep) after[Index(to % 8, 7 - from / 8)] = ' ';
+    if (KingSafe(after, p.white)) legal.emplace_back(from + 1, to + 1);
+  }
   for (int s = 0; s < 64; ++s)
     if (b[s] == (p.white ? 'K' : 'k')) AddCastling(p, s, legal);
   std::sort(legal.begin(), legal.end());

@@ -366,6 +366,43 @@ const MoveCase kCases[] = {
      E2,
      E3,
      true},
+    // En passant takes the passed pawn off before king safety is judged.
+    {"EnPassantTakesThePawnThatGivesCheck",
+     BoardText({".K......", "........", "........", ".....k..", "......Pp", "........", "........",
+                "........"}),
+     false,
+     {},
+     G3,
+     H4,
+     G3,
+     true},
+    {"EnPassantMayNotOpenTheRankToTheKing",
+     BoardText({"........", "........", "........", "........", "k.pP...R", "........", "........",
+                ".......K"}),
+     false,
+     {},
+     D3,
+     C4,
+     D3,
+     false},
+    {"EnPassantMayNotOpenADiagonalToTheKing",
+     BoardText({"........", "........", "..K.....", "..Pp....", "....q...", "........", "........",
+                "..k....."}),
+     true,
+     {},
+     D6,
+     C5,
+     D6,
+     false},
+    {"EnPassantIsTheOnlyWayOutOfCheck",
+     BoardText({"........", "........", "k.......", ".....PpP", ".......K", "........", "......q.",
+                "........"}),
+     true,
+     {},
+     G6,
+     F5,
+     G6,
+     true},
 };
 
 class RulesMoveTest : public testing::TestWithParam<MoveCase> {};
@@ -412,6 +449,7 @@ struct HasMoveCase {
   std::string board;
   bool whiteToMove;
   bool hasMove;
+  Square enPassant = None;
 };
 
 // Test names and failure messages show the row name, not the bytes of the row.
@@ -437,6 +475,14 @@ const HasMoveCase kHasMoveCases[] = {
      BoardText({"k.......", "........", ".K......", "........", "........", "........", "r.......",
                 "R......."}),
      false, true},
+    {"CheckAnsweredOnlyByEnPassant",
+     BoardText({"........", "........", "k.......", ".....PpP", ".......K", "........", "......q.",
+                "........"}),
+     true, true, G6},
+    {"StalematedAsEnPassantWouldExposeTheKing",
+     BoardText({".......K", "........", "........", "........", "kpP....R", ".N......", "........",
+                "..BB...."}),
+     false, false, C3},
 };
 
 class HasLegalMoveTest : public testing::TestWithParam<HasMoveCase> {};
@@ -447,6 +493,7 @@ TEST_P(HasLegalMoveTest, HasLegalMove) {
   game.SetPosition(c.board);
   game.SetWhiteToMove(c.whiteToMove);
   game.SetCastlingAllowed({});
+  game.SetEnPassant(c.enPassant);
   EXPECT_EQ(game.HasLegalMove(), c.hasMove);
 }
 
