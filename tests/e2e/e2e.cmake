@@ -1,0 +1,8 @@
+# End-to-end: the real program under Xvfb, driven by xdotool (tests/e2e/play_test.sh starts and
+# ends its own X server). Serial: it owns the pointer of its display and wants both cores.
+if(TARGET brenvik)
+  add_test(NAME e2e.PlayAGameInTheWindow
+    COMMAND ${CMAKE_CURRENT_LIST_DIR}/play_test.sh $<TARGET_FILE:brenvik>
+            ${PROJECT_SOURCE_DIR}/assets/sounds)
+  set_tests_properties(e2e.PlayAGameInTheWindow PROPERTIES LABELS e2e TIMEOUT 180 RUN_SERIAL TRUE)
+endif()

@@ -1,0 +1,157 @@
+#!/usr/bin/env bash
+# The real program in a real X window: Xvfb at 1280 x 1024 with no window manager, driven by
+# xdotool like a person with a mouse. Every check reads pixels of screenshots (ImageMagick's
+# import) at fixed places of the window's fixed layout, never text.
+#
+#   play_test.sh <brenvik program> <folder with the seven wave files> [<screenshot to keep>]
+#
+# The script starts and ends its own Xvfb and program, by their pids.
+set -euo pipefail
+
+program=$(realpath "$1")
+sounds=$(realpath "$2")
+keep=${3:-}
+im=/usr/bin/convert  # the real ImageMagick, whatever stands earlier on PATH
+
+work=$(mktemp -d)
+xvfb_pid=""
+game_pid=""
+cleanup() {
+  [ -n "$game_pid" ] && kill "$game_pid" 2>/dev/null || true
+  [ -n "$xvfb_pid" ] && kill "$xvfb_pid" 2>/dev/null || true
+  wait 2>/dev/null || true
+  rm -rf "$work"
+}
+trap cleanup EXIT
+
+fail() {
+  echo "e2e: FAILED: $*" >&2
+  [ -f "$work/shot.png" ] && cp "$work/shot.png" "${TMPDIR:-/tmp}/brenvik-e2e-failure.png" &&
+    echo "e2e: last screenshot kept as ${TMPDIR:-/tmp}/brenvik-e2e-failure.png" >&2
+  exit 1
+}
+
+# --- The screen and the program ---------------------------------------------------------------
+Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp 3>"$work/display" 2>"$work/xvfb.log" &
+xvfb_pid=$!
+for _ in $(seq 100); do [ -s "$work/display" ] && break; sleep 0.1; done
+[ -s "$work/display" ] || fail "Xvfb did not start: $(cat "$work/xvfb.log")"
+export DISPLAY=":$(cat "$work/display")"
+export XDG_RUNTIME_DIR="$work/runtime"
+mkdir -m 700 "$XDG_RUNTIME_DIR"
+export SDL_AUDIODRIVER=dummy
+unset QT_QPA_PLATFORM
+
+mkdir "$work/game"
+cp "$sounds"/*.wav "$work/game/"
+(cd "$work/game" && exec "$program") >"$work/game.log" 2>&1 &
+game_pid=$!
+timeout 20 xdotool search --sync --onlyvisible --name '^Brenvik$' >/dev/null ||
+  fail "no window named Brenvik appeared: $(cat "$work/game.log")"
+
+# --- Geometry of the window -------------------------------------------------------------------
+# The 800 x 600 panel is centred on the 1280 x 1024 screen at (240, 211); the board's 54-pixel
+# squares start at (185, 53) of the panel, White at the bottom until the board is turned.
+panel_x=240
+panel_y=211
+board_x=$((panel_x + 185))
+board_y=$((panel_y + 53))
+square=54
+
+shot() { import -window root "$work/shot.png" 2>/dev/null || fail "no screenshot"; }
+# Centre of a square given as file (a..h) and rank (1..8), White at the bottom.
+centre_x() { echo $((board_x + ($(printf '%d' "'$1") - 97) * square + square / 2)); }
+centre_y() { echo $((board_y + (8 - $2) * square + square / 2)); }
+# Standard deviation of a region of the last screenshot: 0 for a uniform area.
+spread() { "$im" "$work/shot.png" -crop "$1" +repage -format '%[fx:standard_deviation]' info:; }
+uniform() { [ "$(spread "$1")" = 0 ]; }
+# The middle 30 x 30 pixels of a square: uniform exactly when no piece stands there.
+square_area() { echo "30x30+$(($(centre_x "$1" "$2") - 15))+$(($(centre_y "$1" "$2") - 15))"; }
+empty() { uniform "$(square_area "$1" "$2")"; }
+# Pixels that differ between two regions of two screenshots.
+differ() { compare -metric AE "$1" "$2" null: 2>&1 || true; }
+crop() { "$im" "$work/shot.png" -crop "$1" +repage "$work/$2"; }
+click() {  # click at a point of the panel
+  xdotool mousemove $((panel_x + $1)) $((panel_y + $2)) click 1
+  sleep 0.2
+}
+wait_until() {  # wait_until <seconds> <command...>: polls screenshots until the command holds
+  local limit=$1
+  shift
+  for _ in $(seq $((limit * 5))); do
+    shot
+    "$@" && return 0
+    sleep 0.2
+  done
+  return 1
+}
+
+# --- At start the new-game panel is open ------------------------------------------------------
+# Its picture stands at (223, 167) of the central panel: the shown pixels of its left box (the
+# level tick lies in the right one) must be those of the picture the program embeds.
+art=$(dirname "$0")/../../assets/window/Image9.png
+"$im" "$art" -crop 200x204+0+0 +repage "$work/newgame_art.png"
+newgame_open() {
+  crop "200x204+$((panel_x + 223))+$((panel_y + 167))" newgame.png
+  [ "$(differ "$work/newgame.png" "$work/newgame_art.png")" = 0 ]
+}
+wait_until 10 newgame_open || fail "the new-game panel is not shown at start"
+crop "432x216+$board_x+$board_y" black_half_at_start.png
+
+# --- WHITE, then e2-e4 by dragging ------------------------------------------------------------
+occupied() { ! empty "$@"; }
+click $((16 + 82)) $((47 + 16))
+wait_until 5 occupied e 2 || fail "no piece on e2 after WHITE"
+newgame_open && fail "the new-game panel is still open after WHITE"
+empty e 4 || fail "e4 is not empty at the start of the game"
+
+xdotool mousemove "$(centre_x e 2)" "$(centre_y e 2)" mousedown 1
+for step in 1 2 3 4 5 6 7 8 9 10 11 12; do
+  xdotool mousemove "$(centre_x e 2)" $(($(centre_y e 2) - step * 9))
+  sleep 0.03
+done
+xdotool mousemove "$(centre_x e 4)" "$(centre_y e 4)"
+sleep 0.05
+xdotool mouseup 1
+wait_until 5 empty e 2 || fail "e2 is not empty after the drag"
+occupied e 4 || fail "no piece on e4 after the drag"
+
+# --- The engine replies: a black piece moves and the list shows two lines ----------------------
+black_moved() {
+  crop "432x216+$board_x+$board_y" black_half.png
+  [ "$(differ "$work/black_half.png" "$work/black_half_at_start.png")" != 0 ]
+}
+wait_until 30 black_moved || fail "the engine did not reply"
+list_x=$((panel_x + 667))
+list_y=$((panel_y + 162))
+line() { echo "124x14+$list_x+$((list_y + 14 * $1))"; }
+two_lines() { ! uniform "$(line 0)" && ! uniform "$(line 1)" && uniform "$(line 2)"; }
+wait_until 5 two_lines || fail "the move list does not show exactly two lines"
+[ -n "$keep" ] && cp "$work/shot.png" "$keep"
+
+# --- BACK takes the reply back ----------------------------------------------------------------
+back_at_start() {
+  crop "432x216+$board_x+$board_y" black_half.png
+  [ "$(differ "$work/black_half.png" "$work/black_half_at_start.png")" = 0 ]
+}
+click $((663 + 21)) $((515 + 7))
+wait_until 5 back_at_start || fail "BACK did not take the engine's reply back"
+
+# --- ROTATE BOARD turns the board: a1's square moves from the bottom left to the top right ----
+crop "40x40+$((board_x + 7))+$((board_y + 7 * square + 7))" a1_before.png
+click $((54 + 45)) $((345 + 7))
+turned() {
+  crop "40x40+$((board_x + 7 * square + 7))+$((board_y + 7))" a1_after.png
+  [ "$(differ "$work/a1_after.png" "$work/a1_before.png")" = 0 ]
+}
+wait_until 5 turned || fail "ROTATE BOARD did not turn the board"
+
+# --- EXIT ends the program with status 0 ------------------------------------------------------
+click $((106 + 18)) $((171 + 7))
+for _ in $(seq 50); do kill -0 "$game_pid" 2>/dev/null || break; sleep 0.1; done
+kill -0 "$game_pid" 2>/dev/null && fail "EXIT did not end the program"
+status=0
+wait "$game_pid" || status=$?
+game_pid=""
+[ "$status" = 0 ] || fail "the program ended with status $status: $(cat "$work/game.log")"
+echo "e2e: 1 passed, 0 failed"
