@@ -23,6 +23,10 @@
 //   before the next Think.
 // - OnIteration, when set, is called after every completed iteration of Think (never after a
 //   stopped one), on the searching thread.
+// - Two optional limits for Think, set by the host before it and kept until changed: RootMoves
+//   (when RootMoveCount > 0, only those root moves are searched; From, To and Promote compared)
+//   and NodeLimit (once Nodes exceeds it, the search stops as if StopRequested were set, and
+//   StopRequested stays set). Left at their defaults they change neither the tree nor Nodes.
 // - The per-ply tables hold kMaxPly plies; a node at ply kMaxPly - 1 returns its static
 //   evaluation, which only a long run of checks can reach. The move list holds kMaxMovesPerPly
 //   entries for every ply, more than any position can generate.
@@ -46,8 +50,8 @@
 #include <utility>
 #include <vector>
 
-#include "game/square.h"
 #include "engine/move.h"
+#include "game/square.h"
 
 namespace engine {
 
@@ -123,6 +127,9 @@ class ChessEngine {
 
   std::atomic<bool> StopRequested{false};
   std::function<void(const SearchIteration&)> OnIteration;
+  std::array<EngineMove, kMaxMovesPerPly> RootMoves{};
+  int RootMoveCount = 0;
+  std::uint64_t NodeLimit = UINT64_MAX;
   std::uint64_t Nodes = 0;  // AlphaBeta and Quiescence calls since the start of Think
 
   // Evaluation tables.
@@ -196,6 +203,7 @@ class ChessEngine {
   void SetPV(EngineMove m);
   std::int32_t ValueAtPlyCap(std::int32_t alpha, std::int32_t beta);
   bool CastlingPiecesHome(int king, int rook) const;
+  bool IsRootMove(EngineMove m) const;
   void AddEnPassant();
   std::uint64_t PerftAtPly(int depth);
 };

@@ -42,8 +42,17 @@ std::int32_t ChessEngine::ValueAtPlyCap(std::int32_t alpha, std::int32_t beta) {
   return std::clamp(Evaluate(), alpha, beta);
 }
 
+bool ChessEngine::IsRootMove(EngineMove m) const {
+  for (int i = 0; i < RootMoveCount; ++i) {
+    const EngineMove r = RootMoves[i];
+    if (r.From == m.From && r.To == m.To && r.Promote == m.Promote) return true;
+  }
+  return false;
+}
+
 std::int32_t ChessEngine::AlphaBeta(std::int32_t alpha, std::int32_t beta, int depth) {
-  ++Nodes;
+  if (++Nodes > NodeLimit) [[unlikely]]
+    StopRequested.store(true, std::memory_order_relaxed);
   if (StopRequested.load(std::memory_order_relaxed)) return 0;
   if (depth == 0) return Quiescence(alpha, beta);
   if (Ply >= kMaxPly - 1) return ValueAtPlyCap(alpha, beta);
@@ -57,6 +66,7 @@ std::int32_t ChessEngine::AlphaBeta(std::int32_t alpha, std::int32_t beta, int d
     if (StopRequested.load(std::memory_order_relaxed)) break;
     PickMove(i);
     const EngineMove m = MoveList.Move[i];
+    if (Ply == 0 && RootMoveCount > 0 && !IsRootMove(m)) continue;
     if (!MakeMove(m, !inCheck)) continue;
     found = true;
     const std::int32_t x = -AlphaBeta(-beta, -alpha, depth - 1);
