@@ -36,7 +36,7 @@ namespace {
 
 std::string Line(const std::vector<EngineMove>& pv) {
   std::string text;
-  for (EngineMove m : pv) text += (text.empty() ? "" : " ") + ToLongAlgebraic(m);
+  for (EngineMove m : pv) text.append(text.empty() ? "" : " ").append(ToLongAlgebraic(m));
   return text;
 }
 

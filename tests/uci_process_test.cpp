@@ -8,6 +8,7 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <chrono>
 #include <string>
 #include <vector>
@@ -24,13 +25,15 @@ using testing::StartsWith;
 // process (by its own id) if it is still running, so no test leaves it behind.
 class UciProcess {
  public:
-  explicit UciProcess(std::vector<std::string> args = {}) {
+  explicit UciProcess(std::vector<std::string> args = {}, bool captureErrors = false) {
     int in[2], out[2];
     if (pipe(in) != 0 || pipe(out) != 0) throw std::runtime_error("pipe");
+    if (captureErrors && pipe(errors_) != 0) throw std::runtime_error("pipe");
     posix_spawn_file_actions_t actions;
     posix_spawn_file_actions_init(&actions);
     posix_spawn_file_actions_adddup2(&actions, in[0], STDIN_FILENO);
     posix_spawn_file_actions_adddup2(&actions, out[1], STDOUT_FILENO);
+    if (errors_[0] >= 0) posix_spawn_file_actions_adddup2(&actions, errors_[1], STDERR_FILENO);
     for (int fd : {in[0], in[1], out[0], out[1]}) posix_spawn_file_actions_addclose(&actions, fd);
     args.insert(args.begin(), BRENVIK_UCI_BINARY);
     std::vector<char*> argv;
@@ -40,6 +43,7 @@ class UciProcess {
     posix_spawn_file_actions_destroy(&actions);
     close(in[0]);
     close(out[1]);
+    if (errors_[1] >= 0) close(errors_[1]);
     input_ = in[1];
     output_ = out[0];
     if (failed != 0) pid_ = -1;
@@ -48,6 +52,7 @@ class UciProcess {
   ~UciProcess() {
     CloseInput();
     close(output_);
+    if (errors_[0] >= 0) close(errors_[0]);
     if (pid_ > 0) {
       kill(pid_, SIGKILL);
       waitpid(pid_, nullptr, 0);
@@ -105,7 +110,16 @@ class UciProcess {
     return -1;
   }
 
+  // Everything written on standard error, once the process has ended (captureErrors only).
+  std::string Errors() {
+    std::string text;
+    char buffer[4096];
+    for (ssize_t n; (n = read(errors_[0], buffer, sizeof buffer)) > 0;) text.append(buffer, n);
+    return text;
+  }
+
  private:
+  int errors_[2] = {-1, -1};
   pid_t pid_ = -1;
   int input_ = -1;
   int output_ = -1;
@@ -116,8 +130,8 @@ TEST(UciProcess, PlaysAGuiSession) {
   UciProcess engine;
   ASSERT_TRUE(engine.Started());
   engine.Send("uci");
-  EXPECT_THAT(engine.ReadUntil("uciok"),
-              ElementsAre("id name Brenvik", StartsWith("id author "), "uciok"));
+  EXPECT_THAT(engine.ReadUntil("uciok"), ElementsAre("id name Brenvik", StartsWith("id author "),
+                                                     StartsWith("option name Level "), "uciok"));
   engine.Send("isready");
   EXPECT_THAT(engine.ReadUntil("readyok"), ElementsAre("readyok"));
   engine.Send("ucinewgame");
@@ -173,6 +187,58 @@ TEST(UciProcess, BenchesFromTheCommandLine) {
   EXPECT_THAT(closing[1], testing::MatchesRegex("Nodes searched  : [1-9][0-9]*"));
   EXPECT_THAT(closing[2], testing::MatchesRegex("Nodes/second    : [0-9]+"));
   EXPECT_EQ(engine.WaitForExit(), 0);
+}
+
+TEST(UciProcess, ObeysTheLevelAndTheGoLimits) {
+  UciProcess engine;
+  ASSERT_TRUE(engine.Started());
+  engine.Send("uci");
+  EXPECT_THAT(engine.ReadUntil("uciok"), testing::Contains(StartsWith("option name Level ")));
+  engine.Send("setoption name Level value MASTER");
+  engine.Send("position startpos moves e2e4 e7e5");
+  engine.Send("go wtime 60000 btime 60000");
+  const auto master = engine.ReadUntil("bestmove");
+  ASSERT_GE(master.size(), 2u);
+  EXPECT_THAT(master[master.size() - 2], StartsWith("info depth 5 "));
+
+  engine.Send("setoption name Level value none");
+  engine.Send("go depth 3 searchmoves a2a3 h2h3");
+  const auto listed = engine.ReadUntil("bestmove");
+  ASSERT_EQ(listed.size(), 4u);
+  EXPECT_THAT(listed.back(), testing::AnyOf("bestmove a2a3", "bestmove h2h3"));
+
+  engine.Send("position fen r5k1/5ppp/8/8/8/8/3R1PPP/3R2K1 w - - 0 1");
+  engine.Send("go mate 2 nodes 100000");
+  EXPECT_THAT(engine.ReadUntil("bestmove"), testing::Contains(testing::HasSubstr("score mate 2")));
+  engine.Send("quit");
+  EXPECT_EQ(engine.WaitForExit(), 0);
+}
+
+TEST(UciProcess, AnswersItsCommandLineAsATerminalProgram) {
+  for (const char* help : {"--help", "-h"}) {
+    UciProcess engine({help}, true);
+    EXPECT_THAT(engine.ReadUntil("Usage"), ElementsAre(StartsWith("Usage: brenvik-uci "))) << help;
+    EXPECT_EQ(engine.WaitForExit(), 0) << help;
+    EXPECT_EQ(engine.Errors(), "") << help;
+  }
+  UciProcess version({"--version"}, true);
+  EXPECT_THAT(version.ReadUntil("brenvik-uci"), ElementsAre(StartsWith("brenvik-uci ")));
+  EXPECT_EQ(version.WaitForExit(), 0);
+
+  const std::pair<std::vector<std::string>, const char*> bad[] = {
+      {{"bench", "abc"}, "bench depth 'abc' is not a whole number"},
+      {{"bench", "99"}, "bench depth 99 is out of range 1..8"},
+      {{"bench", "2", "3"}, "bench takes at most one depth"},
+      {{"flip"}, "unknown argument 'flip'"},
+  };
+  for (const auto& [args, why] : bad) {
+    UciProcess engine(args, true);
+    EXPECT_THAT(engine.ReadUntil(""), testing::IsEmpty()) << why;  // nothing until the end
+    EXPECT_NE(engine.WaitForExit(), 0) << why;
+    const std::string errors = engine.Errors();
+    EXPECT_THAT(errors, testing::HasSubstr(why));
+    EXPECT_EQ(std::count(errors.begin(), errors.end(), '\n'), 1) << errors;
+  }
 }
 
 }  // namespace

@@ -74,7 +74,10 @@ std::vector<std::string> DirectSearch(engine::ChessEngine& e, int depth) {
 
 TEST(UciSession, IdentifiesItselfAndAnswersIsReady) {
   EXPECT_THAT(Converse({"uci", "isready"}),
-              ElementsAre("id name Brenvik", StartsWith("id author "), "uciok", "readyok"));
+              ElementsAre("id name Brenvik", StartsWith("id author "),
+                          "option name Level type combo default none var none var NOVICE var "
+                          "MIDDLE var NORMAL var DIFFICULT var MASTER",
+                          "uciok", "readyok"));
 }
 
 TEST(UciSession, ReportsEveryIterationThenOneBestMove) {
@@ -140,9 +143,10 @@ TEST(UciSession, KeepsTheEngineBetweenSearchesUntilANewGame) {
 
 TEST(UciSession, AnswersNoneWithoutALegalMove) {
   const auto mated = Converse({"position fen 1k6/1Q6/2K5/8/8/8/8/8 b - - 0 1", "go depth 2"});
-  EXPECT_THAT(mated,
-              ElementsAre("info depth 1 score mate 0 nodes 1 time 0 nps 1000",
-                          "info depth 2 score mate 0 nodes 2 time 0 nps 2000", "bestmove (none)"));
+  ASSERT_EQ(mated.size(), 3u);
+  EXPECT_THAT(InfoWithoutTime(mated), ElementsAre("info depth 1 score mate 0 nodes 1",
+                                                  "info depth 2 score mate 0 nodes 2"));
+  EXPECT_EQ(mated.back(), "bestmove (none)");
   const auto stalemated = Converse({"position fen k7/8/1QK5/8/8/8/8/8 b - - 0 1", "go depth 1"});
   EXPECT_THAT(stalemated, ElementsAre(HasSubstr("score cp 0 nodes 1 "), "bestmove (none)"));
 }
@@ -245,7 +249,11 @@ TEST(UciSession, AnswersAGoWithABadArgumentAfterADepthOneSearch) {
       {"go depth", "needs a whole number"},
       {"go depth five", "needs a whole number"},
       {"go movestogo 0 wtime 100", "movestogo 0 is out of range"},
-      {"go nodes 1000", "go nodes is not supported"},
+      {"go ponder", "go ponder is not supported"},
+      {"go nodes 0", "nodes 0 is out of range"},
+      {"go mate 0", "mate 0 is out of range 1..32"},
+      {"go searchmoves depth 2", "searchmoves needs at least one move"},
+      {"go searchmoves e2e4 e2e5", "'e2e5' is not a legal move"},
   };
   for (const auto& [line, reply] : bad) {
     const auto lines = Converse({"position startpos", line});
@@ -255,6 +263,94 @@ TEST(UciSession, AnswersAGoWithABadArgumentAfterADepthOneSearch) {
     EXPECT_THAT(lines[1], StartsWith("info depth 1 ")) << line;
     EXPECT_EQ(lines[2], "bestmove d2d4") << line;
   }
+}
+
+TEST(UciSession, CapsEveryDepthAtTheChosenLevel) {
+  struct Case {
+    std::vector<std::string> options;
+    const char* go;
+    int deepest;
+  };
+  const Case cases[] = {
+      {{"setoption name Level value MASTER"}, "go wtime 60000 btime 60000", 5},
+      {{"setoption name level value novice"}, "go depth 3", 1},
+      {{"setoption name Level value NORMAL"}, "go depth 2", 2},
+      {{"setoption name Level value MIDDLE", "ucinewgame"}, "go depth 9", 2},
+      {{"setoption name Level value DIFFICULT", "setoption name Level value none"},
+       "go depth 6",
+       6},
+      // A value outside the combo keeps the level that was set.
+      {{"setoption name Level value DIFFICULT", "setoption name Level value EXPERT"},
+       "go depth 7",
+       4},
+  };
+  for (const Case& c : cases) {
+    std::vector<std::string> input = c.options;
+    input.insert(input.end(), {"position startpos moves e2e4", c.go});
+    const auto infos = InfoWithoutTime(Converse(input));
+    ASSERT_FALSE(infos.empty()) << c.go;
+    EXPECT_THAT(infos.back(), StartsWith("info depth " + std::to_string(c.deepest) + " "))
+        << c.options.back() << " / " << c.go;
+  }
+}
+
+TEST(UciSession, IgnoresUnknownOptionsWithAnInfoString) {
+  EXPECT_THAT(Converse({"setoption name Hash value 64", "setoption name Clear Hash",
+                        "setoption name Level value EXPERT", "setoption Level", "isready"}),
+              ElementsAre("info string unknown option 'Hash' ignored",
+                          "info string unknown option 'Clear Hash' ignored",
+                          "info string Level has no value 'EXPERT'; it stays none",
+                          StartsWith("info string setoption needs"), "readyok"));
+}
+
+TEST(UciSession, SearchesOnlyTheListedMoves) {
+  // White mates with Qxf7; each list leaves it out, and the answer must come from the list, also
+  // when the search stops before its first iteration is done (nodes 1).
+  const std::string mateInOne =
+      "position fen r1bqkb1r/pppp1ppp/2n2n2/4p2Q/2B1P3/8/PPPP1PPP/RNB1K1NR w KQkq - 4 4";
+  const std::pair<const char*, std::vector<std::string>> cases[] = {
+      {"go depth 3 searchmoves a2a3 h2h3", {"a2a3", "h2h3"}},
+      {"go searchmoves g2g4 depth 2", {"g2g4"}},
+      {"go searchmoves b1c3 c4b5 nodes 1", {"b1c3", "c4b5"}},
+      {"go searchmoves e1e2 movetime 50", {"e1e2"}},
+  };
+  for (const auto& [go, allowed] : cases) {
+    const auto lines = Converse({mateInOne, go});
+    ASSERT_THAT(lines, testing::Not(testing::IsEmpty())) << go;
+    ASSERT_THAT(lines.back(), StartsWith("bestmove ")) << go;
+    EXPECT_THAT(allowed, testing::Contains(lines.back().substr(9))) << go;
+    for (const std::string& info : Matching(lines, "info depth")) {
+      EXPECT_THAT(allowed, testing::Contains(info.substr(info.find(" pv ") + 4, 4))) << go;
+    }
+  }
+}
+
+TEST(UciSession, StopsAtTheNodeLimit) {
+  const auto lines = Converse({"position fen " + std::string(kKiwipete), "go nodes 20000"});
+  const auto infos = Matching(lines, "info depth");
+  ASSERT_FALSE(infos.empty());
+  for (const std::string& info : infos) {
+    const std::size_t at = info.find(" nodes ") + 7;
+    EXPECT_LE(std::stoull(info.substr(at)), 20000u) << info;
+  }
+  // Without the limit the search would go on to depth 63: it stopped on the limit.
+  EXPECT_THAT(infos.back(), testing::Not(StartsWith("info depth 6")));
+  EXPECT_THAT(lines.back(), StartsWith("bestmove "));
+}
+
+TEST(UciSession, LooksForAMateOfTheGivenLength) {
+  // Mate in two on the back rank: 1. Rd8+ Rxd8 2. Rxd8#.
+  const auto lines =
+      Converse({"position fen r5k1/5ppp/8/8/8/8/3R1PPP/3R2K1 w - - 0 1", "go mate 2"});
+  const auto infos = InfoWithoutTime(lines);
+  ASSERT_FALSE(infos.empty());
+  EXPECT_THAT(infos.back(), HasSubstr("score mate 2 "));
+  EXPECT_LE(infos.size(), 3u);  // never deeper than the 3 plies of a mate in two
+  EXPECT_THAT(lines.back(), testing::AnyOf("bestmove d1d8", "bestmove d2d8"));
+  // No mate in one exists in the opening: the search ends after its single ply.
+  const auto none = InfoWithoutTime(Converse({"position startpos", "go mate 1"}));
+  ASSERT_EQ(none.size(), 1u);
+  EXPECT_THAT(none.back(), StartsWith("info depth 1 score cp "));
 }
 
 TEST(UciSession, IgnoresBlankLinesAndCarriageReturns) {
@@ -315,6 +411,12 @@ TEST(SearchLimits, ReadsTheGoWords) {
   ASSERT_TRUE(ParseSearchLimits({}, limits, error));
   EXPECT_TRUE(limits.Infinite);
   EXPECT_EQ(limits.Depth, kMaxSearchDepth);
+  const std::vector<std::string_view> more = {"searchmoves", "e2e4", "d2d4",  "mate", "3",
+                                              "depth",       "9",    "nodes", "500"};
+  ASSERT_TRUE(ParseSearchLimits(more, limits, error)) << error;
+  EXPECT_THAT(limits.SearchMoves, ElementsAre("e2e4", "d2d4"));
+  EXPECT_EQ(limits.Depth, 5);  // a mate in three needs five plies
+  EXPECT_EQ(limits.Nodes, 500u);
 }
 
 TEST(SearchLimits, AllocatesAShareOfTheClock) {

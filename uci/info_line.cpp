@@ -25,6 +25,7 @@ std::string InfoLine(const engine::SearchIteration& iteration, std::uint64_t nod
                      ScoreText(iteration.Score) + " nodes " + std::to_string(nodes) + " time " +
                      std::to_string(ms) + " nps " + std::to_string(nps);
   if (!iteration.PV.empty()) line += " pv";
-  for (engine::EngineMove m : iteration.PV) line += " " + engine::ToLongAlgebraic(m);
+  // Appended piece by piece: `" " + text` makes GCC 12 warn falsely (-Wrestrict) in Release.
+  for (engine::EngineMove m : iteration.PV) line.append(" ").append(engine::ToLongAlgebraic(m));
   return line;
 }

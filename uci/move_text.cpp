@@ -39,7 +39,14 @@ std::optional<EngineMove> FindMove(std::string_view text, const std::vector<Engi
 std::string BestMoveText(engine::ChessEngine& engine,
                          const std::vector<EngineMove>& completedLine) {
   if (!completedLine.empty()) return engine::ToLongAlgebraic(completedLine.front());
-  const std::vector<EngineMove> legal = engine.LegalMoves();
+  std::vector<EngineMove> legal = engine.LegalMoves();
+  const auto root = engine.RootMoves.begin();
+  const auto rootEnd = root + engine.RootMoveCount;
+  if (engine.RootMoveCount > 0) {
+    std::erase_if(legal, [&](EngineMove m) {
+      return std::none_of(root, rootEnd, [&](EngineMove r) { return SameMove(m, r); });
+    });
+  }
   if (legal.empty()) return "(none)";
   const EngineMove held = engine.PV[0][0];
   const auto found =

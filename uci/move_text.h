@@ -18,6 +18,6 @@ std::optional<engine::EngineMove> FindMove(std::string_view text,
 // The move to answer after a search of the engine's current root position: the first move of the
 // last completed iteration's line; without one (the search stopped before depth 1 completed), the
 // move the engine holds in PV[0][0] if it is legal here, else the first legal move; "(none)" when
-// the side to move has no legal move.
+// the side to move has no legal move. With the engine's RootMoves set, only those count as legal.
 std::string BestMoveText(engine::ChessEngine& engine,
                          const std::vector<engine::EngineMove>& completedLine);

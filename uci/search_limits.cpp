@@ -32,12 +32,29 @@ bool CheckRange(std::string_view name, std::int64_t value, std::int64_t low, std
   return false;
 }
 
+constexpr std::string_view kKeywords[] = {"searchmoves", "ponder", "wtime",     "btime",
+                                          "winc",        "binc",   "movestogo", "depth",
+                                          "nodes",       "mate",   "movetime",  "infinite"};
+
+bool IsKeyword(std::string_view word) {
+  return std::find(std::begin(kKeywords), std::end(kKeywords), word) != std::end(kKeywords);
+}
+
+// The move texts after "searchmoves", up to the next keyword; `at` ends on the last of them.
+bool ReadSearchMoves(std::span<const std::string_view> words, std::size_t& at,
+                     std::vector<std::string>& moves, std::string& error) {
+  while (at + 1 < words.size() && !IsKeyword(words[at + 1])) moves.emplace_back(words[++at]);
+  if (moves.empty()) error = "go searchmoves needs at least one move";
+  return !moves.empty();
+}
+
 }  // namespace
 
 bool ParseSearchLimits(std::span<const std::string_view> words, SearchLimits& limits,
                        std::string& error) {
   SearchLimits read;
   read.Infinite = words.empty();
+  int depth = kMaxSearchDepth;
   for (std::size_t at = 0; at < words.size(); ++at) {
     const std::string_view name = words[at];
     std::int64_t value = 0;
@@ -45,15 +62,24 @@ bool ParseSearchLimits(std::span<const std::string_view> words, SearchLimits& li
       read.Infinite = true;
       continue;
     }
-    if (name != "depth" && name != "wtime" && name != "btime" && name != "winc" && name != "binc" &&
-        name != "movestogo" && name != "movetime") {
+    if (name == "searchmoves") {
+      if (!ReadSearchMoves(words, at, read.SearchMoves, error)) return false;
+      continue;
+    }
+    if (!IsKeyword(name) || name == "ponder") {
       error = "go " + std::string(name) + " is not supported";
       return false;
     }
     if (!ReadValue(words, at, value, error)) return false;
     if (name == "depth") {
       if (!CheckRange(name, value, 1, kMaxSearchDepth, error)) return false;
-      read.Depth = static_cast<int>(value);
+      depth = static_cast<int>(value);
+    } else if (name == "mate") {
+      if (!CheckRange(name, value, 1, kMaxMateMoves, error)) return false;
+      read.Mate = static_cast<int>(value);
+    } else if (name == "nodes") {
+      if (!CheckRange(name, value, 1, INT64_MAX, error)) return false;
+      read.Nodes = static_cast<std::uint64_t>(value);
     } else if (name == "movestogo") {
       if (!CheckRange(name, value, 1, INT64_MAX, error)) return false;
       read.MovesToGo = value;
@@ -68,6 +94,7 @@ bool ParseSearchLimits(std::span<const std::string_view> words, SearchLimits& li
       if (name == "binc") read.BlackIncrement = value;
     }
   }
+  read.Depth = read.Mate > 0 ? std::min(depth, 2 * read.Mate - 1) : depth;
   limits = read;
   return true;
 }

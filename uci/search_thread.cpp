@@ -1,5 +1,6 @@
 #include "uci/search_thread.h"
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -47,14 +48,21 @@ void SearchThread::Run(const PositionSnapshot& position, const SearchLimits& lim
     return std::chrono::duration_cast<std::chrono::milliseconds>(Clock::now() - start);
   };
 
+  // A mate within the asked number of moves ends the search: nothing deeper can find a shorter one
+  // that matters to the caller.
+  const std::int32_t mateFound = engine::kMateScore - (2 * limits.Mate - 1);
   std::vector<engine::EngineMove> completedLine;
   engine.OnIteration = [&](const engine::SearchIteration& iteration) {
     const std::chrono::milliseconds spent = elapsed();
     output_.Line(InfoLine(iteration, engine.Nodes, spent));
     completedLine = iteration.PV;
     if (budget && spent >= budget->Soft) engine.StopRequested = true;
+    if (limits.Mate > 0 && iteration.Score >= mateFound) engine.StopRequested = true;
   };
   engine.ReadBoard(position);
+  engine.NodeLimit = limits.Nodes;
+  engine.RootMoveCount = static_cast<int>(limits.RootMoves.size());
+  std::copy(limits.RootMoves.begin(), limits.RootMoves.end(), engine.RootMoves.begin());
 
   std::thread timer;
   if (budget) timer = std::thread([this, deadline = start + budget->Hard] { StopAt(deadline); });

@@ -6,8 +6,10 @@
 //   completed iteration and then exactly one "bestmove" line. The engine must stay alive and
 //   untouched by anyone else until Stop or Finish has returned; Start itself first stops a search
 //   still running.
-// - A time budget stops the search through the engine's StopRequested; the answer is always the
-//   best move of the last completed iteration (see BestMoveText), never a stopped iteration's.
+// - A time budget, the node limit and a mate found within "go mate N" stop the search through the
+//   engine's StopRequested; the answer is always the best move of the last completed iteration
+//   (see BestMoveText), never a stopped iteration's. The limits' RootMoves, when given, must be
+//   legal moves of `position`: only they are searched, and the answer is always one of them.
 // - An infinite search answers only after Stop, even when every iteration is done.
 // - Stop ends the search at once and returns after its "bestmove" has been written. Finish lets a
 //   limited search end by itself and stops an infinite one. Both do nothing when idle, and the
@@ -18,8 +20,8 @@
 #include <mutex>
 #include <thread>
 
-#include "game/square.h"
 #include "engine/engine.h"
+#include "game/square.h"
 #include "uci/output.h"
 #include "uci/search_limits.h"
 

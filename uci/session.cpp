@@ -1,9 +1,12 @@
 #include "uci/session.h"
 
+#include <algorithm>
+#include <optional>
 #include <string>
 
 #include "uci/bench.h"
 #include "uci/fen.h"
+#include "uci/move_text.h"
 #include "uci/position_command.h"
 #include "uci/search_limits.h"
 #include "uci/words.h"
@@ -50,6 +53,8 @@ bool UciSession::Handle(std::string_view line) {
     NewGame();
   } else if (command == "position") {
     SetPosition(words);
+  } else if (command == "setoption") {
+    SetOption(words);
   } else if (command == "go") {
     Go(words);
   } else if (command == "stop") {
@@ -68,6 +73,9 @@ bool UciSession::Handle(std::string_view line) {
 void UciSession::Identify() {
   output_.Line("id name Brenvik");
   output_.Line("id author the Brenvik developers");
+  std::string level = "option name Level type combo default none var none";
+  for (const engine::Level& l : engine::kLevels) level.append(" var ").append(l.Name);
+  output_.Line(level);
   output_.Line("uciok");
 }
 
@@ -90,12 +98,53 @@ void UciSession::Go(Words words) {
   }
   SearchLimits limits;
   std::string error;
-  if (!ParseSearchLimits(words, limits, error)) {
+  if (!ParseSearchLimits(words, limits, error) || !ReadRootMoves(limits, error)) {
     Refuse(error);
     limits = SearchLimits{};
     limits.Depth = 1;
   }
+  if (level_) limits.Depth = std::min(limits.Depth, level_->Depth);
   search_.Start(*engine_, position_, limits);
+}
+
+bool UciSession::ReadRootMoves(SearchLimits& limits, std::string& error) {
+  if (limits.SearchMoves.empty()) return true;
+  board_->ReadBoard(position_);
+  const std::vector<engine::EngineMove> legal = board_->LegalMoves();
+  for (const std::string& text : limits.SearchMoves) {
+    const std::optional<engine::EngineMove> move = FindMove(text, legal);
+    if (!move) {
+      error = "go searchmoves '" + text + "' is not a legal move";
+      return false;
+    }
+    limits.RootMoves.push_back(*move);
+  }
+  return true;
+}
+
+// "setoption name <id> [value <x>]": the name may hold blanks and, like the value of a combo, is
+// matched in any case.
+void UciSession::SetOption(Words words) {
+  const auto valueWord = std::find(words.begin(), words.end(), "value");
+  if (words.empty() || words.front() != "name" || valueWord == words.begin() + 1) {
+    Refuse("setoption needs: name <id> [value <x>]");
+    return;
+  }
+  const std::string name = JoinWords({words.begin() + 1, valueWord});
+  const std::string value =
+      valueWord == words.end() ? std::string() : JoinWords({valueWord + 1, words.end()});
+  if (!engine::SameLetters(name, "Level")) {
+    Refuse("unknown option '" + name + "' ignored");
+    return;
+  }
+  if (engine::SameLetters(value, "none")) {
+    level_.reset();
+  } else if (const std::optional<engine::Level> level = engine::FindLevel(value)) {
+    level_ = level;
+  } else {
+    Refuse("Level has no value '" + value + "'; it stays " +
+           std::string(level_ ? level_->Name : "none"));
+  }
 }
 
 void UciSession::Perft(Words words) {

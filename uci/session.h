@@ -13,6 +13,12 @@
 // - Bad input (an unknown command, a malformed FEN, an illegal move, a depth out of range) is
 //   answered with "info string ..." and changes nothing. A "go" with a bad argument is answered
 //   too, since a GUI waits for its "bestmove": after the "info string" it searches to depth 1.
+// - The option Level (a combo of "none" and the game's five level names, matched in any case)
+//   caps the depth of every later "go", whatever its own limits; "none", the default, caps
+//   nothing. It lasts until changed, "ucinewgame" included. A "setoption" of any other name is
+//   ignored with an "info string".
+// - "go searchmoves m1 m2 ..." searches those moves only and answers one of them; a listed move
+//   that is not legal in the position is a bad argument.
 // - "go perft N" and "bench [depth]" run on the calling thread and cannot be stopped, hence their
 //   small depth ranges (1..kMaxPerftDepth and 1..kMaxBenchDepth).
 // - Finish, for the end of the input: waits for a limited search to end by itself, stops an
@@ -20,13 +26,17 @@
 #pragma once
 
 #include <memory>
+#include <optional>
 #include <ostream>
 #include <span>
+#include <string>
 #include <string_view>
 
-#include "game/square.h"
 #include "engine/engine.h"
+#include "engine/levels.h"
+#include "game/square.h"
 #include "uci/output.h"
+#include "uci/search_limits.h"
 #include "uci/search_thread.h"
 
 inline constexpr int kMaxPerftDepth = 8;
@@ -43,7 +53,9 @@ class UciSession {
   void Identify();
   void NewGame();
   void SetPosition(Words words);
+  void SetOption(Words words);
   void Go(Words words);
+  bool ReadRootMoves(SearchLimits& limits, std::string& error);
   void Perft(Words words);
   void Bench(Words words);
   void Refuse(std::string_view why);
@@ -52,5 +64,6 @@ class UciSession {
   std::unique_ptr<engine::ChessEngine> engine_;  // searches; its PV carries over between searches
   std::unique_ptr<engine::ChessEngine> board_;   // plays the moves of "position", counts perft
   PositionSnapshot position_;
+  std::optional<engine::Level> level_;  // the Level option; nothing for "none"
   SearchThread search_;  // declared last: it stops (and so stops using engine_) first
 };

@@ -23,6 +23,8 @@ add_library(brenvik_ucilib STATIC
   ${CMAKE_CURRENT_LIST_DIR}/bench.cpp
   ${CMAKE_CURRENT_LIST_DIR}/session.h
   ${CMAKE_CURRENT_LIST_DIR}/session.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/command_line.h
+  ${CMAKE_CURRENT_LIST_DIR}/command_line.cpp
 )
 target_include_directories(brenvik_ucilib PUBLIC ${PROJECT_SOURCE_DIR})
 find_package(Threads REQUIRED)
@@ -30,3 +32,4 @@ target_link_libraries(brenvik_ucilib PUBLIC brenvik_game brenvik_engine Threads:
 
 add_executable(brenvik-uci ${CMAKE_CURRENT_LIST_DIR}/main.cpp)
 target_link_libraries(brenvik-uci PRIVATE brenvik_ucilib)
+target_compile_definitions(brenvik-uci PRIVATE BRENVIK_VERSION="${PROJECT_VERSION}")

@@ -23,3 +23,12 @@ bool ReadInteger(std::string_view word, std::int64_t& value) {
   const auto [stop, ec] = std::from_chars(word.data(), end, value);
   return ec == std::errc{} && stop == end && !word.empty();
 }
+
+std::string JoinWords(std::span<const std::string_view> words) {
+  std::string text;
+  for (std::string_view word : words) {
+    if (!text.empty()) text += ' ';
+    text += word;
+  }
+  return text;
+}
