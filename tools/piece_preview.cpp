@@ -11,18 +11,6 @@ constexpr int kMargin = 16;
 constexpr int kColumns = 6;
 constexpr int kRanks = 4;
 
-// Copies the piece pixels of one cell whose mask pixel is not pure white.
-void DrawMasked(QImage& target, const QImage& sheet, int column, int pieceRow, QPoint topLeft) {
-  const int cell = sheet.height() / 4;
-  for (int y = 0; y < cell; ++y) {
-    for (int x = 0; x < cell; ++x) {
-      const QRgb mask = sheet.pixel(column * cell + x, (pieceRow + 1) * cell + y);
-      if ((mask & 0xffffff) == 0xffffff) continue;
-      target.setPixel(topLeft + QPoint(x, y), sheet.pixel(column * cell + x, pieceRow * cell + y));
-    }
-  }
-}
-
 void DrawBoard(QImage& target, const QImage& sheet, QPoint origin, int square) {
   const int cell = sheet.height() / 4;
   const int inset = (square - cell) / 2;
@@ -39,13 +27,26 @@ void DrawBoard(QImage& target, const QImage& sheet, QPoint origin, int square) {
   for (int rank = 0; rank < kRanks; ++rank) {
     const int pieceRow = rank < 2 ? 0 : 2;
     for (int file = 0; file < kColumns; ++file) {
-      DrawMasked(target, sheet, file, pieceRow,
-                 origin + QPoint(file * square + inset, rank * square + inset));
+      DrawMaskedPiece(target, sheet, file, pieceRow,
+                      origin + QPoint(file * square + inset, rank * square + inset));
     }
   }
 }
 
 }  // namespace
+
+// Copies the piece pixels of one cell whose mask pixel is not pure white.
+void DrawMaskedPiece(QImage& target, const QImage& sheet, int column, int pieceRow,
+                     QPoint topLeft) {
+  const int cell = sheet.height() / 4;
+  for (int y = 0; y < cell; ++y) {
+    for (int x = 0; x < cell; ++x) {
+      const QRgb mask = sheet.pixel(column * cell + x, (pieceRow + 1) * cell + y);
+      if ((mask & 0xffffff) == 0xffffff) continue;
+      target.setPixel(topLeft + QPoint(x, y), sheet.pixel(column * cell + x, pieceRow * cell + y));
+    }
+  }
+}
 
 QImage RenderPiecePreview(const QImage& sheet) {
   constexpr int kLarge = 54;

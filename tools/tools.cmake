@@ -19,3 +19,38 @@ target_link_libraries(brenvik_piece_art PUBLIC Qt6::Gui)
 
 add_executable(brenvik-make-pieces ${CMAKE_CURRENT_LIST_DIR}/make_pieces.cpp)
 target_link_libraries(brenvik-make-pieces PRIVATE brenvik_piece_art)
+
+# The window's pictures (drawn with Qt) and its sounds (plain C++), each with its generator; run
+# by hand like the piece-set generator (tools/README.md).
+add_library(brenvik_window_art STATIC
+  ${CMAKE_CURRENT_LIST_DIR}/window_style.h
+  ${CMAKE_CURRENT_LIST_DIR}/window_style.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/window_layout.h
+  ${CMAKE_CURRENT_LIST_DIR}/window_emblems.h
+  ${CMAKE_CURRENT_LIST_DIR}/window_emblems.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/window_background.h
+  ${CMAKE_CURRENT_LIST_DIR}/window_background.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/board_frame.h
+  ${CMAKE_CURRENT_LIST_DIR}/board_frame.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/new_game_panel.h
+  ${CMAKE_CURRENT_LIST_DIR}/new_game_panel.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/window_art.h
+  ${CMAKE_CURRENT_LIST_DIR}/window_art.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/window_preview.h
+  ${CMAKE_CURRENT_LIST_DIR}/window_preview.cpp
+)
+target_link_libraries(brenvik_window_art PUBLIC brenvik_piece_art)
+
+add_executable(brenvik-make-window-art ${CMAKE_CURRENT_LIST_DIR}/make_window_art.cpp)
+target_link_libraries(brenvik-make-window-art PRIVATE brenvik_window_art)
+
+add_library(brenvik_sound_art STATIC
+  ${CMAKE_CURRENT_LIST_DIR}/sound_synth.h
+  ${CMAKE_CURRENT_LIST_DIR}/sound_synth.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/wav_file.h
+  ${CMAKE_CURRENT_LIST_DIR}/wav_file.cpp
+)
+target_include_directories(brenvik_sound_art PUBLIC ${PROJECT_SOURCE_DIR})
+
+add_executable(brenvik-make-sounds ${CMAKE_CURRENT_LIST_DIR}/make_sounds.cpp)
+target_link_libraries(brenvik-make-sounds PRIVATE brenvik_sound_art)

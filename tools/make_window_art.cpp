@@ -1,0 +1,60 @@
+// brenvik-make-window-art: draws the window's pictures and writes, under the folder given as the
+// first argument (the repository's root when regenerating the committed files):
+//   assets/window/<name>.png       the ten pictures the window loads as ":/window/<name>.png"
+//   assets/window.qrc              the resource file that embeds them
+//   docs/window-art-preview.png    the central panel put together, as the window shows it at start
+// With --outline-areas as the second argument it writes only the preview, with every active
+// area outlined, to docs/window-art-areas.png (for checking; not committed).
+// Missing folders are created. Runs headless; see tools/README.md.
+#include <QDir>
+#include <QGuiApplication>
+#include <QSaveFile>
+#include <cstdio>
+
+#include "tools/piece_sheet.h"
+#include "tools/window_art.h"
+#include "tools/window_preview.h"
+
+namespace {
+
+bool Fail(const QString& what) {
+  std::fprintf(stderr, "brenvik-make-window-art: cannot write %s\n", qPrintable(what));
+  return false;
+}
+
+bool WriteText(const QString& path, const QByteArray& text) {
+  QSaveFile file(path);
+  return file.open(QIODevice::WriteOnly) && file.write(text) == text.size() && file.commit();
+}
+
+bool WriteAll(const QDir& root, bool outlineAreas) {
+  if (!root.mkpath("assets/window") || !root.mkpath("docs")) return Fail(root.absolutePath());
+  const QImage sheet = RenderPieceSheet();
+  const std::vector<WindowPicture> pictures = RenderWindowPictures(sheet);
+  const QImage preview = RenderWindowPreview(pictures, sheet, outlineAreas);
+  if (outlineAreas) {
+    const QString path = root.filePath("docs/window-art-areas.png");
+    return preview.save(path, "PNG") || Fail(path);
+  }
+  for (const WindowPicture& picture : pictures) {
+    const QString path = root.filePath("assets/window/" + picture.name + ".png");
+    if (!picture.image.save(path, "PNG")) return Fail(path);
+  }
+  const QString resources = root.filePath("assets/window.qrc");
+  if (!WriteText(resources, WindowResourceFile(pictures))) return Fail(resources);
+  const QString path = root.filePath("docs/window-art-preview.png");
+  return preview.save(path, "PNG") || Fail(path);
+}
+
+}  // namespace
+
+int main(int argc, char* argv[]) {
+  if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
+  QGuiApplication app(argc, argv);
+  const bool outline = argc == 3 && QByteArray(argv[2]) == "--outline-areas";
+  if (argc != 2 && !outline) {
+    std::fprintf(stderr, "usage: brenvik-make-window-art <output folder> [--outline-areas]\n");
+    return 2;
+  }
+  return WriteAll(QDir(QString::fromLocal8Bit(argv[1])), outline) ? 0 : 1;
+}

@@ -1,0 +1,105 @@
+#include "tools/new_game_panel.h"
+
+#include <QPainter>
+
+#include "tools/piece_preview.h"
+#include "tools/window_emblems.h"
+#include "tools/window_layout.h"
+#include "tools/window_style.h"
+
+namespace {
+
+constexpr QSize kPanelPictureSize(355, 204);
+constexpr QRect kModeBox(9, 9, 181, 164);
+constexpr QRect kLevelBox(197, 9, 149, 164);
+constexpr double kHeadingMiddle = 26;
+constexpr int kModeTextLeft = 86;
+constexpr int kLevelTextLeft = 236;
+// The check box inside the tick's picture.
+constexpr QRect kCheckBox(2, 1, 14, 14);
+constexpr int kKnightColumn = 1;
+constexpr int kWhiteRow = 0;
+constexpr int kBlackRow = 2;
+
+QFont PanelFont() {
+  return Lettering(13);
+}
+
+void DrawBox(QPainter& painter, const QRect& box, const char* heading) {
+  painter.save();
+  painter.setRenderHint(QPainter::Antialiasing);
+  painter.setPen(QPen(kRuleBlue, 1));
+  painter.setBrush(Qt::NoBrush);
+  painter.drawRoundedRect(QRectF(box).adjusted(0.5, 0.5, -0.5, -0.5), 4, 4);
+  painter.restore();
+  DrawHeading(painter, heading, QPointF(box.left() + 10, kHeadingMiddle), Align::Left,
+              box.right() - 9);
+}
+
+void DrawCheckBox(QPainter& painter, QPoint tickAt) {
+  painter.save();
+  painter.setRenderHint(QPainter::Antialiasing);
+  painter.setPen(QPen(kIceBlue, 1));
+  painter.setBrush(QColor(2, 9, 36));
+  painter.drawRoundedRect(QRectF(kCheckBox.translated(tickAt)).adjusted(0.5, 0.5, -0.5, -0.5), 2.5,
+                          2.5);
+  painter.restore();
+}
+
+double Middle(const QRect& area) {
+  return area.top() + area.height() / 2.0;
+}
+
+void DrawModeRows(QImage& image, const QImage& sheet) {
+  const int cell = sheet.height() / 4;
+  const auto pieceTop = [&](const QRect& area) { return int(Middle(area)) - cell / 2; };
+  DrawMaskedPiece(image, sheet, kKnightColumn, kWhiteRow, QPoint(31, pieceTop(kPlayWhite.area)));
+  DrawMaskedPiece(image, sheet, kKnightColumn, kBlackRow, QPoint(31, pieceTop(kPlayBlack.area)));
+  DrawMaskedPiece(image, sheet, kKnightColumn, kWhiteRow, QPoint(18, pieceTop(kTwoPlayers.area)));
+  DrawMaskedPiece(image, sheet, kKnightColumn, kBlackRow, QPoint(44, pieceTop(kTwoPlayers.area)));
+  QPainter painter(&image);
+  for (const PanelEntry& entry : {kPlayWhite, kPlayBlack, kTwoPlayers}) {
+    DrawInk(painter, entry.text, PanelFont(), kEntryText,
+            QPointF(kModeTextLeft, Middle(entry.area)), Align::Left);
+  }
+}
+
+}  // namespace
+
+QImage RenderNewGamePanel(const QImage& pieceSheet) {
+  QImage image(kPanelPictureSize, QImage::Format_RGB32);
+  image.fill(kPanelNavy);
+  {
+    QPainter painter(&image);
+    // Square corners: the panel lies over the board, and its picture covers it edge to edge.
+    painter.setBrush(kPanelNavy);
+    painter.setPen(QPen(kHeadingGold, 1));
+    painter.drawRect(QRectF(0.5, 0.5, image.width() - 1, image.height() - 1));
+    DrawBox(painter, kModeBox, "GAME MODE");
+    DrawBox(painter, kLevelBox, "LEVEL");
+    for (std::size_t i = 0; i < kLevelNames.size(); ++i) {
+      DrawCheckBox(painter, QPoint(kTickLeft, kTickTops[i]));
+      DrawInk(painter, kLevelNames[i], PanelFont(), kEntryText,
+              QPointF(kLevelTextLeft, Middle(kLevelAreas[i])), Align::Left);
+    }
+    painter.save();
+    painter.setRenderHint(QPainter::Antialiasing);
+    painter.setPen(QPen(kIceBlue, 1));
+    painter.setBrush(QColor(14, 32, 86));
+    painter.drawRoundedRect(QRectF(kCancel.area).adjusted(0.5, 0.5, -0.5, -0.5), 4, 4);
+    painter.restore();
+    DrawInk(painter, kCancel.text, Lettering(12), kEntryText, QRectF(kCancel.area).center(),
+            Align::Centre);
+  }
+  DrawModeRows(image, pieceSheet);
+  return image;
+}
+
+QImage RenderLevelTick() {
+  QImage image(kTickSize, QImage::Format_RGB32);
+  image.fill(kPanelNavy);
+  QPainter painter(&image);
+  DrawCheckBox(painter, QPoint(0, 0));
+  DrawTick(painter, QRectF(4, 1, 15, 12), 2.6);
+  return image;
+}

@@ -1,0 +1,31 @@
+#include "tools/window_art.h"
+
+#include "tools/board_frame.h"
+#include "tools/new_game_panel.h"
+#include "tools/window_background.h"
+#include "tools/window_emblems.h"
+
+std::vector<WindowPicture> RenderWindowPictures(const QImage& pieceSheet) {
+  return {
+      {"Image8", RenderWindowBackground()},
+      {"Image9", RenderNewGamePanel(pieceSheet)},
+      {"Brd1", RenderBoardFrame(false)},
+      {"Brd2", RenderBoardFrame(true)},
+      {"vm", RenderLevelMarker()},
+      {"PicV", RenderLevelTick()},
+      {"hvh", RenderGameModeArt(true)},
+      {"sb", RenderShowBoardlines()},
+      {"ls", RenderSoundOff()},
+      {"icon", RenderAppIcon()},
+  };
+}
+
+QByteArray WindowResourceFile(const std::vector<WindowPicture>& pictures) {
+  QByteArray text = "<RCC>\n  <qresource prefix=\"/window\">\n";
+  for (const WindowPicture& picture : pictures) {
+    const QByteArray file = picture.name.toUtf8() + ".png";
+    text += "    <file alias=\"" + file + "\">window/" + file + "</file>\n";
+  }
+  text += "  </qresource>\n</RCC>\n";
+  return text;
+}

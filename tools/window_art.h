@@ -1,0 +1,24 @@
+// Every picture of the window, drawn, under the name the window loads it by
+// (":/window/<name>.png"), and the resource file that embeds them.
+//
+// Contract:
+// - The list holds Image8, Image9, Brd1, Brd2, vm, PicV, hvh, sb, ls and icon, each drawn by
+//   the function that owns it; drawing is deterministic.
+// - The resource file names each as <name>.png under the prefix /window, relative to the
+//   folder that holds window.qrc (the pictures live in its window/ subfolder).
+#pragma once
+
+#include <QByteArray>
+#include <QImage>
+#include <QString>
+#include <vector>
+
+struct WindowPicture {
+  QString name;
+  QImage image;
+};
+
+// pieceSheet is the built-in piece set (the new-game panel draws its pieces from it).
+std::vector<WindowPicture> RenderWindowPictures(const QImage& pieceSheet);
+
+QByteArray WindowResourceFile(const std::vector<WindowPicture>& pictures);

@@ -1,0 +1,74 @@
+#include "tools/window_style.h"
+
+#include <QFontMetricsF>
+#include <QPen>
+#include <cmath>
+
+QFont Lettering(int pixelSize, bool bold) {
+  QFont font("Liberation Sans");
+  font.setPixelSize(pixelSize);
+  font.setBold(bold);
+  font.setStyleStrategy(QFont::PreferAntialias);
+  return font;
+}
+
+QFont EntryFont() {
+  QFont font = Lettering(11);
+  font.setLetterSpacing(QFont::AbsoluteSpacing, -0.3);
+  return font;
+}
+
+QFont FittedTo(const QFont& font, const QString& text, int width) {
+  const double base = font.letterSpacing();
+  QFont best = font;
+  double bestWidth = -1;
+  for (int step = -10; step <= 10; ++step) {
+    QFont candidate = font;
+    candidate.setLetterSpacing(QFont::AbsoluteSpacing, base + step * 0.05);
+    const double inkWidth = InkBox(text, candidate).width();
+    if (inkWidth <= width && inkWidth > bestWidth) {
+      best = candidate;
+      bestWidth = inkWidth;
+    }
+  }
+  return best;
+}
+
+QRectF InkBox(const QString& text, const QFont& font) {
+  return QFontMetricsF(font).tightBoundingRect(text);
+}
+
+QRect DrawInk(QPainter& painter, const QString& text, const QFont& font, const QColor& colour,
+              QPointF anchor, Align align) {
+  const QRectF ink = InkBox(text, font);
+  double x = anchor.x() - ink.left();
+  if (align == Align::Right) x = anchor.x() - ink.right();
+  if (align == Align::Centre) x = anchor.x() - ink.center().x();
+  // Capitals sit on the baseline, so their middle is half the cap height above it.
+  const double capHeight = QFontMetricsF(font).capHeight();
+  const QPoint origin(int(std::lround(x)), int(std::lround(anchor.y() + capHeight / 2)));
+  painter.save();
+  painter.setFont(font);
+  painter.setPen(colour);
+  painter.drawText(origin, text);
+  painter.restore();
+  return ink.translated(origin).toAlignedRect();
+}
+
+QRect DrawEntry(QPainter& painter, const QString& text, int right, int top, int height) {
+  return DrawInk(painter, text, EntryFont(), kEntryText, QPointF(right, top + height / 2.0),
+                 Align::Right);
+}
+
+void DrawHeading(QPainter& painter, const QString& text, QPointF anchor, Align align,
+                 double ruleFrom) {
+  const QRect ink = DrawInk(painter, text, Lettering(12), kHeadingGold, anchor, align);
+  // The rule runs level with the capitals' middle and stops a little short of the text.
+  const double y = std::floor(anchor.y()) + 0.5;
+  const double gap = 6;
+  const double ruleTo = ruleFrom < ink.left() ? ink.left() - gap : ink.right() + 1 + gap;
+  painter.save();
+  painter.setPen(QPen(kDeepGold, 1));
+  painter.drawLine(QPointF(ruleFrom, y), QPointF(ruleTo, y));
+  painter.restore();
+}
