@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-TChessBrd::TChessBrd(QWidget* parent) : TGraphicControl(parent) {
+TChessBrd::TChessBrd(QWidget* parent) : TDragControl(parent) {
   coordFont_.Name = "Arial";
   coordFont_.Size = 7;
   coordFont_.Color = clWhite;

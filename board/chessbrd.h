@@ -34,11 +34,12 @@
 #include "platform/bitmap.h"
 #include "platform/color.h"
 #include "platform/font.h"
-#include "platform/graphic_control.h"
+#include "platform/drag_control.h"
+#include "platform/drag_image.h"
 #include "platform/image_list.h"
 #include "platform/pen.h"
 
-class TChessBrd : public TGraphicControl, public ChessGame {
+class TChessBrd : public TDragControl, public ChessGame {
  public:
   // A coordinate label: its text and the top-left corner it is written at.
   struct CoordLabel {
@@ -137,6 +138,68 @@ class TChessBrd : public TGraphicControl, public ChessGame {
   void DrawSquare(Square square) override;
   void DrawPiece(Square square, char letter) override;
   void DrawBoardLines() override;
+
+  // --- Mouse: drag and drop, resizing (chessbrd_mouse.cpp) -----------------------------------
+  // A press of any button on a piece requests a drag of it (DragSource). While it is dragged
+  // its image follows the pointer, half a square up and left of it, and a drop is accepted on
+  // the piece's own square or where IsLegalMove holds, never while the engine is thinking. An
+  // accepted drop plays the move through UserMove (DropSquare) or, on its own square, puts the
+  // piece back; any other end of the drag puts it back and fires OnIllegalMove. A Resizable
+  // board follows the left button dragged from its bottom-right 10 x 10 pixels: the width
+  // becomes the larger pointer coordinate, kept within ResizeMinSize .. ResizeMaxSize.
+  Square DragSource() const { return dragSource_; }
+  Square DropSquare() const { return dropSquare_; }
+  bool Resizing() const { return resizing_; }
+  TCursor SavedCursor() const { return savedCursor_; }
+  TOneSquareEvent OnIllegalMove;
+
+  // --- Move animation (chessbrd_animation.cpp) -------------------------------------------------
+  // Moves not dropped by the mouse glide one pixel a step between the squares' top-left
+  // corners (knights along the horizontal, then the vertical); every step is on the screen
+  // before the next, and with AnimationDelay > 0 each lasts more than that many milliseconds.
+  // The thread is busy throughout: no event is handled during a glide.
+  bool AnimateMoves() const { return animateMoves_; }
+  void SetAnimateMoves(bool on) { animateMoves_ = on; }
+  int AnimationDelay() const { return animationDelay_; }
+  void SetAnimationDelay(int milliseconds) { animationDelay_ = milliseconds; }
+  // Glides the piece standing on `from`; if a drag is under way it only ends the drag's
+  // overlay (the next DragOver lifts the dragged piece again).
+  void AnimateMove(Square from, Square to, int delay);
+  // One step per pixel, both ends included, in the parent window's coordinates.
+  void GlideHorizontal(int x1, int x2, int y, int delay);
+  void GlideVertical(int y1, int y2, int x, int delay);
+  // Along the longer axis; the other coordinate adds up the slope and is truncated.
+  void GlideStraight(QPoint from, QPoint to, int delay);
+  // The overlay that shows a dragged or gliding piece.
+  TDragImage& DragImage() { return dragImage_; }
+
+ protected:
+  void MouseDown(TMouseButton Button, TShiftState Shift, int X, int Y) override;
+  void MouseMove(TShiftState Shift, int X, int Y) override;
+  void MouseUp(TMouseButton Button, TShiftState Shift, int X, int Y) override;
+  void DragOver(QObject* Source, int X, int Y, TDragState State, bool& Accept) override;
+  void DragDrop(QObject* Source, int X, int Y) override;
+  void DragCanceled() override;
+  bool ShouldAnimate(Square oldSq, Square newSq) const override;
+  void AnimateMove(Square oldSq, Square newSq) override;
+
+ private:
+  // The overlay lies over the parent window (the control itself when it has none), at the
+  // control's position in it.
+  QWidget* OverlayWindow();
+  QPoint OverlayOrigin() const;
+  // Hides, ends and detaches the overlay; harmless when it is idle.
+  void EndOverlay();
+  void GlideStep(int x, int y, int delay);
+
+  Square dragSource_ = None;
+  Square dropSquare_ = None;
+  bool dropping_ = false;  // DragDrop is playing the dropped move
+  bool resizing_ = false;
+  TCursor savedCursor_ = crDefault;
+  bool animateMoves_ = true;
+  int animationDelay_ = 0;
+  TDragImage dragImage_{pieceImages_};
 
  private:
   // Screen column and row (0..7) of a square in the current orientation.

@@ -7,6 +7,8 @@ add_library(brenvik_ui STATIC
   ${CMAKE_CURRENT_LIST_DIR}/chessbrd_pieceset.cpp
   ${CMAKE_CURRENT_LIST_DIR}/chessbrd_paint.cpp
   ${CMAKE_CURRENT_LIST_DIR}/chessbrd_engine.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/chessbrd_mouse.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/chessbrd_animation.cpp
   # The built-in piece set "SETQUADEN40", embedded as a Qt resource.
   ${PROJECT_SOURCE_DIR}/assets/pieces.qrc
 )

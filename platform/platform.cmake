@@ -13,6 +13,14 @@ add_library(brenvik_platform STATIC
   ${CMAKE_CURRENT_LIST_DIR}/image_list.cpp
   ${CMAKE_CURRENT_LIST_DIR}/graphic_control.h
   ${CMAKE_CURRENT_LIST_DIR}/graphic_control.cpp
+  # Mouse handlers, the drag machinery and the drag-image overlay.
+  ${CMAKE_CURRENT_LIST_DIR}/cursor.h
+  ${CMAKE_CURRENT_LIST_DIR}/drag_control.h
+  ${CMAKE_CURRENT_LIST_DIR}/drag_control.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/drag_image.h
+  ${CMAKE_CURRENT_LIST_DIR}/drag_image.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/tick_count.h
+  ${CMAKE_CURRENT_LIST_DIR}/tick_count.cpp
 )
 target_include_directories(brenvik_platform PUBLIC ${PROJECT_SOURCE_DIR})
 target_link_libraries(brenvik_platform PUBLIC Qt6::Widgets)

@@ -1,0 +1,89 @@
+// The glide of a moving piece from its square to the target square, one pixel a step.
+#include <cstdint>
+#include <cstdlib>
+
+#include "board/chessbrd.h"
+#include "platform/tick_count.h"
+
+bool TChessBrd::ShouldAnimate(Square oldSq, Square newSq) const {
+  // The move being dropped is already where the user let go of it.
+  return animateMoves_ && !(dropping_ && oldSq == dragSource_ && newSq == dropSquare_);
+}
+
+void TChessBrd::AnimateMove(Square oldSq, Square newSq) {
+  AnimateMove(oldSq, newSq, animationDelay_);
+}
+
+void TChessBrd::AnimateMove(Square from, Square to, int delay) {
+  const bool squares = from >= 1 && from <= kSquareCount && to >= 1 && to <= kSquareCount;
+  if (squares && !dragImage_.Dragging()) {
+    const char letter = Board()[from];
+    const QPoint start = OverlayOrigin() + SquareOrigin(from);
+    const QPoint end = OverlayOrigin() + SquareOrigin(to);
+    FlushNow();  // the source square, drawn empty by the caller, is seen so before the glide
+    dragImage_.SetDragImage(PieceImageIndex(letter), 0, 0);
+    dragImage_.DragEnter(OverlayWindow(), start.x(), start.y());
+    dragImage_.ShowDragImage();
+    dragImage_.BeginDrag(OverlayWindow());
+    if (letter == 'N' || letter == 'n') {
+      GlideHorizontal(start.x(), end.x(), start.y(), delay);
+      GlideVertical(start.y(), end.y(), end.x(), delay);
+    } else {
+      GlideStraight(start, end, delay);
+    }
+  }
+  EndOverlay();
+}
+
+void TChessBrd::GlideStep(int x, int y, int delay) {
+  const std::uint32_t t0 = GetTickCount();
+  dragImage_.DragMove(x, y);
+  dragImage_.ShowDragImage();
+  // A busy wait on purpose: nothing else may run or be drawn while the piece glides.
+  if (delay > 0) {
+    while (GetTickCount() - t0 <= static_cast<std::uint32_t>(delay)) {
+    }
+  }
+}
+
+void TChessBrd::GlideHorizontal(int x1, int x2, int y, int delay) {
+  const int step = x1 < x2 ? 1 : -1;
+  for (int x = x1;; x += step) {
+    GlideStep(x, y, delay);
+    if (x == x2) break;
+  }
+}
+
+void TChessBrd::GlideVertical(int y1, int y2, int x, int delay) {
+  const int step = y1 < y2 ? 1 : -1;
+  for (int y = y1;; y += step) {
+    GlideStep(x, y, delay);
+    if (y == y2) break;
+  }
+}
+
+void TChessBrd::GlideStraight(QPoint from, QPoint to, int delay) {
+  if (from == to) return;
+  const int dx = to.x() - from.x();
+  const int dy = to.y() - from.y();
+  // The running coordinate is summed step by step (not recomputed), and truncated toward zero.
+  if (std::abs(dy) > std::abs(dx)) {
+    const double slope = static_cast<double>(dx) / std::abs(dy);
+    double fx = from.x();
+    const int step = dy > 0 ? 1 : -1;
+    for (int y = from.y();; y += step) {
+      GlideStep(static_cast<int>(fx), y, delay);
+      fx += slope;
+      if (y == to.y()) break;
+    }
+  } else {
+    const double slope = static_cast<double>(dy) / std::abs(dx);
+    double fy = from.y();
+    const int step = dx > 0 ? 1 : -1;
+    for (int x = from.x();; x += step) {
+      GlideStep(x, static_cast<int>(fy), delay);
+      fy += slope;
+      if (x == to.x()) break;
+    }
+  }
+}

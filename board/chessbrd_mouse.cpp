@@ -1,0 +1,94 @@
+// Moving pieces by drag and drop, and resizing the board by its bottom-right corner.
+#include <algorithm>
+
+#include "board/chessbrd.h"
+
+namespace {
+constexpr int kCornerZone = 10;  // pixels from the right and bottom edges that resize
+}  // namespace
+
+QWidget* TChessBrd::OverlayWindow() {
+  return parentWidget() ? parentWidget() : this;
+}
+
+QPoint TChessBrd::OverlayOrigin() const {
+  return parentWidget() ? pos() : QPoint(0, 0);
+}
+
+void TChessBrd::EndOverlay() {
+  dragImage_.HideDragImage();
+  dragImage_.EndDrag();
+  dragImage_.DragLeave(OverlayWindow());
+}
+
+void TChessBrd::MouseDown(TMouseButton Button, TShiftState Shift, int X, int Y) {
+  TDragControl::MouseDown(Button, Shift, X, Y);
+  // Whose piece it is and whether the engine thinks is judged by DragOver, at the drop.
+  const Square square = SquareAtPoint(X, Y);
+  if (square == None || Board()[square] == ' ') return;
+  dragSource_ = square;
+  BeginDrag();
+}
+
+void TChessBrd::DragOver(QObject* Source, int X, int Y, TDragState State, bool& Accept) {
+  TDragControl::DragOver(Source, X, Y, State, Accept);
+  const Square target = SquareAtPoint(X, Y);
+  const int half = sizeOfSquare_ / 2;
+  const QPoint at = OverlayOrigin() + QPoint(X - half, Y - half);
+  if (!dragImage_.Dragging()) {
+    // The first DragOver of a drag, or the first after a glide ended the overlay: lift the piece.
+    DrawSquare(dragSource_);
+    DrawBoardLines();
+    FlushNow();
+    dragImage_.SetDragImage(PieceImageIndex(Board()[dragSource_]), 0, 0);
+    dragImage_.DragEnter(OverlayWindow(), at.x(), at.y());
+    dragImage_.BeginDrag(OverlayWindow());
+  }
+  dragImage_.DragMove(at.x(), at.y());
+  if (Source == this && !Thinking() && (target == dragSource_ || IsLegalMove(dragSource_, target)))
+    Accept = true;
+}
+
+void TChessBrd::DragDrop(QObject* Source, int X, int Y) {
+  TDragControl::DragDrop(Source, X, Y);
+  EndOverlay();
+  const Square target = SquareAtPoint(X, Y);
+  dropSquare_ = target;
+  if (target == dragSource_) {
+    DrawPiece(dragSource_, Board()[dragSource_]);
+    return;
+  }
+  dropping_ = true;
+  UserMove(dragSource_, target);
+  dropping_ = false;
+}
+
+void TChessBrd::DragCanceled() {
+  EndOverlay();
+  // Only the piece: its square's background was drawn empty when the piece was lifted.
+  DrawPiece(dragSource_, Board()[dragSource_]);
+  if (OnIllegalMove) OnIllegalMove(this, dragSource_);
+}
+
+void TChessBrd::MouseMove(TShiftState Shift, int X, int Y) {
+  TDragControl::MouseMove(Shift, X, Y);
+  const TCursor current = Cursor();
+  if (current != crSizeNWSE && current != crSizeWE && current != crSizeNS) savedCursor_ = current;
+  const bool inCorner =
+      Width() - kCornerZone <= X && X <= Width() && Height() - kCornerZone <= Y && Y <= Height();
+  if (resizable_ && inCorner) {
+    SetCursor(crSizeNWSE);
+    if (Shift & ssLeft) resizing_ = true;
+  } else if (resizable_ && !resizing_) {
+    SetCursor(savedCursor_);
+  }
+  if (!resizable_ || !resizing_) return;
+  // The next Paint squares the control from the mean of this width and the height.
+  const int size = std::min(std::max(std::max(X, Y), resizeMinSize_), resizeMaxSize_);
+  if (size != Width()) SetWidth(size);
+}
+
+void TChessBrd::MouseUp(TMouseButton Button, TShiftState Shift, int X, int Y) {
+  TDragControl::MouseUp(Button, Shift, X, Y);
+  resizing_ = false;
+}

@@ -1,0 +1,136 @@
+// Moving pieces with the mouse and resizing the board, driven by real input events.
+#include <optional>
+#include <string>
+
+#include <QCursor>
+#include <QGuiApplication>
+
+#include "tests/ui_board_window.h"
+
+namespace {
+
+using Mouse = BoardWindow;
+
+std::optional<Qt::CursorShape> DragCursorShown() {
+  const QCursor* shown = QGuiApplication::overrideCursor();
+  if (!shown) return std::nullopt;
+  return shown->shape();
+}
+
+TEST_F(Mouse, ALegalDropPlaysTheMoveWhereItWasDroppedWithoutAGlide) {
+  Lift(E2);
+  Move(Centre(E4));
+  overlayAt_.clear();
+  Release(Centre(E4));
+  EXPECT_EQ(played_, (std::vector<std::pair<Square, Square>>{{E2, E4}}));
+  EXPECT_EQ(board_->Board()[E4], 'P');
+  EXPECT_EQ(board_->DropSquare(), E4);
+  EXPECT_TRUE(illegal_.empty());
+  // The release's own DragOver moved the overlay once; a glide would have added dozens.
+  EXPECT_EQ(overlayAt_.size(), 1u);
+  EXPECT_FALSE(board_->DragImage().Dragging());
+  EXPECT_EQ(board_->DragImage().Overlay(), nullptr);
+  EXPECT_FALSE(DragCursorShown());
+}
+
+TEST_F(Mouse, TheLiftedPieceFollowsThePointerOnTheScreen) {
+  const std::string before = board_->Position();
+  Press({90, 90});  // on B7
+  Move({100, 100});
+  // Half a square up and left of the pointer, in the window's coordinates.
+  ASSERT_EQ(overlayAt_, (std::vector<QPoint>{{kLeft + 80, kTop + 80}}));
+  const QImage screen = Screen();
+  EXPECT_EQ(screen.pixel(kLeft + 100, kTop + 100), PieceColor(1, 0));
+  // B7 is empty now: its piece area shows the square's colour.
+  const QPoint b7 = board_->SquareOrigin(B7) + QPoint(kLeft + 12, kTop + 12);
+  EXPECT_EQ(screen.pixel(b7), TChessBrd::IsLightSquare(B7) ? 0xFFC0C0C0 : 0xFF808080);
+  // Over its own square a drop would be taken; a black pawn may go nowhere with White to move.
+  EXPECT_EQ(DragCursorShown(), Qt::DragMoveCursor);
+  Move(Centre(B5));
+  EXPECT_EQ(DragCursorShown(), Qt::ForbiddenCursor);
+  Release(Centre(B5));
+  EXPECT_EQ(illegal_, std::vector<Square>{B7});
+  EXPECT_EQ(board_->Position(), before);
+}
+
+// Every way a drag can end without an accepted drop: the piece is back, nothing was played,
+// OnIllegalMove names the square, and the board looks as before.
+struct RefusedDrag {
+  const char* name;
+  void (*run)(Mouse& t);
+};
+
+class RefusedDrags : public Mouse, public testing::WithParamInterface<RefusedDrag> {};
+
+TEST_P(RefusedDrags, PutThePieceBackAndReportIt) {
+  const QImage before = BoardOnScreen();
+  const std::string position = board_->Position();
+  GetParam().run(*this);
+  EXPECT_EQ(illegal_, std::vector<Square>{E2});
+  EXPECT_TRUE(played_.empty());
+  EXPECT_EQ(board_->Position(), position);
+  EXPECT_EQ(board_->DragImage().Overlay(), nullptr);
+  EXPECT_FALSE(board_->Dragging());
+  EXPECT_FALSE(DragCursorShown());
+  EXPECT_TRUE(BoardOnScreen() == before);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Mouse, RefusedDrags,
+    testing::Values(RefusedDrag{"IllegalTarget", [](Mouse& t) { t.DragTo(E2, t.Centre(E5)); }},
+                    RefusedDrag{"ReleasedWithoutMoving",
+                                [](Mouse& t) {
+                                  t.Press(t.Centre(E2));
+                                  t.Release(t.Centre(E2));
+                                }},
+                    RefusedDrag{"ReleasedBelowTheThreshold",
+                                [](Mouse& t) {
+                                  t.Press(t.Centre(E2));
+                                  t.Move(t.Centre(E2) + QPoint(4, -4));
+                                  t.Release(t.Centre(E2) + QPoint(4, -4));
+                                }},
+                    RefusedDrag{"ReleasedOutsideTheBoard",
+                                [](Mouse& t) {
+                                  t.DragTo(E2, {400, 200});
+                                }},
+                    RefusedDrag{"Escape",
+                                [](Mouse& t) {
+                                  t.Lift(E2);
+                                  t.Move(t.Centre(E4));
+                                  QTest::keyClick(t.window_.windowHandle(), Qt::Key_Escape);
+                                  t.Release(t.Centre(
+                                      E4));  // the drag is over: this release plays nothing
+                                }}),
+    [](const testing::TestParamInfo<RefusedDrag>& info) { return std::string(info.param.name); });
+
+TEST_F(Mouse, AnotherSidesPieceIsRefusedExceptOnItsOwnSquare) {
+  DragTo(E7, Centre(E5));
+  EXPECT_EQ(illegal_, std::vector<Square>{E7});
+  illegal_.clear();
+  const QImage before = BoardOnScreen();
+  DragTo(E7, Centre(E7) + QPoint(-3, 2));
+  EXPECT_TRUE(illegal_.empty());
+  EXPECT_TRUE(played_.empty());
+  EXPECT_EQ(board_->DropSquare(), E7);
+  EXPECT_TRUE(BoardOnScreen() == before);
+}
+
+TEST_F(Mouse, APressOnAnEmptySquareOrTheBorderStartsNothing) {
+  for (QPoint at : {Centre(E4), QPoint(5, 5)}) {
+    Press(at);
+    Move(at + QPoint(30, 30));
+    Release(at + QPoint(30, 30));
+  }
+  EXPECT_EQ(board_->DragSource(), None);
+  EXPECT_TRUE(overlayAt_.empty());
+  EXPECT_TRUE(illegal_.empty());
+}
+
+TEST_F(Mouse, AnyButtonDragsAPiece) {
+  Press(Centre(G1), Qt::RightButton);
+  Move(Centre(G1) + QPoint(0, -10));
+  Release(Centre(F3), Qt::RightButton);
+  EXPECT_EQ(played_, (std::vector<std::pair<Square, Square>>{{G1, F3}}));
+}
+
+}  // namespace
