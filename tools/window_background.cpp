@@ -64,7 +64,8 @@ void DrawLogo(QPainter& painter) {
 }
 
 void DrawHistory(QPainter& painter) {
-  const QRect box = kMoveList.adjusted(-4, -4, 4, 4);
+  // The box stops two rows short of BACK - PLAY - NEXT.
+  const QRect box = kMoveList.adjusted(-4, -4, 4, 2);
   DrawHeading(painter, "HISTORY", QPointF(box.left(), 145), Align::Left, box.right() + 1);
   painter.save();
   painter.setRenderHint(QPainter::Antialiasing);

@@ -1,6 +1,8 @@
 #include "tools/window_style.h"
 
+#include <QFontMetrics>
 #include <QFontMetricsF>
+#include <QImage>
 #include <QPen>
 #include <cmath>
 
@@ -21,11 +23,11 @@ QFont EntryFont() {
 QFont FittedTo(const QFont& font, const QString& text, int width) {
   const double base = font.letterSpacing();
   QFont best = font;
-  double bestWidth = -1;
+  int bestWidth = -1;
   for (int step = -10; step <= 10; ++step) {
     QFont candidate = font;
     candidate.setLetterSpacing(QFont::AbsoluteSpacing, base + step * 0.05);
-    const double inkWidth = InkBox(text, candidate).width();
+    const int inkWidth = InkBox(text, candidate).width();
     if (inkWidth <= width && inkWidth > bestWidth) {
       best = candidate;
       bestWidth = inkWidth;
@@ -34,16 +36,36 @@ QFont FittedTo(const QFont& font, const QString& text, int width) {
   return best;
 }
 
-QRectF InkBox(const QString& text, const QFont& font) {
-  return QFontMetricsF(font).tightBoundingRect(text);
+QRect InkBox(const QString& text, const QFont& font) {
+  // Measured on the drawn pixels: anti-aliasing reaches past the glyphs' outline boxes, and the
+  // pixels are what must line up.
+  const QFontMetrics metrics(font);
+  const int pad = 4;
+  QImage scratch(metrics.horizontalAdvance(text) + 2 * pad, metrics.height() + 2 * pad,
+                 QImage::Format_ARGB32);
+  scratch.fill(Qt::transparent);
+  {
+    QPainter painter(&scratch);
+    painter.setFont(font);
+    painter.setPen(Qt::black);
+    painter.drawText(pad, pad + metrics.ascent(), text);
+  }
+  QRect ink;
+  for (int y = 0; y < scratch.height(); ++y) {
+    const QRgb* row = reinterpret_cast<const QRgb*>(scratch.constScanLine(y));
+    for (int x = 0; x < scratch.width(); ++x) {
+      if (qAlpha(row[x]) != 0) ink |= QRect(x, y, 1, 1);
+    }
+  }
+  return ink.translated(-pad, -pad - metrics.ascent());
 }
 
 QRect DrawInk(QPainter& painter, const QString& text, const QFont& font, const QColor& colour,
               QPointF anchor, Align align) {
-  const QRectF ink = InkBox(text, font);
+  const QRect ink = InkBox(text, font);
   double x = anchor.x() - ink.left();
   if (align == Align::Right) x = anchor.x() - ink.right();
-  if (align == Align::Centre) x = anchor.x() - ink.center().x();
+  if (align == Align::Centre) x = anchor.x() - (ink.left() + ink.width() / 2.0);
   // Capitals sit on the baseline, so their middle is half the cap height above it.
   const double capHeight = QFontMetricsF(font).capHeight();
   const QPoint origin(int(std::lround(x)), int(std::lround(anchor.y() + capHeight / 2)));
@@ -52,7 +74,7 @@ QRect DrawInk(QPainter& painter, const QString& text, const QFont& font, const Q
   painter.setPen(colour);
   painter.drawText(origin, text);
   painter.restore();
-  return ink.translated(origin).toAlignedRect();
+  return ink.translated(origin);
 }
 
 QRect DrawEntry(QPainter& painter, const QString& text, int right, int top, int height) {

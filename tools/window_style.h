@@ -6,10 +6,10 @@
 //   that meets the bare panel is drawn in it so that no seam shows.
 // - Lettering is Liberation Sans (what "Arial" resolves to), in capitals. Fonts are built with
 //   pixel sizes, so a picture looks the same whatever the screen's resolution.
-// - DrawInk places a text so that its ink (not its advance box) meets the anchor: Left puts the
-//   ink's left edge on anchor.x, Right its right edge, Centre its middle; vertically the capitals'
-//   middle lies on anchor.y. Positions are rounded to whole pixels, so equal calls draw equal
-//   pixels. A QPainter must be active on the target.
+// - DrawInk places a text so that its ink (the pixels it paints, not its advance box) meets the
+//   anchor: Left puts the ink's left column on anchor.x, Right its right column, Centre its middle;
+//   vertically the capitals' middle lies on anchor.y. Positions are rounded to whole pixels, so
+//   equal calls draw equal pixels. A QPainter must be active on the target.
 #pragma once
 
 #include <QColor>
@@ -33,8 +33,8 @@ enum class Align { Left, Centre, Right };
 // Liberation Sans at a pixel size; bold unless told otherwise.
 QFont Lettering(int pixelSize, bool bold = true);
 
-// The ink box of a text in a font, relative to its baseline origin.
-QRectF InkBox(const QString& text, const QFont& font);
+// The box of the pixels a text paints in a font, relative to its baseline origin.
+QRect InkBox(const QString& text, const QFont& font);
 
 // Draws text with its ink aligned on the anchor as the contract says; returns the ink's box.
 QRect DrawInk(QPainter& painter, const QString& text, const QFont& font, const QColor& colour,
