@@ -133,4 +133,65 @@ TEST_F(Mouse, AnyButtonDragsAPiece) {
   EXPECT_EQ(played_, (std::vector<std::pair<Square, Square>>{{G1, F3}}));
 }
 
+// Resizing by the bottom-right corner. The events go straight to the control, with no paint in
+// between, as when they arrive faster than the board repaints.
+class Resize : public BoardWindow {
+ public:
+  void PressAt(QPoint p) { QTest::mousePress(board_, Qt::LeftButton, {}, p); }
+  void MoveTo(QPoint p) { QTest::mouseMove(board_, p); }
+  void ReleaseAt(QPoint p) { QTest::mouseRelease(board_, Qt::LeftButton, {}, p); }
+};
+
+TEST_F(Resize, TheCornerDraggedOutWidensTheBoardAndTheNextPaintSquaresIt) {
+  board_->SetResizable(true);
+  ASSERT_EQ(board_->size(), QSize(368, 368));
+  PressAt({365, 365});
+  MoveTo({366, 366});
+  EXPECT_TRUE(board_->Resizing());
+  EXPECT_EQ(board_->Cursor(), crSizeNWSE);
+  MoveTo({400, 380});
+  EXPECT_EQ(board_->Width(), 400);
+  QApplication::processEvents();
+  EXPECT_EQ(board_->size(), QSize(384, 384));
+  EXPECT_EQ(board_->SizeOfSquare(), 42);
+  ReleaseAt({400, 380});
+  EXPECT_FALSE(board_->Resizing());
+}
+
+TEST_F(Resize, AButtonHeldFromElsewhereResizesAndTheSizeStaysInItsBounds) {
+  board_->SetResizable(true);
+  board_->SetResizeMinSize(150);
+  PressAt({5, 5});  // the border: no drag
+  MoveTo({362, 362});
+  EXPECT_TRUE(board_->Resizing());
+  EXPECT_EQ(board_->Width(), 362);
+  MoveTo({20, 60});
+  EXPECT_EQ(board_->Width(), 150);
+  MoveTo({1400, 30});
+  EXPECT_EQ(board_->Width(), 1000);
+  ReleaseAt({1400, 30});
+}
+
+TEST_F(Resize, HoveringTheCornerShowsTheResizeCursorAndLeavingRestoresTheControlsOwn) {
+  board_->SetResizable(true);
+  board_->SetCursor(crHandPoint);
+  Move({364, 364});  // no button: the cursor only
+  EXPECT_EQ(board_->Cursor(), crSizeNWSE);
+  EXPECT_FALSE(board_->Resizing());
+  Move({200, 200});
+  EXPECT_EQ(board_->Cursor(), crHandPoint);
+  EXPECT_EQ(board_->SavedCursor(), crHandPoint);
+  EXPECT_EQ(board_->Width(), 368);
+}
+
+TEST_F(Resize, ABoardThatIsNotResizableIgnoresTheCorner) {
+  PressAt({365, 365});
+  MoveTo({366, 366});
+  MoveTo({400, 380});
+  EXPECT_FALSE(board_->Resizing());
+  EXPECT_EQ(board_->Cursor(), crDefault);
+  EXPECT_EQ(board_->Width(), 368);
+  ReleaseAt({400, 380});
+}
+
 }  // namespace
