@@ -13,13 +13,18 @@ void DrawMoulding(QPainter& painter, const QRect& board) {
   painter.setRenderHint(QPainter::Antialiasing);
   const QRectF outer(3.5, 3.5, kFrameSize - 7, kFrameSize - 7);
   QLinearGradient face(0, 0, kFrameSize, kFrameSize);
-  face.setColorAt(0, QColor(20, 42, 108));
-  face.setColorAt(1, QColor(6, 18, 60));
+  face.setColorAt(0, QColor(16, 36, 98));
+  face.setColorAt(1, QColor(5, 15, 54));
   painter.setBrush(face);
   painter.setPen(QPen(QColor(70, 112, 196), 1));
   painter.drawRoundedRect(outer, 9, 9);
-  // A darker line just outside the outer edge gives the frame a soft shadow on the panel.
+  // A fine gold line just inside the edge.
   painter.setBrush(Qt::NoBrush);
+  QColor gold = kDeepGold;
+  gold.setAlpha(170);
+  painter.setPen(QPen(gold, 1));
+  painter.drawRoundedRect(outer.adjusted(4, 4, -4, -4), 6, 6);
+  // A darker line just outside the outer edge gives the frame a soft shadow on the panel.
   painter.setPen(QPen(QColor(0, 3, 20), 1));
   painter.drawRoundedRect(outer.adjusted(-1, -1, 1, 1), 10, 10);
   painter.restore();

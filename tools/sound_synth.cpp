@@ -108,10 +108,17 @@ constexpr double kKnockPeak = -6;
 constexpr double kTonePeak = -9;
 constexpr double kClickPeak = -11;
 
-std::vector<std::int16_t> Finish(Buffer out, double peakDb, double fadeIn, double fadeOut) {
+// Fades, then scales to the peak level. A drive above zero first rounds off the highest peaks
+// (a gentle tanh curve), so that a knock's few sharp samples do not set its whole level.
+std::vector<std::int16_t> Finish(Buffer out, double peakDb, double fadeIn, double fadeOut,
+                                 double drive = 0) {
   Fade(out, fadeIn, fadeOut);
   double peak = 0;
   for (const double x : out) peak = std::max(peak, std::abs(x));
+  if (drive > 0 && peak > 0) {
+    for (double& x : out) x = std::tanh(drive * x / peak);
+    peak = std::tanh(drive);
+  }
   const double scale = peak > 0 ? std::pow(10.0, peakDb / 20) * 32767 / peak : 0;
   std::vector<std::int16_t> samples(out.size());
   for (std::size_t i = 0; i < out.size(); ++i) {
@@ -133,7 +140,7 @@ std::vector<std::int16_t> Place() {
   Noise noise;
   Buffer out(At(0.080), 0.0);
   AddKnock(out, 0, 1.0, 0.003, 0.5, {{380, 12, 1.0}, {1060, 14, 0.7}, {2250, 16, 0.3}}, noise);
-  return Finish(out, kKnockPeak, 0.0008, 0.010);
+  return Finish(out, kKnockPeak, 0.0008, 0.010, 1.5);
 }
 
 std::vector<std::int16_t> Capture() {
@@ -142,7 +149,7 @@ std::vector<std::int16_t> Capture() {
   // A sharp strike, then the taken piece set down lightly.
   AddKnock(out, 0, 1.0, 0.002, 0.4, {{820, 14, 1.0}, {1980, 16, 0.75}, {3400, 18, 0.4}}, noise);
   AddKnock(out, 0.062, 0.6, 0.003, 0.3, {{520, 12, 1.0}, {1400, 14, 0.6}}, noise);
-  return Finish(out, kKnockPeak, 0.0008, 0.015);
+  return Finish(out, kKnockPeak, 0.0008, 0.015, 1.5);
 }
 
 std::vector<std::int16_t> Check() {

@@ -73,19 +73,20 @@ void DrawHistory(QPainter& painter) {
   painter.setBrush(Qt::NoBrush);
   painter.drawRoundedRect(QRectF(box).adjusted(0.5, 0.5, -0.5, -0.5), 3, 3);
   painter.restore();
-  // BACK ends at its area's right edge and NEXT starts at its area's left edge, so the three
-  // words and the dashes between them are evenly spaced.
+  // BACK ends at its area's right edge and NEXT starts at its area's left edge, and each dash
+  // stands midway between the words' ink, so the row is evenly spaced.
   const QFont font = EntryFont();
   const auto middle = [](const QRect& area) { return area.top() + area.height() / 2.0; };
-  DrawInk(painter, kBack.text, font, kEntryText, QPointF(kBack.area.right(), middle(kBack.area)),
-          Align::Right);
-  DrawInk(painter, kPlay.text, font, kEntryText,
-          QPointF(kPlay.area.left() + kPlay.area.width() / 2.0, middle(kPlay.area)), Align::Centre);
-  DrawInk(painter, kNext.text, font, kEntryText, QPointF(kNext.area.left(), middle(kNext.area)),
-          Align::Left);
-  for (const auto& [left, right] : {std::pair{kBack, kPlay}, std::pair{kPlay, kNext}}) {
-    const double x = (left.area.right() + 1 + right.area.left()) / 2.0;
-    DrawInk(painter, "-", font, kIceBlue, QPointF(x, middle(left.area)), Align::Centre);
+  const QRect back = DrawInk(painter, kBack.text, font, kEntryText,
+                             QPointF(kBack.area.right(), middle(kBack.area)), Align::Right);
+  const QRect play = DrawInk(
+      painter, kPlay.text, font, kEntryText,
+      QPointF(kPlay.area.left() + kPlay.area.width() / 2.0, middle(kPlay.area)), Align::Centre);
+  const QRect next = DrawInk(painter, kNext.text, font, kEntryText,
+                             QPointF(kNext.area.left(), middle(kNext.area)), Align::Left);
+  for (const auto& [left, right] : {std::pair{back, play}, std::pair{play, next}}) {
+    const double x = (left.right() + 1 + right.left()) / 2.0;
+    DrawInk(painter, "-", font, kIceBlue, QPointF(x, middle(kBack.area)), Align::Centre);
   }
 }
 

@@ -12,20 +12,21 @@ namespace {
 // A head and shoulders facing right in a 40 x 48 box.
 QPainterPath HeadFacingRight() {
   QPainterPath p(QPointF(1, 48));
-  p.cubicTo(1, 42.5, 5, 39.5, 11.5, 38.5);    // back shoulder up to the nape
-  p.cubicTo(8, 34, 5, 28, 5, 20.5);           // back of the head
-  p.cubicTo(5, 9.5, 12.5, 2, 22, 2);          // crown
-  p.cubicTo(29, 2, 33.5, 6.5, 34, 13.5);      // forehead
-  p.lineTo(35, 17.5);                         // brow
-  p.cubicTo(36.5, 20, 38, 22, 38.2, 23.2);    // nose
-  p.cubicTo(37.4, 24.4, 36, 24.6, 35, 24.8);  // under the nose
-  p.lineTo(35.6, 27.2);                       // upper lip
-  p.lineTo(34.6, 28.4);
-  p.lineTo(35.2, 30);                           // lower lip
-  p.cubicTo(35.2, 33, 33.4, 35.4, 29.5, 35.8);  // chin
-  p.lineTo(26.5, 36.2);                         // jaw
-  p.lineTo(26.5, 38.8);                         // front of the neck
-  p.cubicTo(33, 39.6, 39, 42.5, 39, 48);        // front shoulder
+  p.cubicTo(1, 42.5, 5, 39.5, 11.5, 38.5);        // back shoulder up to the nape
+  p.cubicTo(8, 34, 4.5, 28, 4.5, 20);             // back of the head
+  p.cubicTo(4.5, 9, 12, 1.5, 21.5, 1.5);          // crown
+  p.cubicTo(29, 1.5, 33.5, 6, 34, 12.5);          // forehead
+  p.cubicTo(34.2, 14.5, 33.6, 16, 34.4, 17.2);    // brow, over the eye
+  p.lineTo(38.6, 23.4);                           // nose
+  p.cubicTo(38.8, 24.4, 37.6, 25, 35.6, 25);      // under the nose
+  p.lineTo(36.2, 27.4);                           // upper lip
+  p.lineTo(35.2, 28.6);                           // mouth
+  p.lineTo(35.8, 30.2);                           // lower lip
+  p.cubicTo(35.6, 31.4, 34.8, 32, 34.8, 32.6);    // under the lip
+  p.cubicTo(35.4, 34.6, 33.6, 36.2, 29.5, 36.4);  // chin
+  p.lineTo(26.5, 36.6);                           // jaw
+  p.lineTo(26.5, 38.8);                           // front of the neck
+  p.cubicTo(33, 39.6, 39, 42.5, 39, 48);          // front shoulder
   p.closeSubpath();
   return p;
 }
