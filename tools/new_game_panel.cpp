@@ -26,24 +26,13 @@ QFont PanelFont() {
 }
 
 void DrawBox(QPainter& painter, const QRect& box, const char* heading) {
-  painter.save();
-  painter.setRenderHint(QPainter::Antialiasing);
-  painter.setPen(QPen(kRuleBlue, 1));
-  painter.setBrush(Qt::NoBrush);
-  painter.drawRoundedRect(QRectF(box).adjusted(0.5, 0.5, -0.5, -0.5), 4, 4);
-  painter.restore();
+  DrawRoundedBox(painter, box, kRuleBlue, 4);
   DrawHeading(painter, heading, QPointF(box.left() + 10, kHeadingMiddle), Align::Left,
               box.right() - 9);
 }
 
 void DrawCheckBox(QPainter& painter, QPoint tickAt) {
-  painter.save();
-  painter.setRenderHint(QPainter::Antialiasing);
-  painter.setPen(QPen(kIceBlue, 1));
-  painter.setBrush(QColor(2, 9, 36));
-  painter.drawRoundedRect(QRectF(kCheckBox.translated(tickAt)).adjusted(0.5, 0.5, -0.5, -0.5), 2.5,
-                          2.5);
-  painter.restore();
+  DrawRoundedBox(painter, kCheckBox.translated(tickAt), kIceBlue, 2.5, QColor(2, 9, 36));
 }
 
 double Middle(const QRect& area) {
@@ -82,12 +71,7 @@ QImage RenderNewGamePanel(const QImage& pieceSheet) {
       DrawInk(painter, kLevelNames[i], PanelFont(), kEntryText,
               QPointF(kLevelTextLeft, Middle(kLevelAreas[i])), Align::Left);
     }
-    painter.save();
-    painter.setRenderHint(QPainter::Antialiasing);
-    painter.setPen(QPen(kIceBlue, 1));
-    painter.setBrush(QColor(14, 32, 86));
-    painter.drawRoundedRect(QRectF(kCancel.area).adjusted(0.5, 0.5, -0.5, -0.5), 4, 4);
-    painter.restore();
+    DrawRoundedBox(painter, kCancel.area, kIceBlue, 4, QColor(14, 32, 86));
     DrawInk(painter, kCancel.text, Lettering(12), kEntryText, QRectF(kCancel.area).center(),
             Align::Centre);
   }

@@ -67,12 +67,7 @@ void DrawHistory(QPainter& painter) {
   // The box stops two rows short of BACK - PLAY - NEXT.
   const QRect box = kMoveList.adjusted(-4, -4, 4, 2);
   DrawHeading(painter, "HISTORY", QPointF(box.left(), 145), Align::Left, box.right() + 1);
-  painter.save();
-  painter.setRenderHint(QPainter::Antialiasing);
-  painter.setPen(QPen(kRuleBlue, 1));
-  painter.setBrush(Qt::NoBrush);
-  painter.drawRoundedRect(QRectF(box).adjusted(0.5, 0.5, -0.5, -0.5), 3, 3);
-  painter.restore();
+  DrawRoundedBox(painter, box, kRuleBlue, 3);
   // BACK ends at its area's right edge and NEXT starts at its area's left edge, and each dash
   // stands midway between the words' ink, so the row is evenly spaced.
   const QFont font = EntryFont();

@@ -82,6 +82,16 @@ QRect DrawEntry(QPainter& painter, const QString& text, int right, int top, int 
                  Align::Right);
 }
 
+void DrawRoundedBox(QPainter& painter, const QRect& rect, const QColor& outline, double radius,
+                    const QBrush& fill) {
+  painter.save();
+  painter.setRenderHint(QPainter::Antialiasing);
+  painter.setPen(QPen(outline, 1));
+  painter.setBrush(fill);
+  painter.drawRoundedRect(QRectF(rect).adjusted(0.5, 0.5, -0.5, -0.5), radius, radius);
+  painter.restore();
+}
+
 void DrawHeading(QPainter& painter, const QString& text, QPointF anchor, Align align,
                  double ruleFrom) {
   const QRect ink = DrawInk(painter, text, Lettering(12), kHeadingGold, anchor, align);

@@ -52,6 +52,10 @@ QFont FittedTo(const QFont& font, const QString& text, int width);
 // top..top + height - 1; returns the ink's box.
 QRect DrawEntry(QPainter& painter, const QString& text, int right, int top, int height);
 
+// A rounded box whose 1-pixel outline runs along the outermost pixels of rect, filled with fill.
+void DrawRoundedBox(QPainter& painter, const QRect& rect, const QColor& outline, double radius,
+                    const QBrush& fill = Qt::NoBrush);
+
 // A heading: text in gold with a thin rule running from ruleFrom to just short of the text.
 void DrawHeading(QPainter& painter, const QString& text, QPointF anchor, Align align,
                  double ruleFrom);
