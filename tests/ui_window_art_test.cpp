@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <QFile>
+#include <QFontInfo>
 #include <QImage>
 #include <cmath>
 #include <cstdint>
@@ -56,6 +57,8 @@ TEST(WindowPictures, HaveTheSizesTheWindowPlacesThemAt) {
 // A drawing changed without regenerating and committing its pictures shows here. A difference
 // of a step or two per channel is allowed: Qt may blend on another processor's vector unit.
 TEST(WindowPictures, MatchWhatTheGeneratorDraws) {
+  ASSERT_EQ(QFontInfo(Lettering(11)).family(), "Liberation Sans")
+      << "the pictures are lettered in Liberation Sans (fonts-liberation2)";
   for (const WindowPicture& drawn : RenderWindowPictures(RenderPieceSheet())) {
     const QImage committed = Committed(drawn.name);
     const QImage now = drawn.image.convertToFormat(QImage::Format_ARGB32);

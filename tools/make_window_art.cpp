@@ -7,6 +7,7 @@
 // area outlined, to docs/window-art-areas.png (for checking; not committed).
 // Missing folders are created. Runs headless; see tools/README.md.
 #include <QDir>
+#include <QFontInfo>
 #include <QGuiApplication>
 #include <QSaveFile>
 #include <cstdio>
@@ -14,6 +15,7 @@
 #include "tools/piece_sheet.h"
 #include "tools/window_art.h"
 #include "tools/window_preview.h"
+#include "tools/window_style.h"
 
 namespace {
 
@@ -55,6 +57,12 @@ int main(int argc, char* argv[]) {
   if (argc != 2 && !outline) {
     std::fprintf(stderr, "usage: brenvik-make-window-art <output folder> [--outline-areas]\n");
     return 2;
+  }
+  // Without the font, Qt would letter the pictures in some other face.
+  if (QFontInfo(Lettering(11)).family() != "Liberation Sans") {
+    std::fprintf(stderr,
+                 "brenvik-make-window-art: Liberation Sans is missing (fonts-liberation2)\n");
+    return 1;
   }
   return WriteAll(QDir(QString::fromLocal8Bit(argv[1])), outline) ? 0 : 1;
 }

@@ -39,13 +39,48 @@ double Middle(const QRect& area) {
   return area.top() + area.height() / 2.0;
 }
 
+// A soft light rim around a piece, so that a black piece stands out on the dark panel: pixels
+// near the piece's mask are lightened towards the rim colour, the nearer the more.
+void DrawHalo(QImage& image, const QImage& sheet, int column, int pieceRow, QPoint topLeft) {
+  const QColor rim(150, 176, 226);
+  const int cell = sheet.height() / 4;
+  const auto opaque = [&](int x, int y) {
+    return x >= 0 && y >= 0 && x < cell && y < cell &&
+           (sheet.pixel(column * cell + x, (pieceRow + 1) * cell + y) & 0xffffff) != 0xffffff;
+  };
+  for (int y = -2; y < cell + 2; ++y) {
+    for (int x = -2; x < cell + 2; ++x) {
+      if (opaque(x, y)) continue;
+      int nearest = 9;  // squared distance to the nearest piece pixel, up to 8
+      for (int dy = -2; dy <= 2; ++dy) {
+        for (int dx = -2; dx <= 2; ++dx) {
+          if (opaque(x + dx, y + dy)) nearest = std::min(nearest, dx * dx + dy * dy);
+        }
+      }
+      if (nearest > 5) continue;
+      const double strength = nearest == 1 ? 0.7 : nearest == 2 ? 0.45 : 0.2;
+      const QPoint at = topLeft + QPoint(x, y);
+      const QColor under = image.pixelColor(at);
+      image.setPixelColor(
+          at, QColor::fromRgbF(under.redF() + (rim.redF() - under.redF()) * strength,
+                               under.greenF() + (rim.greenF() - under.greenF()) * strength,
+                               under.blueF() + (rim.blueF() - under.blueF()) * strength));
+    }
+  }
+}
+
+void DrawKnight(QImage& image, const QImage& sheet, int pieceRow, QPoint topLeft) {
+  if (pieceRow == kBlackRow) DrawHalo(image, sheet, kKnightColumn, pieceRow, topLeft);
+  DrawMaskedPiece(image, sheet, kKnightColumn, pieceRow, topLeft);
+}
+
 void DrawModeRows(QImage& image, const QImage& sheet) {
   const int cell = sheet.height() / 4;
   const auto pieceTop = [&](const QRect& area) { return int(Middle(area)) - cell / 2; };
-  DrawMaskedPiece(image, sheet, kKnightColumn, kWhiteRow, QPoint(31, pieceTop(kPlayWhite.area)));
-  DrawMaskedPiece(image, sheet, kKnightColumn, kBlackRow, QPoint(31, pieceTop(kPlayBlack.area)));
-  DrawMaskedPiece(image, sheet, kKnightColumn, kWhiteRow, QPoint(18, pieceTop(kTwoPlayers.area)));
-  DrawMaskedPiece(image, sheet, kKnightColumn, kBlackRow, QPoint(44, pieceTop(kTwoPlayers.area)));
+  DrawKnight(image, sheet, kWhiteRow, QPoint(31, pieceTop(kPlayWhite.area)));
+  DrawKnight(image, sheet, kBlackRow, QPoint(31, pieceTop(kPlayBlack.area)));
+  DrawKnight(image, sheet, kWhiteRow, QPoint(18, pieceTop(kTwoPlayers.area)));
+  DrawKnight(image, sheet, kBlackRow, QPoint(44, pieceTop(kTwoPlayers.area)));
   QPainter painter(&image);
   for (const PanelEntry& entry : {kPlayWhite, kPlayBlack, kTwoPlayers}) {
     DrawInk(painter, entry.text, PanelFont(), kEntryText,
