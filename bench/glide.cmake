@@ -1,0 +1,3 @@
+# The longest glide of a move (offscreen platform).
+add_executable(bench_glide ${CMAKE_CURRENT_LIST_DIR}/glide_bench.cpp)
+target_link_libraries(bench_glide PRIVATE brenvik_ui benchmark::benchmark)
