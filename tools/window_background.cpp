@@ -1,6 +1,5 @@
 #include "tools/window_background.h"
 
-#include <QLinearGradient>
 #include <QPainter>
 
 #include "tools/window_emblems.h"

@@ -2,6 +2,7 @@
 
 #include <QLinearGradient>
 #include <QPainterPath>
+#include <algorithm>
 
 #include "tools/piece_shape.h"
 #include "tools/window_layout.h"

@@ -48,8 +48,8 @@ QFont EntryFont();
 // the ink of text is as wide as width, or the nearest narrower width.
 QFont FittedTo(const QFont& font, const QString& text, int width);
 
-// An entry: its ink right-aligned on x = right, its capitals centred on the middle of the rows
-// top..top + height - 1; returns the ink's box.
+// An entry in EntryFont: its ink right-aligned on column right, its capitals centred on the line
+// y = top + height / 2 (the middle of an area of that top and height); returns the ink's box.
 QRect DrawEntry(QPainter& painter, const QString& text, int right, int top, int height);
 
 // A rounded box whose 1-pixel outline runs along the outermost pixels of rect, filled with fill.
