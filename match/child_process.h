@@ -1,0 +1,46 @@
+// A program run as a child process with its standard input and output on pipes, spoken to one line
+// at a time: the way brenvik-match talks to a UCI engine.
+//
+// Contract:
+// - Start runs argv[0] (a path, or a name looked up in PATH) with the given arguments directly,
+//   with fork and exec and no shell. It throws std::runtime_error naming the program when it
+//   cannot be started (not found, not executable). The child's standard error is the caller's.
+// - The first Start makes the whole process ignore SIGPIPE, so that writing to a child that has
+//   died is a reported error rather than the end of the caller.
+// - WriteLine and ReadLine throw std::runtime_error when the child has gone (its exit status in
+//   the text). ReadLine returns nothing when no whole line arrives before the deadline.
+// - The destructor (or Stop) sends "quit", gives the child a moment to end, then kills it by its
+//   process id and reaps it; it never waits longer than that moment.
+// - One object is used by one thread at a time.
+#pragma once
+
+#include <sys/types.h>
+
+#include <chrono>
+#include <optional>
+#include <string>
+#include <vector>
+
+class ChildProcess {
+ public:
+  using Clock = std::chrono::steady_clock;
+
+  ChildProcess() = default;
+  ~ChildProcess() { Stop(); }
+  ChildProcess(const ChildProcess&) = delete;
+  ChildProcess& operator=(const ChildProcess&) = delete;
+
+  void Start(const std::vector<std::string>& argv);
+  void WriteLine(const std::string& line);
+  std::optional<std::string> ReadLine(Clock::time_point deadline);
+  void Stop();
+
+ private:
+  std::string ExitText();
+
+  pid_t pid_ = -1;
+  int input_ = -1;   // the child's standard input, written here
+  int output_ = -1;  // the child's standard output, read here
+  std::string program_;
+  std::string pending_;  // read but not yet returned
+};

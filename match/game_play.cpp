@@ -1,0 +1,105 @@
+#include "match/game_play.h"
+
+#include <optional>
+
+#include "game/chess_game.h"
+
+namespace {
+
+int MaterialBalance(const BoardCells& board) {
+  int balance = 0;
+  for (int s = 1; s <= kSquareCount; ++s) {
+    const char c = board[s];
+    int value = 0;
+    switch (c | 0x20) {
+      case 'p':
+        value = 1;
+        break;
+      case 'n':
+      case 'b':
+        value = 3;
+        break;
+      case 'r':
+        value = 5;
+        break;
+      case 'q':
+        value = 9;
+        break;
+      default:
+        break;
+    }
+    balance += PieceSide(c) == 1 ? value : PieceSide(c) == 0 ? -value : 0;
+  }
+  return balance;
+}
+
+}  // namespace
+
+const char* EndingText(Ending how) {
+  switch (how) {
+    case Ending::Checkmate:
+      return "checkmate";
+    case Ending::Stalemate:
+      return "stalemate";
+    case Ending::Repetition:
+      return "threefold repetition";
+    case Ending::Material:
+      return "insufficient material";
+    case Ending::PlyCap:
+      return "ply limit";
+  }
+  return "";
+}
+
+PlayedGame PlayGame(const Opening& opening, Seat white, Seat black, int maxPlies) {
+  ChessGame game;
+  // The first ending reported by a move wins: a mate is never also counted as a draw.
+  std::optional<Ending> ending;
+  const auto end = [&](Ending how) {
+    if (!ending) ending = how;
+  };
+  game.OnMate = [&](ChessGame*, Square, Square) { end(Ending::Checkmate); };
+  game.OnStaleMate = [&](ChessGame*, Square, Square) { end(Ending::Stalemate); };
+  game.OnThreefoldPosition = [&](ChessGame*) { end(Ending::Repetition); };
+  game.OnNoMatingMaterial = [&](ChessGame*) { end(Ending::Material); };
+
+  PlayedGame played;
+  std::vector<std::string> uciMoves;
+  const auto play = [&](BoardMove move, const std::string& by) {
+    if (!game.IsLegalMove(move.From, move.To)) {
+      throw PlayerError(by + " played the illegal move " + MoveToUci(move) + " after " +
+                        std::to_string(played.San.size()) + " half-moves");
+    }
+    const PositionSnapshot before = game.Snapshot();
+    // A pawn reaching its last rank without a piece named becomes a queen, as on the board; a
+    // piece named for any other move is dropped.
+    const char kind = before.Board[move.From] | 0x20;
+    const int rank = SquareRank(move.To);
+    const bool promotes = kind == 'p' && (rank == 8 || rank == 1);
+    if (!promotes) move.Promotion = 0;
+    if (promotes && move.Promotion == 0) move.Promotion = 'Q';
+    const std::string san = MoveToSan(before, move);
+    game.SetPromotionPiece(move.Promotion != 0 ? move.Promotion : 'Q');
+    game.PerformMove(move.From, move.To);
+    played.San.push_back(san + CheckSuffix(game.Snapshot()));
+    uciMoves.push_back(MoveToUci(move));
+  };
+
+  for (const BoardMove& move : opening.Moves) {
+    if (ending) break;
+    play(move, "the opening of line " + std::to_string(opening.Line));
+  }
+  while (!ending && static_cast<int>(played.San.size()) < maxPlies) {
+    const Seat& seat = game.WhiteToMove() ? white : black;
+    play(seat.Who->Choose(game.Snapshot(), uciMoves), "'" + seat.Name + "'");
+  }
+
+  played.How = ending.value_or(Ending::PlyCap);
+  played.Material = MaterialBalance(game.Board());
+  if (played.How == Ending::Checkmate) {
+    played.Result = game.WhiteToMove() ? "0-1" : "1-0";
+  } else {
+    played.Result = "1/2-1/2";
+  }
+  return played;
+}

@@ -1,0 +1,14 @@
+# brenvik-match: SAN, the Elo formula, openings, games, PGN, and UCI engines as players (a fake
+# engine built here, and the real brenvik-uci).
+add_executable(match_fake_engine match_fake_engine.cpp)
+target_link_libraries(match_fake_engine PRIVATE brenvik_ucilib)
+brenvik_add_test(match_san_test LABEL core SOURCES match_san_test.cpp
+  LIBS brenvik_matchlib brenvik_ucilib GTest::gtest_main)
+brenvik_add_test(match_test LABEL core SOURCES match_test.cpp
+  LIBS brenvik_matchlib GTest::gtest_main)
+target_compile_definitions(match_test PRIVATE
+  BRENVIK_FAKE_ENGINE="$<TARGET_FILE:match_fake_engine>"
+  BRENVIK_UCI_BINARY="$<TARGET_FILE:brenvik-uci>"
+  BRENVIK_MATCH_BINARY="$<TARGET_FILE:brenvik-match>"
+  BRENVIK_OPENINGS="${PROJECT_SOURCE_DIR}/match/openings.txt")
+add_dependencies(match_test match_fake_engine brenvik-uci brenvik-match)
