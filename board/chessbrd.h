@@ -190,6 +190,8 @@ class TChessBrd : public TDragControl, public ChessGame {
   QPoint OverlayOrigin() const;
   // Hides, ends and detaches the overlay; harmless when it is idle.
   void EndOverlay();
+  // Draws the dragged piece back on its square and fires OnIllegalMove.
+  void PutBack();
   void GlideStep(int x, int y, int delay);
 
   Square dragSource_ = None;

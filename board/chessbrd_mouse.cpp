@@ -59,12 +59,19 @@ void TChessBrd::DragDrop(QObject* Source, int X, int Y) {
     return;
   }
   dropping_ = true;
-  UserMove(dragSource_, target);
+  const bool played = UserMove(dragSource_, target);
   dropping_ = false;
+  // A host's OnDragOver may accept any square; a refused move then ends like a refused drop,
+  // or the lifted piece would stay invisible on its square.
+  if (!played) PutBack();
 }
 
 void TChessBrd::DragCanceled() {
   EndOverlay();
+  PutBack();
+}
+
+void TChessBrd::PutBack() {
   // Only the piece: its square's background was drawn empty when the piece was lifted.
   DrawPiece(dragSource_, Board()[dragSource_]);
   if (OnIllegalMove) OnIllegalMove(this, dragSource_);

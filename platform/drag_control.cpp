@@ -35,6 +35,10 @@ TDragControl::TDragControl(QWidget* parent) : TGraphicControl(parent) {
   setMouseTracking(true);
 }
 
+TDragControl::~TDragControl() {
+  EndDragState();
+}
+
 void TDragControl::SetCursor(TCursor cursor) {
   cursor_ = cursor;
   if (cursor == crDefault)

@@ -56,6 +56,8 @@ class TDragControl : public TGraphicControl {
   static constexpr int kDragThreshold = 5;
 
   explicit TDragControl(QWidget* parent = nullptr);
+  // A drag still under way ends without DragCanceled (the subclass is gone).
+  ~TDragControl() override;
 
   TCursor Cursor() const { return cursor_; }
   void SetCursor(TCursor cursor);

@@ -89,6 +89,13 @@ INSTANTIATE_TEST_SUITE_P(
                                   t.Move(t.Centre(E2) + QPoint(4, -4));
                                   t.Release(t.Centre(E2) + QPoint(4, -4));
                                 }},
+                    RefusedDrag{"AcceptedByTheHostButIllegal",
+                                [](Mouse& t) {
+                                  t.board_->OnDragOver = [](QObject*, QObject*, int, int,
+                                                            TDragState, bool&) {
+                                  };  // leaves every drop accepted
+                                  t.DragTo(E2, t.Centre(E5));
+                                }},
                     RefusedDrag{"ReleasedOutsideTheBoard",
                                 [](Mouse& t) {
                                   t.DragTo(E2, {400, 200});
