@@ -18,10 +18,17 @@
 //   event-loop turn. The partial redraw of the game (DrawSquare, DrawPiece, DrawBoardLines)
 //   touches single squares only.
 // - The first full Paint cuts the piece images, calls StartThinking and starts PollTimer (500 ms).
+// - Engine: the control owns one engine thread (TChessThread), created parked with the control.
+//   Until the first full Paint the control counts as loading: StartThinking does nothing. The
+//   engine's move and the end of each engine cycle run on the user-interface thread through a
+//   cancellable synchronous call (TUiCall); StopThinking waits for the thread to park in the
+//   event loop. Destroying the control cancels that call and ends the thread: no move is
+//   delivered once destruction has begun.
 #pragma once
 
 #include <array>
 #include <atomic>
+#include <memory>
 #include <vector>
 
 #include <QPoint>
@@ -29,6 +36,7 @@
 #include <QTimer>
 
 #include "board/chessbrd_coords.h"
+#include "engine/chess_thread.h"
 #include "engine/thread_priority.h"
 #include "game/chess_game.h"
 #include "platform/bitmap.h"
@@ -38,8 +46,9 @@
 #include "platform/drag_image.h"
 #include "platform/image_list.h"
 #include "platform/pen.h"
+#include "platform/ui_call.h"
 
-class TChessBrd : public TDragControl, public ChessGame {
+class TChessBrd : public TDragControl, public ChessGame, private TChessThreadHost {
  public:
   // A coordinate label: its text and the top-left corner it is written at.
   struct CoordLabel {
@@ -118,9 +127,28 @@ class TChessBrd : public TDragControl, public ChessGame {
   // Whether the engine thread is searching; a written value would be ignored.
   bool Thinking() const;
 
+  // Built-in engine: clears the stop request and resumes the thread. Custom engine: asks
+  // OnCalculateMove for a move and plays it when the computer is to move and not halted.
+  void StartThinking() override;
+  // Built-in engine, not GameOver: raises the stop request and waits (in the event loop) until
+  // the thread has parked; returns at once when called from inside the engine's own synchronous
+  // call. Always sets Halted.
+  void StopThinking() override;
+  // The engine thread, for observation (its search count, whether it is idle).
+  const TChessThread& EngineThread() const { return *engineThread_; }
+  // Ends the engine thread (no move is delivered once destruction has begun).
+  ~TChessBrd() override;
+
   TThinkEvent OnCalculateMove;
   TMoveEvent OnCalculationFailed;
 
+ protected:
+  // Every event the control handles is followed by the custom-engine trigger.
+  bool event(QEvent* event) override;
+  // Wakes an idle engine thread to look at the new position.
+  void PositionChanged() override;
+
+ public:
   // --- Painting ------------------------------------------------------------------------------
   bool BoardLines() const { return boardLines_; }
   void SetBoardLines(bool on);
@@ -238,7 +266,22 @@ class TChessBrd : public TDragControl, public ChessGame {
   std::atomic<bool> computerPlaysBlack_{false};
   std::atomic<int> searchDepth_{1};
   std::atomic<TThreadPriority> thinkingPriority_{tpNormal};
-  bool customEngine_ = false;
+  std::atomic<bool> customEngine_{false};
+  // The engine side of the control (chessbrd_engine.cpp). The host methods run on the engine
+  // thread (EnginePlaysSide .. Synchronize) or inside its synchronous call (the other two).
+  void CreateEngine();
+  bool ComputerToMove() const;
+  void TriggerCustomEngine();
+  bool EnginePlaysSide(bool white) const override;
+  PositionSnapshot EnginePosition() const override { return Snapshot(); }
+  int EngineDepth() const override { return searchDepth_; }
+  TThreadPriority EnginePriority() const override { return thinkingPriority_; }
+  bool Synchronize(const std::function<void()>& call) override;
+  bool PlayEngineMove(Square from, Square to) override { return PerformMove(from, to); }
+  void ThinkingFinished() override;
+  TUiCall engineCalls_;
+  std::unique_ptr<TChessThread> engineThread_;
+  bool customEngineMoving_ = false;  // guards against a nested custom-engine move
 
   bool boardLines_ = false;
   TPen lineStyle_;

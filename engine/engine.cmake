@@ -12,8 +12,13 @@ add_library(brenvik_engine STATIC
   ${CMAKE_CURRENT_LIST_DIR}/eval.cpp
   ${CMAKE_CURRENT_LIST_DIR}/search.cpp
   ${CMAKE_CURRENT_LIST_DIR}/host.cpp
+  # TChessThread: the engine on its own thread, with the cycle a board drives (no Qt).
+  ${CMAKE_CURRENT_LIST_DIR}/chess_thread.h
+  ${CMAKE_CURRENT_LIST_DIR}/chess_thread.cpp
 )
 target_include_directories(brenvik_engine PUBLIC ${PROJECT_SOURCE_DIR})
+find_package(Threads REQUIRED)
+target_link_libraries(brenvik_engine PUBLIC Threads::Threads)
 # Sanitizer builds are debug builds; the engine's tests search millions of nodes, so the engine
 # is optimised there too (its debug consistency checks stay on).
 if(BRENVIK_SANITIZE)

@@ -43,6 +43,7 @@ void ChessGame::SetPosition(std::string_view text) {
       if (text[i] == ' ' || IsPieceLetter(text[i])) pos_.Board[i + 1] = text[i];
     if (IsKeyword(text)) std::copy(InitialPosition.begin(), InitialPosition.end(), &pos_.Board[1]);
   }
+  PositionChanged();
   Paint();
 }
 
@@ -51,8 +52,11 @@ CastleSet ChessGame::CastlingAllowed() const {
 }
 
 void ChessGame::SetCastlingAllowed(CastleSet rights) {
-  std::lock_guard lock(positionLock_);
-  pos_.CastlingAllowed = rights;
+  {
+    std::lock_guard lock(positionLock_);
+    pos_.CastlingAllowed = rights;
+  }
+  PositionChanged();
 }
 
 Square ChessGame::EnPassant() const {
@@ -62,8 +66,11 @@ Square ChessGame::EnPassant() const {
 void ChessGame::SetEnPassant(Square square) {
   if (!IsEnPassantSquare(square)) return;
   StopThinking();
-  std::lock_guard lock(positionLock_);
-  pos_.EnPassant = square;
+  {
+    std::lock_guard lock(positionLock_);
+    pos_.EnPassant = square;
+  }
+  PositionChanged();
 }
 
 bool ChessGame::WhiteToMove() const {
@@ -72,8 +79,11 @@ bool ChessGame::WhiteToMove() const {
 
 void ChessGame::SetWhiteToMove(bool white) {
   StopThinking();
-  std::lock_guard lock(positionLock_);
-  pos_.WhiteToMove = white;
+  {
+    std::lock_guard lock(positionLock_);
+    pos_.WhiteToMove = white;
+  }
+  PositionChanged();
 }
 
 int ChessGame::CurrentMove() const {
@@ -112,6 +122,7 @@ void ChessGame::ResetToStart() {
   // The first position's entry is otherwise written only by the first move; writing it now
   // means a jump to the start never shows an earlier game's board.
   record_.Entry(1, true) = MoveInfo{Position(), pos_.CastlingAllowed, None, None, None};
+  PositionChanged();
 }
 
 void ChessGame::NewGame() {

@@ -138,6 +138,10 @@ class ChessGame {
   // after the source square is drawn empty and before the board changes.
   virtual bool ShouldAnimate(Square /*oldSq*/, Square /*newSq*/) const { return false; }
   virtual void AnimateMove(Square /*oldSq*/, Square /*newSq*/) {}
+  // Called after every change of the board, side to move, castling rights or en passant square
+  // (a move, a jump, a setter, a reset), with the position lock released: an engine waiting for
+  // something to search looks again.
+  virtual void PositionChanged() {}
 
   // Guards pos_ against the engine thread's Snapshot(). Never held while a hook or event runs.
   mutable std::mutex positionLock_;

@@ -197,6 +197,7 @@ bool ChessGame::PerformMove(Square oldSq, Square newSq) {
     OnDraw(this);
   }
   if (OnPaint) OnPaint(this);
+  PositionChanged();
   return true;
 }
 

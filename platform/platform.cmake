@@ -21,6 +21,8 @@ add_library(brenvik_platform STATIC
   ${CMAKE_CURRENT_LIST_DIR}/drag_image.cpp
   ${CMAKE_CURRENT_LIST_DIR}/tick_count.h
   ${CMAKE_CURRENT_LIST_DIR}/tick_count.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/ui_call.h
+  ${CMAKE_CURRENT_LIST_DIR}/ui_call.cpp
 )
 target_include_directories(brenvik_platform PUBLIC ${PROJECT_SOURCE_DIR})
 target_link_libraries(brenvik_platform PUBLIC Qt6::Widgets)

@@ -1,0 +1,152 @@
+// The engine thread's cycle without Qt: parking and resuming, idling without cycling, stopping,
+// refused moves, destruction in every state, and the priority mapping.
+#include <gtest/gtest.h>
+
+#include <sched.h>
+#include <unistd.h>
+
+#include "tests/thread_host.h"
+
+namespace {
+
+using std::chrono::seconds;
+
+TEST(ChessThread, CreatedParkedAndReadsNothingBeforeResume) {
+  FakeBoard board;
+  board.playsWhite = true;
+  board.thread->Wake();
+  EXPECT_TRUE(board.thread->Parked());
+  EXPECT_FALSE(board.thread->IsThinking());
+  EXPECT_EQ(board.reads, 0);
+  board.Start();
+  ASSERT_TRUE(board.RunUntil([&] { return board.deliveries == 1; }));
+  EXPECT_EQ(board.thread->Searches(), 1u);
+}
+
+// With the person to move the thread waits for a wake instead of cycling through the
+// user-interface thread; a wake makes it look again, and it searches once the computer is to move.
+TEST(ChessThread, IdleThreadWaitsForAWakeAndMakesNoCalls) {
+  FakeBoard board;
+  board.playsBlack = true;
+  board.Start();
+  ASSERT_TRUE(board.RunUntil([&] { return board.thread->Idle(); }));
+  EXPECT_EQ(board.reads, 1);
+  board.thread->Wake();  // nothing changed: one more look, then idle again
+  ASSERT_TRUE(board.RunUntil([&] { return board.reads == 2 && board.thread->Idle(); }));
+  EXPECT_EQ(board.finishes, 0);
+  EXPECT_EQ(board.thread->Searches(), 0u);
+
+  board.SetWhiteToMove(false);
+  ASSERT_TRUE(board.RunUntil([&] { return board.deliveries == 1 && board.thread->Idle(); }));
+  EXPECT_EQ(board.thread->Searches(), 1u);
+  EXPECT_TRUE(board.Position().WhiteToMove);
+}
+
+TEST(ChessThread, BothSidesPlayOnByThemselves) {
+  FakeBoard board;
+  board.playsWhite = true;
+  board.playsBlack = true;
+  board.Start();
+  ASSERT_TRUE(board.RunUntil([&] { return board.deliveries >= 6; }));
+  ASSERT_TRUE(board.Stop());
+  EXPECT_EQ(board.thread->Searches(), static_cast<std::uint64_t>(board.deliveries));
+}
+
+// A refused move (mate, stalemate, a repeated position) is not searched again and again.
+TEST(ChessThread, RefusedMoveIsNotSearchedAgainUntilThePositionChangesOrARestart) {
+  FakeBoard board;
+  board.refuseMoves = true;
+  board.playsWhite = true;
+  board.Start();
+  ASSERT_TRUE(board.RunUntil([&] { return board.deliveries == 1 && board.thread->Idle(); }));
+  board.thread->Wake();
+  ASSERT_TRUE(board.RunUntil([&] { return board.reads == 3 && board.thread->Idle(); }));
+  EXPECT_EQ(board.thread->Searches(), 1u);
+
+  // Black to move and the computer plays Black too: a different position is searched.
+  board.playsBlack = true;
+  board.SetWhiteToMove(false);
+  ASSERT_TRUE(board.RunUntil([&] { return board.deliveries == 2 && board.thread->Idle(); }));
+
+  // A stop and a new start look afresh at the same position.
+  ASSERT_TRUE(board.Stop());
+  board.Start();
+  ASSERT_TRUE(board.RunUntil([&] { return board.deliveries == 3 && board.thread->Idle(); }));
+  EXPECT_EQ(board.thread->Searches(), 3u);
+}
+
+TEST(ChessThread, StopDuringASearchDeliversNothing) {
+  FakeBoard board;
+  board.depth = 30;  // far more than the test waits for
+  board.playsWhite = true;
+  board.Start();
+  ASSERT_TRUE(board.RunUntil([&] { return board.thread->IsThinking(); }));
+  ASSERT_TRUE(board.Stop());
+  EXPECT_FALSE(board.thread->IsThinking());
+  EXPECT_EQ(board.deliveries, 0);
+  EXPECT_EQ(board.finishes, 1);
+}
+
+// Destruction in each state ends the thread without delivering a move.
+TEST(ChessThread, DestructionMidSearchOrInACallDeliversNothing) {
+  {
+    FakeBoard board;
+    board.depth = 30;
+    board.playsWhite = true;
+    board.Start();
+    ASSERT_TRUE(board.RunUntil([&] { return board.thread->IsThinking(); }));
+  }
+  {
+    // The test thread stops running calls once the search is over: the engine thread is then
+    // blocked in (or on its way to) the delivering call when the board goes.
+    FakeBoard board;
+    board.playsWhite = true;
+    board.Start();
+    while (board.thread->Searches() == 0 || board.thread->IsThinking()) std::this_thread::yield();
+    board.Cancel();
+    board.thread.reset();
+    EXPECT_EQ(board.deliveries, 0);
+  }
+  {
+    FakeBoard board;  // parked, never started
+  }
+  {
+    FakeBoard board;
+    board.Start();
+    ASSERT_TRUE(board.RunUntil([&] { return board.thread->Idle(); }));
+  }
+}
+
+struct PriorityCase {
+  TThreadPriority priority;
+  int policy;
+  int niceOffset;
+};
+
+class ChessThreadPriority : public testing::TestWithParam<PriorityCase> {};
+
+TEST_P(ChessThreadPriority, AppliedToTheThreadAtTheStartOfASearch) {
+  const PriorityCase c = GetParam();
+  if (c.niceOffset < 0 && geteuid() != 0) GTEST_SKIP() << "raising a thread's priority needs root";
+  const int baseNice = getpriority(PRIO_PROCESS, 0);
+  FakeBoard board;
+  board.priority = c.priority;
+  board.playsWhite = true;
+  board.Start();
+  ASSERT_TRUE(board.RunUntil([&] { return board.deliveries == 1; }));
+  EXPECT_EQ(board.observedPolicy, c.policy);
+  if (c.policy != SCHED_IDLE) {
+    EXPECT_EQ(board.observedNice, std::clamp(baseNice + c.niceOffset, -20, 19));
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(Levels, ChessThreadPriority,
+                         testing::Values(PriorityCase{tpIdle, SCHED_IDLE, 0},
+                                         PriorityCase{tpLowest, SCHED_OTHER, 10},
+                                         PriorityCase{tpLower, SCHED_OTHER, 5},
+                                         PriorityCase{tpNormal, SCHED_OTHER, 0},
+                                         PriorityCase{tpHigher, SCHED_OTHER, -5},
+                                         PriorityCase{tpHighest, SCHED_OTHER, -10},
+                                         PriorityCase{tpTimeCritical, SCHED_OTHER, -20}));
+
+}  // namespace
