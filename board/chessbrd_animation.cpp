@@ -5,6 +5,20 @@
 #include "board/chessbrd.h"
 #include "platform/tick_count.h"
 
+namespace {
+
+// Calls step(v) for every v from first to last, both included, going by 1 toward last.
+template <typename Step>
+void EachPixel(int first, int last, Step step) {
+  const int direction = first < last ? 1 : -1;
+  for (int v = first;; v += direction) {
+    step(v);
+    if (v == last) break;
+  }
+}
+
+}  // namespace
+
 bool TChessBrd::ShouldAnimate(Square oldSq, Square newSq) const {
   // The move being dropped is already where the user let go of it.
   return animateMoves_ && !(dropping_ && oldSq == dragSource_ && newSq == dropSquare_);
@@ -47,19 +61,11 @@ void TChessBrd::GlideStep(int x, int y, int delay) {
 }
 
 void TChessBrd::GlideHorizontal(int x1, int x2, int y, int delay) {
-  const int step = x1 < x2 ? 1 : -1;
-  for (int x = x1;; x += step) {
-    GlideStep(x, y, delay);
-    if (x == x2) break;
-  }
+  EachPixel(x1, x2, [&](int x) { GlideStep(x, y, delay); });
 }
 
 void TChessBrd::GlideVertical(int y1, int y2, int x, int delay) {
-  const int step = y1 < y2 ? 1 : -1;
-  for (int y = y1;; y += step) {
-    GlideStep(x, y, delay);
-    if (y == y2) break;
-  }
+  EachPixel(y1, y2, [&](int y) { GlideStep(x, y, delay); });
 }
 
 void TChessBrd::GlideStraight(QPoint from, QPoint to, int delay) {
@@ -70,20 +76,16 @@ void TChessBrd::GlideStraight(QPoint from, QPoint to, int delay) {
   if (std::abs(dy) > std::abs(dx)) {
     const double slope = static_cast<double>(dx) / std::abs(dy);
     double fx = from.x();
-    const int step = dy > 0 ? 1 : -1;
-    for (int y = from.y();; y += step) {
+    EachPixel(from.y(), to.y(), [&](int y) {
       GlideStep(static_cast<int>(fx), y, delay);
       fx += slope;
-      if (y == to.y()) break;
-    }
+    });
   } else {
     const double slope = static_cast<double>(dy) / std::abs(dx);
     double fy = from.y();
-    const int step = dx > 0 ? 1 : -1;
-    for (int x = from.x();; x += step) {
+    EachPixel(from.x(), to.x(), [&](int x) {
       GlideStep(x, static_cast<int>(fy), delay);
       fy += slope;
-      if (x == to.x()) break;
-    }
+    });
   }
 }
