@@ -1,5 +1,6 @@
-# The piece-set generator. It draws the built-in piece set and its preview and is run by hand
-# (tools/README.md); the build compiles it but never runs it, and its output is committed.
+# The asset generators: the built-in piece set, the window's pictures and the sound effects. They
+# are run by hand (tools/README.md); the build compiles them but never runs them, and their output
+# is committed.
 add_library(brenvik_piece_art STATIC
   ${CMAKE_CURRENT_LIST_DIR}/bmp_file.h
   ${CMAKE_CURRENT_LIST_DIR}/bmp_file.cpp
@@ -20,8 +21,7 @@ target_link_libraries(brenvik_piece_art PUBLIC Qt6::Gui)
 add_executable(brenvik-make-pieces ${CMAKE_CURRENT_LIST_DIR}/make_pieces.cpp)
 target_link_libraries(brenvik-make-pieces PRIVATE brenvik_piece_art)
 
-# The window's pictures (drawn with Qt) and its sounds (plain C++), each with its generator; run
-# by hand like the piece-set generator (tools/README.md).
+# The window's pictures (drawn with Qt; the new-game panel uses the piece set).
 add_library(brenvik_window_art STATIC
   ${CMAKE_CURRENT_LIST_DIR}/window_style.h
   ${CMAKE_CURRENT_LIST_DIR}/window_style.cpp
@@ -44,6 +44,7 @@ target_link_libraries(brenvik_window_art PUBLIC brenvik_piece_art)
 add_executable(brenvik-make-window-art ${CMAKE_CURRENT_LIST_DIR}/make_window_art.cpp)
 target_link_libraries(brenvik-make-window-art PRIVATE brenvik_window_art)
 
+# The sound effects (plain C++).
 add_library(brenvik_sound_art STATIC
   ${CMAKE_CURRENT_LIST_DIR}/sound_synth.h
   ${CMAKE_CURRENT_LIST_DIR}/sound_synth.cpp
