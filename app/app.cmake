@@ -1,0 +1,68 @@
+# The game program brenvik: the window TForm1 (brenvik_app) over the board control, and the
+# desktop services it uses (brenvik_desktop: sound effects through SDL2_mixer, web links).
+include(GNUInstallDirs)
+find_package(PkgConfig REQUIRED)
+pkg_check_modules(SDL2_MIXER REQUIRED IMPORTED_TARGET SDL2_mixer)
+
+set(BRENVIK_RULES_URL "https://en.wikipedia.org/wiki/Rules_of_chess" CACHE STRING
+    "The page RULES opens")
+set(BRENVIK_HOME_URL "https://brenvik.org/" CACHE STRING
+    "The home page the web-site entry and SUPPORT open")
+
+add_library(brenvik_desktop STATIC
+  ${PROJECT_SOURCE_DIR}/platform/sound.h
+  ${PROJECT_SOURCE_DIR}/platform/sound.cpp
+  ${PROJECT_SOURCE_DIR}/platform/web_link.h
+  ${PROJECT_SOURCE_DIR}/platform/web_link.cpp
+)
+target_include_directories(brenvik_desktop PUBLIC ${PROJECT_SOURCE_DIR})
+target_link_libraries(brenvik_desktop PUBLIC Qt6::Widgets PRIVATE PkgConfig::SDL2_MIXER)
+
+# The window's pictures are embedded under the resource prefix /window (assets/window.qrc).
+add_library(brenvik_app STATIC
+  ${CMAKE_CURRENT_LIST_DIR}/active_area.h
+  ${CMAKE_CURRENT_LIST_DIR}/active_area.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/centring.h
+  ${CMAKE_CURRENT_LIST_DIR}/levels.h
+  ${CMAKE_CURRENT_LIST_DIR}/widgets.h
+  ${CMAKE_CURRENT_LIST_DIR}/widgets.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/web_addresses.h
+  ${CMAKE_CURRENT_LIST_DIR}/web_addresses.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/chess_prg.h
+  ${CMAKE_CURRENT_LIST_DIR}/chess_prg.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/chess_prg_newgame.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/chess_prg_options.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/chess_prg_reactions.cpp
+  ${PROJECT_SOURCE_DIR}/assets/window.qrc
+)
+target_link_libraries(brenvik_app PUBLIC brenvik_ui brenvik_desktop Qt6::Widgets)
+set_source_files_properties(${CMAKE_CURRENT_LIST_DIR}/web_addresses.cpp PROPERTIES
+  COMPILE_DEFINITIONS "BRENVIK_RULES_URL=\"${BRENVIK_RULES_URL}\";BRENVIK_HOME_URL=\"${BRENVIK_HOME_URL}\"")
+
+add_executable(brenvik ${CMAKE_CURRENT_LIST_DIR}/player.cpp)
+target_link_libraries(brenvik PRIVATE brenvik_app)
+
+# The program reads its seven wave files by bare name from its working folder: the build puts
+# them beside the program, so that it plays its sounds when started from the build folder.
+set(BRENVIK_SOUNDS)
+foreach(name Place Capture Check Mate Draw bip abre)
+  list(APPEND BRENVIK_SOUNDS ${PROJECT_SOURCE_DIR}/assets/sounds/${name}.wav)
+endforeach()
+add_custom_command(TARGET brenvik POST_BUILD
+  COMMAND ${CMAKE_COMMAND} -E copy_if_different ${BRENVIK_SOUNDS} $<TARGET_FILE_DIR:brenvik>
+  VERBATIM)
+
+# Install: the program in libexec, started by the launcher bin/brenvik from the folder of its
+# wave files; a desktop entry and the icon in the freedesktop places.
+set(BRENVIK_LIBEXEC_DIR ${CMAKE_INSTALL_LIBEXECDIR}/brenvik)
+set(BRENVIK_SOUNDS_DIR ${CMAKE_INSTALL_DATADIR}/brenvik/sounds)
+configure_file(${CMAKE_CURRENT_LIST_DIR}/brenvik.sh.in ${CMAKE_CURRENT_BINARY_DIR}/launcher/brenvik
+  @ONLY FILE_PERMISSIONS OWNER_READ OWNER_WRITE OWNER_EXECUTE GROUP_READ GROUP_EXECUTE
+  WORLD_READ WORLD_EXECUTE)
+install(TARGETS brenvik RUNTIME DESTINATION ${BRENVIK_LIBEXEC_DIR})
+install(PROGRAMS ${CMAKE_CURRENT_BINARY_DIR}/launcher/brenvik DESTINATION ${CMAKE_INSTALL_BINDIR})
+install(FILES ${BRENVIK_SOUNDS} DESTINATION ${BRENVIK_SOUNDS_DIR})
+install(FILES ${CMAKE_CURRENT_LIST_DIR}/brenvik.desktop
+  DESTINATION ${CMAKE_INSTALL_DATADIR}/applications)
+install(FILES ${PROJECT_SOURCE_DIR}/assets/window/icon.png
+  DESTINATION ${CMAKE_INSTALL_DATADIR}/icons/hicolor/256x256/apps RENAME brenvik.png)

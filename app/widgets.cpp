@@ -1,0 +1,19 @@
+#include "app/widgets.h"
+
+#include <QPalette>
+#include <QPixmap>
+
+QLabel* NewPicture(QWidget* parent, const QRect& rect, const QString& resource) {
+  auto* picture = new QLabel(parent);
+  picture->setGeometry(rect);
+  picture->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+  if (!resource.isEmpty()) picture->setPixmap(QPixmap(resource));
+  return picture;
+}
+
+void FillWithColour(QWidget* widget, const QColor& colour) {
+  QPalette palette = widget->palette();
+  palette.setColor(QPalette::Window, colour);
+  widget->setPalette(palette);
+  widget->setAutoFillBackground(true);
+}

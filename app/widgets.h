@@ -1,0 +1,15 @@
+// Small builders for the window's plain elements: a picture element and a solid background.
+#pragma once
+
+#include <QColor>
+#include <QLabel>
+#include <QRect>
+#include <QString>
+#include <QWidget>
+
+// A picture element at rect showing the picture of a resource from the element's top-left
+// corner: cut at the element's right and bottom edges, the rest of the element transparent.
+// An empty or missing resource leaves the element empty.
+QLabel* NewPicture(QWidget* parent, const QRect& rect, const QString& resource);
+
+void FillWithColour(QWidget* widget, const QColor& colour);

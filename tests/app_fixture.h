@@ -1,0 +1,77 @@
+// Helpers of the window's tests: seams that record what the window asks of the desktop, and a
+// shown window clicked through the platform like a real mouse (the click reaches whatever
+// element is topmost at that point).
+#pragma once
+
+#include <memory>
+#include <ostream>
+#include <utility>
+#include <vector>
+
+#include <QApplication>
+#include <QStringList>
+#include <QTest>
+#include <QUrl>
+
+#include <gtest/gtest.h>
+
+#include "app/chess_prg.h"
+
+// Readable failure messages for the sounds heard.
+inline void PrintTo(const QString& text, std::ostream* out) {
+  *out << '"' << text.toStdString() << '"';
+}
+
+class RecordingSound final : public TSoundPlayer {
+ public:
+  void Play(const QString& fileName) override { played.append(fileName); }
+  QStringList played;
+};
+
+class RecordingLinks final : public TLinkOpener {
+ public:
+  void Open(const QUrl& address) override { opened.push_back(address); }
+  std::vector<QUrl> opened;
+};
+
+struct Move {
+  Square from;
+  Square to;
+};
+
+class WindowTest : public testing::Test {
+ protected:
+  WindowTest() {
+    auto sound = std::make_unique<RecordingSound>();
+    auto links = std::make_unique<RecordingLinks>();
+    sound_ = sound.get();
+    links_ = links.get();
+    form_ = std::make_unique<TForm1>(std::move(sound), std::move(links));
+    form_->ShowCoveringScreen();
+    EXPECT_TRUE(QTest::qWaitForWindowExposed(form_.get()));
+  }
+
+  // A left click at a point of an element's parent, routed by the window to the topmost
+  // element there.
+  void ClickAt(QWidget* parent, QPoint at) {
+    QTest::mouseClick(form_->windowHandle(), Qt::LeftButton, {}, parent->mapTo(form_.get(), at));
+  }
+  void Click(QWidget* element) { ClickAt(element->parentWidget(), element->geometry().center()); }
+
+  // The board shown in the window, with the sounds heard so far forgotten.
+  TChessBrd& Board() { return *form_->ChessBrd1; }
+  QStringList TakeSounds() { return std::exchange(sound_->played, {}); }
+
+  void Play(std::initializer_list<Move> moves) {
+    for (const Move& m : moves) ASSERT_TRUE(Board().PerformMove(m.from, m.to));
+  }
+  QStringList ListLines() const {
+    QStringList lines;
+    for (int i = 0; i < form_->ListBox1->count(); ++i) lines << form_->ListBox1->item(i)->text();
+    return lines;
+  }
+
+  RecordingSound* sound_;
+  RecordingLinks* links_;
+  std::unique_ptr<TForm1> form_;
+};

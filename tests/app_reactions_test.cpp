@@ -1,0 +1,119 @@
+// The window's answers to the board: the sounds of each kind of move, the move list, a click on
+// one of its lines, BACK and NEXT.
+#include "tests/app_fixture.h"
+
+namespace {
+const QStringList kPlace{"Place.wav"};
+}  // namespace
+
+TEST_F(WindowTest, EachKindOfMoveStartsItsSoundsInEventOrder) {
+  const struct {
+    const char* name;
+    std::vector<Move> moves;  // the last one is listened to
+    QStringList sounds;
+  } cases[] = {
+      {"quiet", {{E2, E4}}, kPlace},
+      {"capture", {{E2, E4}, {D7, D5}, {E4, D5}}, {"Place.wav", "Capture.wav"}},
+      {"en passant",
+       {{E2, E4}, {A7, A6}, {E4, E5}, {D7, D5}, {E5, D6}},
+       {"Place.wav", "Capture.wav"}},
+      {"check", {{E2, E4}, {F7, F6}, {D1, H5}}, {"Place.wav", "Check.wav"}},
+      {"capture with check",
+       {{E2, E4}, {E7, E5}, {D1, H5}, {B8, C6}, {H5, F7}},
+       {"Place.wav", "Capture.wav", "Check.wav"}},
+      {"castling", {{E2, E4}, {E7, E5}, {G1, F3}, {B8, C6}, {F1, C4}, {F8, C5}, {E1, G1}}, kPlace},
+      {"mate", {{F2, F3}, {E7, E5}, {G2, G4}, {D8, H4}}, {"Place.wav", "Check.wav", "Mate.wav"}},
+      {"threefold repetition",
+       {{G1, F3}, {G8, F6}, {F3, G1}, {F6, G8}, {G1, F3}, {G8, F6}, {F3, G1}, {F6, G8}},
+       {"Place.wav", "Draw.wav"}},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    Click(form_->CmdNovoJogo);
+    Click(form_->Cmd2Jogadors);
+    for (std::size_t i = 0; i < c.moves.size(); ++i) {
+      TakeSounds();
+      ASSERT_TRUE(Board().PerformMove(c.moves[i].from, c.moves[i].to)) << i;
+    }
+    EXPECT_EQ(TakeSounds(), c.sounds);
+    EXPECT_EQ(form_->ListBox1->count(), static_cast<int>(c.moves.size()));
+  }
+}
+
+TEST_F(WindowTest, TheListAlreadyShowsTheMoveWhenItsLaterSoundsStart) {
+  Click(form_->Cmd2Jogadors);
+  int linesAtCheck = -1;
+  const auto check = Board().OnCheck;
+  Board().OnCheck = [&](ChessGame* sender, Square from, Square to) {
+    linesAtCheck = form_->ListBox1->count();
+    check(sender, from, to);
+  };
+  Play({{E2, E4}, {F7, F6}, {D1, H5}});
+  EXPECT_EQ(linesAtCheck, 3);
+  EXPECT_EQ(form_->ListBox1->currentRow(), -1);
+}
+
+TEST_F(WindowTest, SoundSwitchedOffSilencesTheMovesButNotTheList) {
+  Click(form_->Cmd2Jogadors);
+  Click(form_->CmdSom);
+  TakeSounds();
+  Play({{F2, F3}, {E7, E5}, {G2, G4}, {D8, H4}});
+  EXPECT_TRUE(sound_->played.isEmpty());
+  EXPECT_EQ(form_->ListBox1->count(), 4);
+}
+
+TEST_F(WindowTest, ClickingALineShowsThePositionRightAfterThatMove) {
+  Click(form_->Cmd2Jogadors);
+  Play({{E2, E4}, {E7, E5}, {G1, F3}});
+  const QStringList lines = ListLines();
+  ASSERT_EQ(lines.size(), 3);
+  EXPECT_TRUE(lines[0].startsWith("1. E2-E4")) << lines[0].toStdString();
+  TakeSounds();
+  // The panel and its shield do not cover the list.
+  Click(form_->CmdNovoJogo);
+  TakeSounds();
+
+  const struct {
+    int row;
+    int move;
+    bool whiteToMove;
+    char e4, e5, f3;  // what then stands on three telling squares
+  } cases[] = {
+      {0, 1, false, 'P', ' ', ' '},  // White's first move: move 1, Black to move
+      {1, 2, true, 'P', 'p', ' '},   // Black's first move: move 2, White to move
+      {2, 2, false, 'P', 'p', 'N'},
+  };
+  QListWidget* list = form_->ListBox1;
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.row);
+    ClickAt(list->viewport(), list->visualItemRect(list->item(c.row)).center());
+    EXPECT_EQ(list->currentRow(), c.row) << "the chosen line stays selected";
+    EXPECT_EQ(Board().CurrentMove(), c.move);
+    EXPECT_EQ(Board().WhiteToMove(), c.whiteToMove);
+    EXPECT_EQ(Board().Board()[E4], c.e4);
+    EXPECT_EQ(Board().Board()[E5], c.e5);
+    EXPECT_EQ(Board().Board()[F3], c.f3);
+    EXPECT_EQ(ListLines(), lines) << "the list keeps the whole record";
+  }
+  EXPECT_TRUE(sound_->played.isEmpty());
+}
+
+TEST_F(WindowTest, BackAndNextStepThroughTheRecord) {
+  Click(form_->Cmd2Jogadors);
+  Play({{E2, E4}, {E7, E5}});
+  form_->ListBox1->setCurrentRow(1);  // the last move: the position stays
+  TakeSounds();
+
+  Click(form_->Image4);
+  EXPECT_EQ(Board().Board()[E5], ' ');
+  EXPECT_FALSE(Board().WhiteToMove());
+  EXPECT_EQ(form_->ListBox1->count(), 2) << "stepping back keeps the record";
+  EXPECT_EQ(form_->ListBox1->currentRow(), -1) << "the refresh leaves no line selected";
+  Click(form_->Image7);
+  EXPECT_EQ(Board().Board()[E5], 'p');
+  Click(form_->Image7);  // already at the end: nothing moves, the click is still heard
+  EXPECT_EQ(Board().Board()[E5], 'p');
+  Click(form_->Image6);  // PLAY with nobody played by the computer: only the click
+  EXPECT_TRUE(Board().WhiteToMove());
+  EXPECT_EQ(TakeSounds(), (QStringList{"bip.wav", "bip.wav", "bip.wav", "bip.wav"}));
+}
