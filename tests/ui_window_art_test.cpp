@@ -7,9 +7,11 @@
 #include <QFile>
 #include <QFontInfo>
 #include <QImage>
+#include <algorithm>
 #include <cmath>
 #include <cstdint>
 #include <string>
+#include <tuple>
 #include <vector>
 
 #include "tools/piece_sheet.h"
