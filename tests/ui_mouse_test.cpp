@@ -122,6 +122,21 @@ TEST_F(Mouse, AnotherSidesPieceIsRefusedExceptOnItsOwnSquare) {
   EXPECT_TRUE(BoardOnScreen() == before);
 }
 
+TEST_F(Mouse, WhileTheEngineThinksEveryDropIsRefused) {
+  // The computer plays White, deeply enough that it is still thinking when the drags end.
+  board_->SetSearchDepth(8);
+  board_->SetComputerPlaysWhite(true);
+  board_->StartThinking();
+  ASSERT_TRUE(QTest::qWaitFor([this] { return board_->Thinking(); }, 10000));
+  const std::string before = board_->Position();
+  DragTo(E2, Centre(E4));  // legal, were the engine not thinking
+  DragTo(E2, Centre(E2) + QPoint(TDragControl::kDragThreshold, 3));  // its own square
+  EXPECT_TRUE(board_->Thinking());
+  EXPECT_EQ(board_->Position(), before);
+  EXPECT_TRUE(played_.empty());
+  EXPECT_EQ(illegal_, (std::vector<Square>{E2, E2}));
+}
+
 TEST_F(Mouse, APressOnAnEmptySquareOrTheBorderStartsNothing) {
   for (QPoint at : {Centre(E4), QPoint(5, 5)}) {
     Press(at);
