@@ -119,6 +119,8 @@ void TForm1::ConfigureBoard() {
   ChessBrd1->SetBorderColor(-1);
   ChessBrd1->SetSquareColorDark(7935232);
   ChessBrd1->SetSquareColorLight(15525606);
+  ChessBrd1->SetAnimateMoves(true);
+  ChessBrd1->SetAnimationDelay(0);
   ChessBrd1->SetResizable(false);
   ChessBrd1->SetResizeMaxSize(1000);
   ChessBrd1->SetResizeMinSize(100);

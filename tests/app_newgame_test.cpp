@@ -60,6 +60,11 @@ TEST_F(WindowTest, BlackTurnsTheBoardAndTheComputerOpensAtThePendingDepth) {
   EXPECT_TRUE(Board().WhiteOnTop());
   EXPECT_EQ(form_->Brd->pixmap().cacheKey(), form_->Brd1.cacheKey());
   EXPECT_EQ(form_->vm->pos(), QPoint(82, 246));
+
+  // The engine, playing White, makes the first move by itself; the window hears and lists it.
+  EXPECT_TRUE(QTest::qWaitFor([&] { return form_->ListBox1->count() == 1; }, 30000));
+  EXPECT_FALSE(Board().WhiteToMove());
+  EXPECT_EQ(TakeSounds(), (QStringList{"bip.wav", "abre.wav", "Place.wav"}));
 }
 
 TEST_F(WindowTest, ModesSwitchTheSidesTheMarkersAndTheOrientation) {
@@ -95,4 +100,15 @@ TEST_F(WindowTest, NewGameClearsTheBoardAndTheList) {
   Click(form_->Cmd2Jogadors);
   EXPECT_EQ(form_->ListBox1->count(), 0);
   EXPECT_EQ(Board().Position().substr(48), "PPPPPPPPRNBQKBNR");
+}
+
+TEST_F(WindowTest, NewGameStopsTheEngineAndCancelLetsItGoOn) {
+  Click(form_->CmdExperiente);
+  Click(form_->CmdPretas);
+  Click(form_->CmdNovoJogo);
+  EXPECT_FALSE(Board().Thinking()) << "the search is stopped before the panel opens";
+  EXPECT_TRUE(form_->Panel1->isVisible());
+  Click(form_->CmdCancelar);
+  EXPECT_TRUE(QTest::qWaitFor([&] { return form_->ListBox1->count() == 1; }, 60000));
+  EXPECT_EQ(Board().SearchDepth(), 5);
 }

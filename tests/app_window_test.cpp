@@ -50,6 +50,8 @@ TEST_F(WindowTest, StartsWithTheNewGamePanelOpenOverTheConfiguredBoard) {
   EXPECT_EQ(board.BorderColor(), -1);
   EXPECT_EQ(board.SquareColorDark(), RGBColor(0, 21, 121));
   EXPECT_EQ(board.SquareColorLight(), RGBColor(230, 230, 236));
+  EXPECT_TRUE(board.AnimateMoves());
+  EXPECT_EQ(board.AnimationDelay(), 0);
   EXPECT_FALSE(board.Resizable());
   EXPECT_EQ(board.ResizeMinSize(), 100);
   EXPECT_EQ(board.ResizeMaxSize(), 1000);

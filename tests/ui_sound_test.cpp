@@ -1,0 +1,119 @@
+// The wave player on SDL's real audio path: the disk driver stands in for a sound card and
+// writes what it would play to a file, the missing or broken file gives the alert, and a driver
+// that cannot open keeps the player silent.
+#include <cmath>
+#include <cstdint>
+
+#include <QByteArray>
+#include <QDataStream>
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
+#include <QTest>
+
+#include <gtest/gtest.h>
+
+#include "platform/sound.h"
+
+using namespace std::chrono_literals;
+
+namespace {
+
+// A mono 16-bit PCM wave file of a 440 Hz tone.
+QByteArray ToneWave(int milliseconds) {
+  constexpr int kRate = 22050;
+  const int samples = kRate * milliseconds / 1000;
+  QByteArray wave;
+  QDataStream out(&wave, QIODevice::WriteOnly);
+  out.setByteOrder(QDataStream::LittleEndian);
+  out.writeRawData("RIFF", 4);
+  out << quint32(36 + 2 * samples);
+  out.writeRawData("WAVEfmt ", 8);
+  out << quint32(16) << quint16(1) << quint16(1) << quint32(kRate) << quint32(2 * kRate)
+      << quint16(2) << quint16(16);
+  out.writeRawData("data", 4);
+  out << quint32(2 * samples);
+  for (int i = 0; i < samples; ++i) out << qint16(12000 * std::sin(2 * M_PI * 440 * i / kRate));
+  return wave;
+}
+
+bool HasSound(const QString& rawFile) {
+  QFile file(rawFile);
+  if (!file.open(QIODevice::ReadOnly)) return false;
+  const QByteArray raw = file.readAll();
+  for (char byte : raw)
+    if (byte != 0) return true;
+  return false;
+}
+
+// A working folder holding "tone.wav" and "broken.wav", with the audio driver of the test.
+class WavePlayerTest : public testing::Test {
+ protected:
+  void SetUp() override {
+    ASSERT_TRUE(dir_.isValid());
+    previous_ = QDir::currentPath();
+    QDir::setCurrent(dir_.path());
+    Write("tone.wav", ToneWave(150));
+    Write("broken.wav", QByteArray("RIFF but not a wave at all"));
+  }
+  void TearDown() override {
+    QDir::setCurrent(previous_);
+    qunsetenv("SDL_AUDIODRIVER");
+    qunsetenv("SDL_DISKAUDIOFILE");
+  }
+  void Write(const QString& name, const QByteArray& bytes) {
+    QFile file(dir_.filePath(name));
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.write(bytes);
+  }
+  void UseDiskDriver() {
+    qputenv("SDL_AUDIODRIVER", "disk");
+    qputenv("SDL_DISKAUDIOFILE", dir_.filePath("device.raw").toLocal8Bit());
+  }
+
+  QTemporaryDir dir_;
+  QString previous_;
+  int alerts_ = 0;
+  TWavePlayer::Alert alert_ = [this] { ++alerts_; };
+};
+
+}  // namespace
+
+TEST_F(WavePlayerTest, PlaysByBareNameThroughTheDeviceAndClosesItWhenSilent) {
+  UseDiskDriver();
+  TWavePlayer player(50ms, alert_);
+  EXPECT_FALSE(player.DeviceOpen()) << "the device waits for the first sound";
+  player.Play("tone.wav");
+  EXPECT_TRUE(player.DeviceOpen());
+  EXPECT_TRUE(QTest::qWaitFor([&] { return HasSound(dir_.filePath("device.raw")); }, 10000))
+      << "no non-silent sample reached the device";
+  EXPECT_TRUE(QTest::qWaitFor([&] { return !player.DeviceOpen(); }, 10000))
+      << "the device stays open after the sound";
+  EXPECT_EQ(alerts_, 0);
+
+  player.Play("tone.wav");  // opens again
+  EXPECT_TRUE(player.DeviceOpen());
+}
+
+TEST_F(WavePlayerTest, AFileThatCannotBePlayedGivesTheAlert) {
+  UseDiskDriver();
+  TWavePlayer player(50ms, alert_);
+  player.Play("missing.wav");
+  EXPECT_EQ(alerts_, 1);
+  EXPECT_FALSE(player.DeviceOpen()) << "a missing file needs no device";
+  player.Play("broken.wav");
+  EXPECT_EQ(alerts_, 2);
+  player.Play("tone.wav");
+  EXPECT_EQ(alerts_, 2);
+}
+
+TEST_F(WavePlayerTest, NoAudioDeviceMeansSilence) {
+  qputenv("SDL_AUDIODRIVER", "no-such-driver");
+  TWavePlayer player(50ms, alert_);
+  player.Play("tone.wav");
+  player.Play("tone.wav");
+  EXPECT_FALSE(player.DeviceOpen());
+  EXPECT_EQ(alerts_, 0);
+  player.Play("missing.wav");  // a missing file is still an alert
+  EXPECT_EQ(alerts_, 1);
+}
