@@ -56,6 +56,8 @@ add_custom_command(TARGET brenvik POST_BUILD
 # wave files; a desktop entry and the icon in the freedesktop places.
 set(BRENVIK_LIBEXEC_DIR ${CMAKE_INSTALL_LIBEXECDIR}/brenvik)
 set(BRENVIK_SOUNDS_DIR ${CMAKE_INSTALL_DATADIR}/brenvik/sounds)
+# The launcher finds the prefix from its own place, so the installed tree can be moved.
+file(RELATIVE_PATH BRENVIK_BIN_TO_PREFIX /prefix/${CMAKE_INSTALL_BINDIR} /prefix)
 configure_file(${CMAKE_CURRENT_LIST_DIR}/brenvik.sh.in ${CMAKE_CURRENT_BINARY_DIR}/launcher/brenvik
   @ONLY FILE_PERMISSIONS OWNER_READ OWNER_WRITE OWNER_EXECUTE GROUP_READ GROUP_EXECUTE
   WORLD_READ WORLD_EXECUTE)
