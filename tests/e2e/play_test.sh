@@ -100,7 +100,7 @@ crop "432x216+$board_x+$board_y" black_half_at_start.png
 
 # --- WHITE, then e2-e4 by dragging ------------------------------------------------------------
 occupied() { ! empty "$@"; }
-click $((16 + 82)) $((47 + 16))
+click $((223 + 16 + 82)) $((167 + 47 + 16))  # WHITE, on the new-game panel
 wait_until 5 occupied e 2 || fail "no piece on e2 after WHITE"
 newgame_open && fail "the new-game panel is still open after WHITE"
 empty e 4 || fail "e4 is not empty at the start of the game"
