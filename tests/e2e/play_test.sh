@@ -96,7 +96,6 @@ newgame_open() {
   [ "$(differ "$work/newgame.png" "$work/newgame_art.png")" = 0 ]
 }
 wait_until 10 newgame_open || fail "the new-game panel is not shown at start"
-crop "432x216+$board_x+$board_y" black_half_at_start.png
 
 # --- WHITE, then e2-e4 by dragging ------------------------------------------------------------
 occupied() { ! empty "$@"; }
@@ -104,6 +103,8 @@ click $((223 + 16 + 82)) $((167 + 47 + 16))  # WHITE, on the new-game panel
 wait_until 5 occupied e 2 || fail "no piece on e2 after WHITE"
 newgame_open && fail "the new-game panel is still open after WHITE"
 empty e 4 || fail "e4 is not empty at the start of the game"
+# Ranks 8 to 5 as they stand at the start, now that the new-game panel no longer covers them.
+crop "432x216+$board_x+$board_y" black_half_at_start.png
 
 xdotool mousemove "$(centre_x e 2)" "$(centre_y e 2)" mousedown 1
 for step in 1 2 3 4 5 6 7 8 9 10 11 12; do
