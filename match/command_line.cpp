@@ -1,6 +1,7 @@
 #include "match/command_line.h"
 
 #include <charconv>
+#include <optional>
 
 #include "engine/levels.h"
 

@@ -1,6 +1,7 @@
 // brenvik-match: plays a match between two engines and reports it; see match/command_line.h.
 #include <unistd.h>
 
+#include <algorithm>
 #include <fstream>
 #include <iostream>
 #include <thread>

@@ -217,7 +217,7 @@ TEST(Match, EndsWithAOneLineErrorAndKeepsTheGamesPlayed) {
   };
   const Case cases[] = {
       {{"/no/such/engine"}, "cannot start engine '/no/such/engine': No such file or directory", 0},
-      {{BRENVIK_FAKE_ENGINE, "stall"}, "engine 'uci' gave no 'bestmove' within 300 ms", 0},
+      {{BRENVIK_FAKE_ENGINE, "stall"}, "engine 'uci' gave no 'bestmove' within 1500 ms", 0},
       {{BRENVIK_FAKE_ENGINE, "nonsense"}, "engine 'uci' answered 'bestmove z9z9'", 0},
       {{BRENVIK_FAKE_ENGINE, "die", "1"}, "exited (status 3)", 0},
       // Its 40th search falls in a later game: the games before it are kept.
@@ -225,7 +225,8 @@ TEST(Match, EndsWithAOneLineErrorAndKeepsTheGamesPlayed) {
   };
   for (const Case& c : cases) {
     std::ostringstream pgn;
-    MatchConfig config = Config(Level("MIDDLE", 2), Uci(c.command, 300), 6, &pgn);
+    // The timeout is what a stalled engine costs; answers come in far less, even in a slow build.
+    MatchConfig config = Config(Level("MIDDLE", 2), Uci(c.command, 1500), 6, &pgn);
     config.Concurrency = 1;
     const MatchResult result = RunMatch(config);
     EXPECT_THAT(result.Error, HasSubstr(c.error));
