@@ -46,7 +46,7 @@ void TForm1::StartGameAgainstComputer(bool computerPlaysWhite) {
   ChessBrd1->NewGame();
   Panel1->hide();
   UpdateListBox();
-  ChessBrd1->SetSearchDepth(LevelInfo(pendingLevel_).SearchDepth);
+  ChessBrd1->SetSearchDepth(LevelDepth(pendingLevel_));
   ChessBrd1->SetComputerPlaysWhite(computerPlaysWhite);
   ChessBrd1->SetComputerPlaysBlack(!computerPlaysWhite);
   SetOrientation(/*whiteOnTop=*/computerPlaysWhite);
