@@ -131,6 +131,8 @@ TEST_F(WindowTest, SoundSwitchClicksOnlyWhileTheSoundIsOn) {
   EXPECT_TRUE(Board().WhiteOnTop());
   EXPECT_EQ(links_->opened.size(), 1u);
   EXPECT_EQ(Board().SearchDepth(), 2);
+  // The computer, White, moves silently too; its move must be in before the sound comes back on.
+  EXPECT_TRUE(QTest::qWaitFor([&] { return form_->ListBox1->count() == 1; }, 30000));
 
   Click(form_->CmdSom);
   EXPECT_TRUE(form_->ChkSound());
