@@ -12,10 +12,12 @@ QEvent::Type CallEventType() {
 
 }  // namespace
 
-TUiCall::TUiCall(QObject* parent) : QObject(parent) {}
+TUiCall::TUiCall(QObject* parent) : QObject(parent), spare_(new QEvent(CallEventType())) {}
 
 TUiCall::~TUiCall() {
   Cancel();
+  // A posted event belongs to Qt, which drops it with this object; the spare is still ours.
+  delete spare_;
 }
 
 bool TUiCall::Call(const std::function<void()>& call) {
@@ -23,8 +25,8 @@ bool TUiCall::Call(const std::function<void()>& call) {
   std::unique_lock lock(mutex_);
   if (cancelled_) return false;
   queue_.push_back(&request);
-  // Posting is thread-safe; the event only says "look at the queue".
-  QCoreApplication::postEvent(this, new QEvent(CallEventType()));
+  // Without a spare an event is already on its way, and it runs the whole queue.
+  if (spare_) QCoreApplication::postEvent(this, std::exchange(spare_, nullptr));
   finished_.wait(lock, [&] { return request.done || cancelled_; });
   return request.done;
 }
@@ -40,26 +42,33 @@ void TUiCall::Cancel() {
 
 bool TUiCall::event(QEvent* event) {
   if (event->type() != CallEventType()) return QObject::event(event);
-  RunNext();
+  {
+    // The event being handled was the spare; a call made from now on posts the next one.
+    std::lock_guard lock(mutex_);
+    spare_ = new QEvent(CallEventType());
+  }
+  RunQueue();
   return true;
 }
 
-void TUiCall::RunNext() {
-  Request* request;
-  {
-    std::lock_guard lock(mutex_);
-    if (queue_.empty()) return;
-    request = queue_.front();
-    queue_.pop_front();
+void TUiCall::RunQueue() {
+  for (;;) {
+    Request* request;
+    {
+      std::lock_guard lock(mutex_);
+      if (queue_.empty()) return;
+      request = queue_.front();
+      queue_.pop_front();
+    }
+    ++running_;
+    (*request->call)();
+    --running_;
+    {
+      std::lock_guard lock(mutex_);
+      // A Cancel during the call has released the caller, whose request is gone with its stack.
+      if (cancelled_) return;
+      request->done = true;
+    }
+    finished_.notify_all();
   }
-  ++running_;
-  (*request->call)();
-  --running_;
-  {
-    std::lock_guard lock(mutex_);
-    // A Cancel during the call has released the caller, whose request is gone with its stack.
-    if (cancelled_) return;
-    request->done = true;
-  }
-  finished_.notify_all();
 }

@@ -6,10 +6,11 @@
 //   user-interface thread and blocks until the call has run there (true), or until Cancel (false,
 //   the call not run). After Cancel every Call returns false at once.
 // - The request and its completion pass under a std::mutex with a condition variable; the posted
-//   event that wakes the user-interface thread carries no data. So everything the call reads and
-//   writes is ordered by that mutex, which a thread sanitizer sees (it does not see Qt's locks).
-// - Calls run in the order they were made, each from one posted event, whenever the
-//   user-interface thread processes events (also in a nested processEvents).
+//   event that wakes the user-interface thread carries no data, and the user-interface thread
+//   made it itself (a spare, handed over under the mutex). So everything the call and the event
+//   touch is ordered by that mutex, which a thread sanitizer sees (it does not see Qt's locks).
+// - Calls run in the order they were made, whenever the user-interface thread processes events
+//   (also in a nested processEvents); one posted event runs every call waiting at that time.
 // - The destructor cancels. Callers must have left Call before the object goes (cancel, then
 //   join the calling threads, then destroy it): a released caller still takes the mutex.
 #pragma once
@@ -18,6 +19,7 @@
 #include <deque>
 #include <functional>
 #include <mutex>
+#include <utility>
 
 #include <QObject>
 
@@ -39,11 +41,12 @@ class TUiCall : public QObject {
     const std::function<void()>* call;
     bool done = false;
   };
-  void RunNext();
+  void RunQueue();
 
   std::mutex mutex_;
   std::condition_variable finished_;
   std::deque<Request*> queue_;
   bool cancelled_ = false;
+  QEvent* spare_;    // the next wake-up event, made on the user-interface thread; null once posted
   int running_ = 0;  // user-interface thread only
 };

@@ -54,7 +54,7 @@ class EngineControl : public testing::Test {
     board->Paint();  // the first paint: the control is loaded and the engine may start
   }
   std::uint64_t Searches() const { return board->EngineThread().Searches(); }
-  void SetUp(const std::string& position, bool whiteToMove) {
+  void PlacePosition(const std::string& position, bool whiteToMove) {
     board->SetPosition(position);
     board->SetCastlingAllowed(CastleSet{});
     board->SetWhiteToMove(whiteToMove);
@@ -83,8 +83,9 @@ TEST_F(EngineControl, BothSidesPlayAGameToItsEnd) {
   bool ended = false;
   board->OnMate = [&](ChessGame*, Square, Square) { ended = true; };
   board->OnDraw = [&](ChessGame*) { ended = true; };
-  board->SetComputerPlaysWhite(true);
+  // Black first: its setter's stop would otherwise cut White's first search short.
   board->SetComputerPlaysBlack(true);
+  board->SetComputerPlaysWhite(true);
   ASSERT_TRUE(WaitFor(
       [&] { return ended && !board->HasLegalMove() && board->EngineThread().Idle(); }, 300000));
   EXPECT_EQ(Searches(), static_cast<std::uint64_t>(moves) + 1);
@@ -138,7 +139,7 @@ TEST_F(EngineControl, StopThinkingFromAHandlerOfTheEnginesMove) {
 // and the engine, with the person to move, simply waits for something to do.
 TEST_F(EngineControl, StopThinkingFromOnMateDoesNotPark) {
   bool mated = false;
-  SetUp(kWhiteMatesInOne, true);
+  PlacePosition(kWhiteMatesInOne, true);
   board->SetSearchDepth(2);
   board->OnMate = [&](ChessGame*, Square, Square) {
     board->StopThinking();
@@ -153,7 +154,7 @@ TEST_F(EngineControl, StopThinkingFromOnMateDoesNotPark) {
 }
 
 TEST_F(EngineControl, MatedEngineSearchesOnceAndWaits) {
-  SetUp(kBlackIsMated, false);
+  PlacePosition(kBlackIsMated, false);
   board->SetComputerPlaysBlack(true);
   ASSERT_TRUE(WaitFor([&] { return Searches() == 1 && board->EngineThread().Idle(); }));
   EXPECT_EQ(moves, 0);
@@ -176,7 +177,7 @@ TEST_F(EngineControl, EngineWakesWhenThePositionChangesWithoutAStart) {
   bool mated = false;
   board->OnMate = [&](ChessGame*, Square, Square) { mated = true; };
   board->SetComputerPlaysBlack(false);
-  SetUp(kWhiteMatesInOne, true);
+  PlacePosition(kWhiteMatesInOne, true);
   board->SetSearchDepth(2);
   board->SetComputerPlaysWhite(true);
   ASSERT_TRUE(WaitFor([&] { return mated && board->EngineThread().Idle(); }));
