@@ -16,9 +16,17 @@
 #include "engine_fixture.h"
 #include "uci/fen.h"
 
-// Counts allocations made by this program, to show that a search makes none.
+// Counts allocations made by this program, to show that a search makes none. The thread
+// sanitizer's runtime defines the global allocation functions itself (a second definition does
+// not link), so a thread build counts nothing and skips that test.
+#if defined(__has_feature)
+#if __has_feature(thread_sanitizer)
+#define BRENVIK_NO_ALLOCATION_COUNT
+#endif
+#endif
 std::atomic<long> allocations{0};
 
+#ifndef BRENVIK_NO_ALLOCATION_COUNT
 [[gnu::noinline]] void* operator new(std::size_t size) {
   ++allocations;
   if (void* p = std::malloc(size ? size : 1)) return p;
@@ -30,6 +38,7 @@ std::atomic<long> allocations{0};
 [[gnu::noinline]] void operator delete(void* p, std::size_t) noexcept {
   std::free(p);
 }
+#endif
 
 namespace engine {
 namespace {
@@ -159,6 +168,9 @@ TEST(EngineSearch, StopEndsTheSearchAtTheRootAndReportsNoPartialIteration) {
 }
 
 TEST(EngineSearch, AllocatesNothingWhileSearching) {
+#ifdef BRENVIK_NO_ALLOCATION_COUNT
+  GTEST_SKIP() << "allocations are not counted in a thread-sanitizer build";
+#endif
   auto e = EngineAt(kKiwipete);
   const long before = allocations;
   e->Think(4);
