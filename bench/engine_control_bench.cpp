@@ -3,7 +3,7 @@
 //   with the engine on (Black by the computer, White to move), as a share of one core;
 // - DropToReply: the time from a drop (UserMove) to the engine's reply on the board, at search
 //   depths 1 to 5, on three positions. The glide is off: it is measured by the glide benchmark.
-#include <QApplication>
+#include <QCoreApplication>
 #include <QEventLoop>
 #include <QTimer>
 
@@ -110,12 +110,3 @@ BENCHMARK(DropToReply)
     ->Unit(benchmark::kMillisecond);
 
 }  // namespace
-
-int main(int argc, char** argv) {
-  qputenv("QT_QPA_PLATFORM", "offscreen");
-  QApplication app(argc, argv);
-  benchmark::Initialize(&argc, argv);
-  benchmark::RunSpecifiedBenchmarks();
-  benchmark::Shutdown();
-  return 0;
-}

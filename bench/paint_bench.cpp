@@ -1,7 +1,5 @@
 // Drawing costs of the board control with the main window's settings (432 x 432, squares of 54,
 // no border, grid lines, the built-in pieces), shown on Qt's offscreen platform.
-#include <QApplication>
-
 #include <benchmark/benchmark.h>
 
 #include "board/chessbrd.h"
@@ -54,12 +52,3 @@ void MoveRedraw(benchmark::State& state) {
 BENCHMARK(MoveRedraw)->Unit(benchmark::kMicrosecond);
 
 }  // namespace
-
-int main(int argc, char** argv) {
-  qputenv("QT_QPA_PLATFORM", "offscreen");
-  QApplication app(argc, argv);
-  benchmark::Initialize(&argc, argv);
-  benchmark::RunSpecifiedBenchmarks();
-  benchmark::Shutdown();
-  return 0;
-}
