@@ -12,6 +12,8 @@ set -euo pipefail
 program=$(realpath "$1")
 sounds=$(realpath "$2")
 starts=${3:-7}
+# shellcheck source=../tests/e2e/screen.sh
+. "$(dirname "$0")/../tests/e2e/screen.sh"
 
 work=$(mktemp -d)
 xvfb_pid=""
@@ -21,16 +23,7 @@ cleanup() {
   rm -rf "$work"
 }
 trap cleanup EXIT
-Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp 3>"$work/display" 2>/dev/null &
-xvfb_pid=$!
-for _ in $(seq 100); do [ -s "$work/display" ] && break; sleep 0.1; done
-export DISPLAY=":$(cat "$work/display")"
-export XDG_RUNTIME_DIR="$work/runtime"
-mkdir -m 700 "$XDG_RUNTIME_DIR"
-export SDL_AUDIODRIVER=dummy
-unset QT_QPA_PLATFORM
-mkdir "$work/game"
-cp "$sounds"/*.wav "$work/game/"
+start_screen "$work" "$sounds"
 
 now_ms() { date +%s%3N; }
 ticks() { awk '{print $14 + $15}' "/proc/$1/stat"; }

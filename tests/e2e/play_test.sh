@@ -12,6 +12,8 @@ program=$(realpath "$1")
 sounds=$(realpath "$2")
 keep=${3:-}
 im=/usr/bin/convert  # the real ImageMagick, whatever stands earlier on PATH
+# shellcheck source=screen.sh
+. "$(dirname "$0")/screen.sh"
 
 work=$(mktemp -d)
 xvfb_pid=""
@@ -32,18 +34,7 @@ fail() {
 }
 
 # --- The screen and the program ---------------------------------------------------------------
-Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp 3>"$work/display" 2>"$work/xvfb.log" &
-xvfb_pid=$!
-for _ in $(seq 100); do [ -s "$work/display" ] && break; sleep 0.1; done
-[ -s "$work/display" ] || fail "Xvfb did not start: $(cat "$work/xvfb.log")"
-export DISPLAY=":$(cat "$work/display")"
-export XDG_RUNTIME_DIR="$work/runtime"
-mkdir -m 700 "$XDG_RUNTIME_DIR"
-export SDL_AUDIODRIVER=dummy
-unset QT_QPA_PLATFORM
-
-mkdir "$work/game"
-cp "$sounds"/*.wav "$work/game/"
+start_screen "$work" "$sounds" || fail "Xvfb did not start"
 (cd "$work/game" && exec "$program") >"$work/game.log" 2>&1 &
 game_pid=$!
 timeout 20 xdotool search --sync --onlyvisible --name '^Brenvik$' >/dev/null ||
