@@ -38,24 +38,24 @@ cpu_percent() {  # cpu_percent <pid> <seconds>
 }
 median() { sort -n | awk '{a[NR] = $1} END {print a[int((NR + 1) / 2)]}'; }
 
-# start_once <window name pattern> <command...>: prints the milliseconds to the mapped window and
-# leaves the process running in $pid.
+# start_once <window name pattern> <command...>: sets elapsed to the milliseconds from the start
+# to the mapped window, and pid to the process, left running.
 start_once() {
   local name=$1 t0
   shift
   t0=$(now_ms)
   (cd "$work/game" && exec "$@") >/dev/null 2>&1 &
   pid=$!
-  until xdotool search --onlyvisible --name "$name" >/dev/null 2>&1; do sleep 0.005; done
-  echo $(($(now_ms) - t0))
+  until xdotool search --onlyvisible --name "$name" >/dev/null 2>&1; do sleep 0.02; done
+  elapsed=$(($(now_ms) - t0))
 }
 
 measure_starts() {  # measure_starts <label> <name pattern> <command...>
-  local label=$1 name=$2 times=() t
+  local label=$1 name=$2 times=()
   shift 2
   for _ in $(seq "$starts"); do
-    t=$(start_once "$name" "$@")
-    times+=("$t")
+    start_once "$name" "$@"
+    times+=("$elapsed")
     sleep 1
     rss=$(rss_mb "$pid")
     kill "$pid"
@@ -71,7 +71,7 @@ if command -v /usr/games/xboard >/dev/null; then
 fi
 
 # Idle CPU of the game: panel open, then a game in progress with a person to move.
-start_once '^Brenvik$' "$program" >/dev/null
+start_once '^Brenvik$' "$program"
 sleep 1
 echo "brenvik  idle CPU, new-game panel open: $(cpu_percent "$pid" 10) % of a core over 10 s"
 x0=240 y0=211 # the panel's place on a 1280 x 1024 screen
