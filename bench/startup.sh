@@ -72,7 +72,7 @@ fi
 
 # Idle CPU of the game: panel open, then a game in progress with a person to move.
 start_once '^Brenvik$' "$program"
-sleep 1
+sleep 3  # past the start-up's own work (font set-up, the first paints)
 echo "brenvik  idle CPU, new-game panel open: $(cpu_percent "$pid" 10) % of a core over 10 s"
 x0=240 y0=211 # the panel's place on a 1280 x 1024 screen
 xdotool mousemove $((x0 + 223 + 98)) $((y0 + 167 + 63)) click 1
