@@ -6,7 +6,9 @@
 # non-zero, with Xvfb's complaint on standard error, when the server did not come up.
 start_screen() {
   local work=$1 sounds=$2
-  Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp 3>"$work/display" 2>"$work/xvfb.log" &
+  # -noreset: the server otherwise resets whenever its last client leaves, and a program that
+  # connects in that moment (Qt then aborts) finds no display.
+  Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp -noreset 3>"$work/display" 2>"$work/xvfb.log" &
   xvfb_pid=$!
   for _ in $(seq 100); do [ -s "$work/display" ] && break; sleep 0.1; done
   if [ ! -s "$work/display" ]; then
