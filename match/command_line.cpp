@@ -13,7 +13,7 @@ bool ReadCount(std::string_view word, int low, int& value) {
 }
 
 // One key=value word of an --engine group.
-bool ReadEngineWord(std::string_view word, PlayerSpec& spec, std::string& error) {
+bool ReadEngineWord(std::string_view word, PlayerSetup& setup, std::string& error) {
   const std::size_t eq = word.find('=');
   if (eq == std::string_view::npos) {
     error = "engine setting '" + std::string(word) + "' is not key=value";
@@ -27,23 +27,23 @@ bool ReadEngineWord(std::string_view word, PlayerSpec& spec, std::string& error)
       error = "no level '" + value + "' (NOVICE, MIDDLE, NORMAL, DIFFICULT, MASTER)";
       return false;
     }
-    spec.Depth = level->Depth;
-    if (spec.Name.empty()) spec.Name = level->Name;
+    setup.Depth = level->Depth;
+    if (setup.Name.empty()) setup.Name = level->Name;
   } else if (key == "cmd") {
-    spec.Command.insert(spec.Command.begin(), value);
+    setup.Command.insert(setup.Command.begin(), value);
   } else if (key == "arg") {
-    spec.Command.push_back(value);
+    setup.Command.push_back(value);
   } else if (key == "name") {
-    spec.Name = value;
+    setup.Name = value;
   } else if (key == "go") {
-    spec.Go = value;
+    setup.Go = value;
   } else if (key == "timeout") {
-    if (!ReadCount(value, 1, spec.TimeoutMs)) {
+    if (!ReadCount(value, 1, setup.TimeoutMs)) {
       error = "engine timeout '" + value + "' is not a positive whole number of milliseconds";
       return false;
     }
   } else if (key.starts_with("option.") && key.size() > 7) {
-    spec.Options.emplace_back(std::string(key.substr(7)), value);
+    setup.Options.emplace_back(std::string(key.substr(7)), value);
   } else {
     error = "unknown engine setting '" + std::string(key) + "'";
     return false;
@@ -51,14 +51,14 @@ bool ReadEngineWord(std::string_view word, PlayerSpec& spec, std::string& error)
   return true;
 }
 
-bool CompleteEngine(PlayerSpec& spec, int which, std::string& error) {
-  if ((spec.Depth > 0) == !spec.Command.empty()) {
+bool CompleteEngine(PlayerSetup& setup, int which, std::string& error) {
+  if ((setup.Depth > 0) == !setup.Command.empty()) {
     error = "engine " + std::to_string(which) + " needs either level=NAME or cmd=PROGRAM";
     return false;
   }
-  if (spec.Name.empty()) {
-    const std::string& program = spec.Command.front();
-    spec.Name = program.substr(program.rfind('/') + 1);
+  if (setup.Name.empty()) {
+    const std::string& program = setup.Command.front();
+    setup.Name = program.substr(program.rfind('/') + 1);
   }
   return true;
 }
@@ -79,11 +79,11 @@ bool ParseMatchArguments(const std::vector<std::string_view>& words, MatchOption
         error = "more than two --engine groups";
         return false;
       }
-      PlayerSpec& spec = options.Engines[engines++];
+      PlayerSetup& setup = options.Engines[engines++];
       while (at + 1 < words.size() && !words[at + 1].starts_with("--")) {
-        if (!ReadEngineWord(words[++at], spec, error)) return false;
+        if (!ReadEngineWord(words[++at], setup, error)) return false;
       }
-      if (!CompleteEngine(spec, engines, error)) return false;
+      if (!CompleteEngine(setup, engines, error)) return false;
       continue;
     }
     const bool known = w == "--games" || w == "--max-plies" || w == "--concurrency" ||

@@ -14,7 +14,7 @@
 #include "match/player.h"
 
 struct MatchOptions {
-  PlayerSpec Engines[2];
+  PlayerSetup Engines[2];
   std::string Openings;  // default: the book in the source tree
   int Games = 0;         // 0: each opening with both colours
   int MaxPlies = 300;

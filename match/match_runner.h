@@ -23,7 +23,7 @@
 #include "match/player.h"
 
 struct MatchConfig {
-  PlayerSpec First, Second;
+  PlayerSetup First, Second;
   std::vector<Opening> Openings;
   int Games = 0;
   int MaxPlies = 300;

@@ -2,8 +2,8 @@
 // engine run as a child process.
 //
 // Contract:
-// - A PlayerSpec says who plays; MakePlayer builds one player from it (each worker thread of a
-//   match builds its own). A spec with Depth > 0 is the built-in engine at that depth; otherwise
+// - A PlayerSetup says who plays; MakePlayer builds one player from it (each worker thread of a
+//   match builds its own). A setup with Depth > 0 is the built-in engine at that depth; otherwise
 //   Command (program and arguments) is a UCI engine, told each Options pair by "setoption" after
 //   "uci", and searching each move with "go <Go>".
 // - NewGame prepares a new game (the built-in engine starts afresh, so a game never depends on the
@@ -24,7 +24,7 @@
 #include "game/square.h"
 #include "match/san.h"
 
-struct PlayerSpec {
+struct PlayerSetup {
   std::string Name;  // as written in the PGN
   int Depth = 0;     // the built-in engine's search depth, 0 for a UCI engine
   std::vector<std::string> Command;
@@ -46,4 +46,4 @@ class Player {
                            const std::vector<std::string>& moves) = 0;
 };
 
-std::unique_ptr<Player> MakePlayer(const PlayerSpec& spec);
+std::unique_ptr<Player> MakePlayer(const PlayerSetup& setup);

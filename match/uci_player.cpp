@@ -8,12 +8,12 @@ namespace {
 
 class UciPlayer : public Player {
  public:
-  explicit UciPlayer(const PlayerSpec& spec) : spec_(spec) {
+  explicit UciPlayer(const PlayerSetup& setup) : setup_(setup) {
     try {
-      engine_.Start(spec.Command);
+      engine_.Start(setup.Command);
       engine_.WriteLine("uci");
       Await("uciok");
-      for (const auto& [name, value] : spec.Options) {
+      for (const auto& [name, value] : setup.Options) {
         engine_.WriteLine("setoption name " + name + " value " + value);
       }
       engine_.WriteLine("isready");
@@ -38,13 +38,13 @@ class UciPlayer : public Player {
     std::string answer;
     Talk([&] {
       engine_.WriteLine(position);
-      engine_.WriteLine("go " + spec_.Go);
+      engine_.WriteLine("go " + setup_.Go);
       answer = Await("bestmove");
     });
     const std::size_t end = answer.find(' ', 9);
     const std::string text = answer.size() > 9 ? answer.substr(9, end - 9) : "";
     const std::optional<BoardMove> move = UciToMove(text);
-    if (!move) throw PlayerError("engine '" + spec_.Name + "' answered '" + answer + "'");
+    if (!move) throw PlayerError("engine '" + setup_.Name + "' answered '" + answer + "'");
     return *move;
   }
 
@@ -62,24 +62,24 @@ class UciPlayer : public Player {
 
   // The first line that starts with `word` (as a whole word); earlier lines are skipped.
   std::string Await(const std::string& word) {
-    const auto deadline = ChildProcess::Clock::now() + std::chrono::milliseconds(spec_.TimeoutMs);
+    const auto deadline = ChildProcess::Clock::now() + std::chrono::milliseconds(setup_.TimeoutMs);
     while (true) {
       const std::optional<std::string> line = engine_.ReadLine(deadline);
       if (!line) {
-        throw PlayerError("engine '" + spec_.Name + "' gave no '" + word + "' within " +
-                          std::to_string(spec_.TimeoutMs) + " ms");
+        throw PlayerError("engine '" + setup_.Name + "' gave no '" + word + "' within " +
+                          std::to_string(setup_.TimeoutMs) + " ms");
       }
       if (line->starts_with(word) && (line->size() == word.size() || (*line)[word.size()] == ' '))
         return *line;
     }
   }
 
-  PlayerSpec spec_;
+  PlayerSetup setup_;
   ChildProcess engine_;
 };
 
 }  // namespace
 
-std::unique_ptr<Player> MakeUciPlayer(const PlayerSpec& spec) {
-  return std::make_unique<UciPlayer>(spec);
+std::unique_ptr<Player> MakeUciPlayer(const PlayerSetup& setup) {
+  return std::make_unique<UciPlayer>(setup);
 }

@@ -30,20 +30,20 @@ std::string WriteFile(const std::string& name, const std::string& text) {
   return path;
 }
 
-PlayerSpec Level(const char* name, int depth) {
-  PlayerSpec spec;
-  spec.Name = name;
-  spec.Depth = depth;
-  return spec;
+PlayerSetup Level(const char* name, int depth) {
+  PlayerSetup setup;
+  setup.Name = name;
+  setup.Depth = depth;
+  return setup;
 }
 
-PlayerSpec Uci(std::vector<std::string> command, int timeoutMs = 10000) {
-  PlayerSpec spec;
-  spec.Name = "uci";
-  spec.Command = std::move(command);
-  spec.Go = "depth 9";
-  spec.TimeoutMs = timeoutMs;
-  return spec;
+PlayerSetup Uci(std::vector<std::string> command, int timeoutMs = 10000) {
+  PlayerSetup setup;
+  setup.Name = "uci";
+  setup.Command = std::move(command);
+  setup.Go = "depth 9";
+  setup.TimeoutMs = timeoutMs;
+  return setup;
 }
 
 struct Pgn {
@@ -144,7 +144,7 @@ TEST(OpeningBook, ReadsTheCommittedBookAndRefusesBadLines) {
   EXPECT_THROW(ReadOpenings(testing::TempDir() + "no-such-book.txt"), std::runtime_error);
 }
 
-MatchConfig Config(PlayerSpec first, PlayerSpec second, int games, std::ostream* pgn) {
+MatchConfig Config(PlayerSetup first, PlayerSetup second, int games, std::ostream* pgn) {
   MatchConfig config;
   config.First = std::move(first);
   config.Second = std::move(second);
@@ -196,7 +196,7 @@ TEST(Match, WritesPgnThatTheGameCoreReplays) {
 TEST(Match, PlaysAUciEngineAsTheBuiltInPlaysItself) {
   // brenvik-uci at Level NOVICE over pipes must choose exactly the moves of the built-in NOVICE.
   std::ostringstream direct, piped;
-  PlayerSpec uci = Uci({BRENVIK_UCI_BINARY});
+  PlayerSetup uci = Uci({BRENVIK_UCI_BINARY});
   uci.Options = {{"Level", "NOVICE"}};
   MatchConfig a = Config(Level("NOVICE", 1), Level("NOVICE", 1), 4, &direct);
   MatchConfig b = Config(Level("NOVICE", 1), uci, 4, &piped);
