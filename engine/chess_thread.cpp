@@ -12,11 +12,6 @@
 
 namespace {
 
-bool SamePosition(const PositionSnapshot& a, const PositionSnapshot& b) {
-  return a.Board == b.Board && a.WhiteToMove == b.WhiteToMove &&
-         a.CastlingAllowed.Bits() == b.CastlingAllowed.Bits() && a.EnPassant == b.EnPassant;
-}
-
 // Nice offsets of tpLowest .. tpTimeCritical from the thread's starting nice (tpIdle is a policy).
 constexpr int kNiceOffset[] = {0, 10, 5, 0, -5, -10, -20};
 
@@ -127,8 +122,7 @@ void TChessThread::Execute() {
     }
     const PositionSnapshot position = host_.EnginePosition();
     // A stop since the refusal means the board wants a fresh look.
-    const bool refusedHere =
-        refused_ && refusedStops_ == stops && SamePosition(position, refusedPosition_);
+    const bool refusedHere = refused_ && refusedStops_ == stops && position == refusedPosition_;
     if (host_.EnginePlaysSide(position.WhiteToMove) && !refusedHere) {
       if (!SearchAndDeliver(position, stops)) return;
     } else {

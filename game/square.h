@@ -105,4 +105,5 @@ struct PositionSnapshot {
   bool WhiteToMove = true;
   CastleSet CastlingAllowed;
   Square EnPassant = None;
+  bool operator==(const PositionSnapshot&) const = default;
 };
