@@ -1,4 +1,4 @@
-# The game program brenvik: the window TForm1 (brenvik_app) over the board control, and the
+# The game program brenvik: the game window (brenvik_app) over the board control, and the
 # desktop services it uses (brenvik_desktop: sound effects through SDL2_mixer, web links).
 include(GNUInstallDirs)
 find_package(PkgConfig REQUIRED)
@@ -28,18 +28,18 @@ add_library(brenvik_app STATIC
   ${CMAKE_CURRENT_LIST_DIR}/widgets.cpp
   ${CMAKE_CURRENT_LIST_DIR}/web_addresses.h
   ${CMAKE_CURRENT_LIST_DIR}/web_addresses.cpp
-  ${CMAKE_CURRENT_LIST_DIR}/chess_prg.h
-  ${CMAKE_CURRENT_LIST_DIR}/chess_prg.cpp
-  ${CMAKE_CURRENT_LIST_DIR}/chess_prg_newgame.cpp
-  ${CMAKE_CURRENT_LIST_DIR}/chess_prg_options.cpp
-  ${CMAKE_CURRENT_LIST_DIR}/chess_prg_reactions.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/game_window.h
+  ${CMAKE_CURRENT_LIST_DIR}/game_window.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/game_window_newgame.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/game_window_options.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/game_window_reactions.cpp
   ${PROJECT_SOURCE_DIR}/assets/window.qrc
 )
 target_link_libraries(brenvik_app PUBLIC brenvik_ui brenvik_desktop Qt6::Widgets)
 set_source_files_properties(${CMAKE_CURRENT_LIST_DIR}/web_addresses.cpp PROPERTIES
   COMPILE_DEFINITIONS "BRENVIK_RULES_URL=\"${BRENVIK_RULES_URL}\";BRENVIK_HOME_URL=\"${BRENVIK_HOME_URL}\"")
 
-add_executable(brenvik ${CMAKE_CURRENT_LIST_DIR}/player.cpp)
+add_executable(brenvik ${CMAKE_CURRENT_LIST_DIR}/main.cpp)
 target_link_libraries(brenvik PRIVATE brenvik_app)
 
 # The program reads its seven wave files by bare name from its working folder: the build puts

@@ -15,7 +15,7 @@
 
 #include <gtest/gtest.h>
 
-#include "app/chess_prg.h"
+#include "app/game_window.h"
 
 // Readable failure messages for the sounds heard.
 inline void PrintTo(const QString& text, std::ostream* out) {
@@ -46,20 +46,21 @@ class WindowTest : public testing::Test {
     auto links = std::make_unique<RecordingLinks>();
     sound_ = sound.get();
     links_ = links.get();
-    form_ = std::make_unique<TForm1>(std::move(sound), std::move(links));
-    form_->ShowCoveringScreen();
-    EXPECT_TRUE(QTest::qWaitForWindowExposed(form_.get()));
+    window_ = std::make_unique<GameWindow>(std::move(sound), std::move(links));
+    window_->ShowCoveringScreen();
+    EXPECT_TRUE(QTest::qWaitForWindowExposed(window_.get()));
   }
 
   // A left click at a point of an element's parent, routed by the window to the topmost
   // element there.
   void ClickAt(QWidget* parent, QPoint at) {
-    QTest::mouseClick(form_->windowHandle(), Qt::LeftButton, {}, parent->mapTo(form_.get(), at));
+    QTest::mouseClick(window_->windowHandle(), Qt::LeftButton, {},
+                      parent->mapTo(window_.get(), at));
   }
   void Click(QWidget* element) { ClickAt(element->parentWidget(), element->geometry().center()); }
 
   // The board shown in the window, with the sounds heard so far forgotten.
-  TChessBrd& Board() { return *form_->ChessBrd1; }
+  TChessBrd& Board() { return *window_->Board; }
   QStringList TakeSounds() { return std::exchange(sound_->played, {}); }
 
   void Play(std::initializer_list<Move> moves) {
@@ -67,11 +68,12 @@ class WindowTest : public testing::Test {
   }
   QStringList ListLines() const {
     QStringList lines;
-    for (int i = 0; i < form_->ListBox1->count(); ++i) lines << form_->ListBox1->item(i)->text();
+    for (int i = 0; i < window_->MoveList->count(); ++i)
+      lines << window_->MoveList->item(i)->text();
     return lines;
   }
 
   RecordingSound* sound_;
   RecordingLinks* links_;
-  std::unique_ptr<TForm1> form_;
+  std::unique_ptr<GameWindow> window_;
 };

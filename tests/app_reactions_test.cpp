@@ -29,48 +29,48 @@ TEST_F(WindowTest, EachKindOfMoveStartsItsSoundsInEventOrder) {
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name);
-    Click(form_->CmdNovoJogo);
-    Click(form_->Cmd2Jogadors);
+    Click(window_->CmdNovoJogo);
+    Click(window_->Cmd2Jogadors);
     for (std::size_t i = 0; i < c.moves.size(); ++i) {
       TakeSounds();
       ASSERT_TRUE(Board().PerformMove(c.moves[i].from, c.moves[i].to)) << i;
     }
     EXPECT_EQ(TakeSounds(), c.sounds);
-    EXPECT_EQ(form_->ListBox1->count(), static_cast<int>(c.moves.size()));
+    EXPECT_EQ(window_->MoveList->count(), static_cast<int>(c.moves.size()));
   }
 }
 
 TEST_F(WindowTest, TheListAlreadyShowsTheMoveWhenItsLaterSoundsStart) {
-  Click(form_->Cmd2Jogadors);
+  Click(window_->Cmd2Jogadors);
   int linesAtCheck = -1;
   const auto check = Board().OnCheck;
   Board().OnCheck = [&](ChessGame* sender, Square from, Square to) {
-    linesAtCheck = form_->ListBox1->count();
+    linesAtCheck = window_->MoveList->count();
     check(sender, from, to);
   };
   Play({{E2, E4}, {F7, F6}, {D1, H5}});
   EXPECT_EQ(linesAtCheck, 3);
-  EXPECT_EQ(form_->ListBox1->currentRow(), -1);
+  EXPECT_EQ(window_->MoveList->currentRow(), -1);
 }
 
 TEST_F(WindowTest, SoundSwitchedOffSilencesTheMovesButNotTheList) {
-  Click(form_->Cmd2Jogadors);
-  Click(form_->CmdSom);
+  Click(window_->Cmd2Jogadors);
+  Click(window_->CmdSom);
   TakeSounds();
   Play({{F2, F3}, {E7, E5}, {G2, G4}, {D8, H4}});
   EXPECT_TRUE(sound_->played.isEmpty());
-  EXPECT_EQ(form_->ListBox1->count(), 4);
+  EXPECT_EQ(window_->MoveList->count(), 4);
 }
 
 TEST_F(WindowTest, ClickingALineShowsThePositionRightAfterThatMove) {
-  Click(form_->Cmd2Jogadors);
+  Click(window_->Cmd2Jogadors);
   Play({{E2, E4}, {E7, E5}, {G1, F3}});
   const QStringList lines = ListLines();
   ASSERT_EQ(lines.size(), 3);
   EXPECT_TRUE(lines[0].startsWith("1. E2-E4")) << lines[0].toStdString();
   TakeSounds();
   // The panel and its shield do not cover the list.
-  Click(form_->CmdNovoJogo);
+  Click(window_->CmdNovoJogo);
   TakeSounds();
 
   const struct {
@@ -83,7 +83,7 @@ TEST_F(WindowTest, ClickingALineShowsThePositionRightAfterThatMove) {
       {1, 2, true, 'P', 'p', ' '},   // Black's first move: move 2, White to move
       {2, 2, false, 'P', 'p', 'N'},
   };
-  QListWidget* list = form_->ListBox1;
+  QListWidget* list = window_->MoveList;
   for (const auto& c : cases) {
     SCOPED_TRACE(c.row);
     ClickAt(list->viewport(), list->visualItemRect(list->item(c.row)).center());
@@ -99,21 +99,21 @@ TEST_F(WindowTest, ClickingALineShowsThePositionRightAfterThatMove) {
 }
 
 TEST_F(WindowTest, BackAndNextStepThroughTheRecord) {
-  Click(form_->Cmd2Jogadors);
+  Click(window_->Cmd2Jogadors);
   Play({{E2, E4}, {E7, E5}});
-  form_->ListBox1->setCurrentRow(1);  // the last move: the position stays
+  window_->MoveList->setCurrentRow(1);  // the last move: the position stays
   TakeSounds();
 
-  Click(form_->Image4);
+  Click(window_->Image4);
   EXPECT_EQ(Board().Board()[E5], ' ');
   EXPECT_FALSE(Board().WhiteToMove());
-  EXPECT_EQ(form_->ListBox1->count(), 2) << "stepping back keeps the record";
-  EXPECT_EQ(form_->ListBox1->currentRow(), -1) << "the refresh leaves no line selected";
-  Click(form_->Image7);
+  EXPECT_EQ(window_->MoveList->count(), 2) << "stepping back keeps the record";
+  EXPECT_EQ(window_->MoveList->currentRow(), -1) << "the refresh leaves no line selected";
+  Click(window_->Image7);
   EXPECT_EQ(Board().Board()[E5], 'p');
-  Click(form_->Image7);  // already at the end: nothing moves, the click is still heard
+  Click(window_->Image7);  // already at the end: nothing moves, the click is still heard
   EXPECT_EQ(Board().Board()[E5], 'p');
-  Click(form_->Image6);  // PLAY with nobody played by the computer: only the click
+  Click(window_->Image6);  // PLAY with nobody played by the computer: only the click
   EXPECT_TRUE(Board().WhiteToMove());
   EXPECT_EQ(TakeSounds(), (QStringList{"bip.wav", "bip.wav", "bip.wav", "bip.wav"}));
 }

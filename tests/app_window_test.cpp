@@ -21,22 +21,22 @@ TEST(CentringRuleTest, PanelSitsCentredAndOnePixelHigh) {
 
 TEST_F(WindowTest, StartsWithTheNewGamePanelOpenOverTheConfiguredBoard) {
   const QScreen* screen = QGuiApplication::primaryScreen();
-  EXPECT_EQ(form_->geometry(), screen->geometry());
-  EXPECT_EQ(form_->PainelCenter->pos(), CentredPanelOrigin(screen->geometry().size()));
-  EXPECT_EQ(form_->windowTitle(), "Brenvik");
+  EXPECT_EQ(window_->geometry(), screen->geometry());
+  EXPECT_EQ(window_->CentralPanel->pos(), CentredPanelOrigin(screen->geometry().size()));
+  EXPECT_EQ(window_->windowTitle(), "Brenvik");
 
-  EXPECT_TRUE(form_->Panel1->isVisible());
-  EXPECT_TRUE(form_->Mask->isVisible());
-  EXPECT_FALSE(form_->ls->isVisible());
-  EXPECT_FALSE(form_->sb->isVisible());
-  EXPECT_FALSE(form_->hvh->isVisible());
-  EXPECT_TRUE(form_->vm->isVisible());
-  EXPECT_EQ(form_->vm->pos(), QPoint(74, 261));
-  EXPECT_EQ(form_->PicV->pos(), QPoint(208, 100));
-  EXPECT_EQ(form_->PendingLevel(), TLevel::Normal);
-  EXPECT_TRUE(form_->ChkSound());
-  EXPECT_EQ(form_->ListBox1->count(), 0);
-  EXPECT_EQ(form_->Brd->pixmap().cacheKey(), form_->Brd2.cacheKey());
+  EXPECT_TRUE(window_->NewGamePanel->isVisible());
+  EXPECT_TRUE(window_->ClickShield->isVisible());
+  EXPECT_FALSE(window_->ls->isVisible());
+  EXPECT_FALSE(window_->sb->isVisible());
+  EXPECT_FALSE(window_->hvh->isVisible());
+  EXPECT_TRUE(window_->vm->isVisible());
+  EXPECT_EQ(window_->vm->pos(), QPoint(74, 261));
+  EXPECT_EQ(window_->PicV->pos(), QPoint(208, 100));
+  EXPECT_EQ(window_->PendingLevel(), TLevel::Normal);
+  EXPECT_TRUE(window_->ChkSound());
+  EXPECT_EQ(window_->MoveList->count(), 0);
+  EXPECT_EQ(window_->Brd->pixmap().cacheKey(), window_->Brd2.cacheKey());
 
   TChessBrd& board = Board();
   EXPECT_EQ(board.geometry(), QRect(185, 53, 432, 432));
@@ -64,88 +64,88 @@ TEST_F(WindowTest, StartsWithTheNewGamePanelOpenOverTheConfiguredBoard) {
 
 TEST_F(WindowTest, TheShieldTakesEveryClickWhileTheNewGamePanelIsOpen) {
   TActiveArea* const central[] = {
-      form_->Image1,   form_->CmdNovoJogo, form_->CmdVirarT, form_->CmdSom,
-      form_->CmdBorda, form_->CmdRegras,   form_->CmdSite,   form_->CmdSuporte,
-      form_->Image4,   form_->Image6,      form_->Image7,
+      window_->Image1,   window_->CmdNovoJogo, window_->CmdVirarT, window_->CmdSom,
+      window_->CmdBorda, window_->CmdRegras,   window_->CmdSite,   window_->CmdSuporte,
+      window_->Image4,   window_->Image6,      window_->Image7,
   };
   for (TActiveArea* area : central) Click(area);
-  ClickAt(form_->PainelCenter, form_->ChessBrd1->geometry().topLeft() + QPoint(10, 10));
+  ClickAt(window_->CentralPanel, window_->Board->geometry().topLeft() + QPoint(10, 10));
   EXPECT_TRUE(sound_->played.isEmpty()) << sound_->played.join(' ').toStdString();
   EXPECT_TRUE(links_->opened.empty());
-  EXPECT_TRUE(form_->isVisible()) << "EXIT went through the shield";
+  EXPECT_TRUE(window_->isVisible()) << "EXIT went through the shield";
 
   // The panel above the shield reacts; closing it lifts the shield.
-  Click(form_->CmdCancelar);
+  Click(window_->CmdCancelar);
   EXPECT_EQ(TakeSounds(), QStringList{"abre.wav"});
-  EXPECT_FALSE(form_->Panel1->isVisible());
-  EXPECT_FALSE(form_->Mask->isVisible());
-  Click(form_->CmdVirarT);
+  EXPECT_FALSE(window_->NewGamePanel->isVisible());
+  EXPECT_FALSE(window_->ClickShield->isVisible());
+  Click(window_->CmdVirarT);
   EXPECT_EQ(TakeSounds(), QStringList{"bip.wav"});
   EXPECT_TRUE(Board().WhiteOnTop());
 }
 
 TEST_F(WindowTest, RotateBoardTurnsBoardAndFrameTogether) {
-  Click(form_->CmdCancelar);
+  Click(window_->CmdCancelar);
   TakeSounds();
-  Click(form_->CmdVirarT);
+  Click(window_->CmdVirarT);
   EXPECT_TRUE(Board().WhiteOnTop());
-  EXPECT_EQ(form_->Brd->pixmap().cacheKey(), form_->Brd1.cacheKey());
-  Click(form_->CmdVirarT);
+  EXPECT_EQ(window_->Brd->pixmap().cacheKey(), window_->Brd1.cacheKey());
+  Click(window_->CmdVirarT);
   EXPECT_FALSE(Board().WhiteOnTop());
-  EXPECT_EQ(form_->Brd->pixmap().cacheKey(), form_->Brd2.cacheKey());
+  EXPECT_EQ(window_->Brd->pixmap().cacheKey(), window_->Brd2.cacheKey());
   EXPECT_EQ(TakeSounds(), (QStringList{"bip.wav", "bip.wav"}));
 }
 
 TEST_F(WindowTest, BoardLinesSwitchShowsTheOtherWording) {
-  Click(form_->CmdCancelar);
-  Click(form_->CmdBorda);
+  Click(window_->CmdCancelar);
+  Click(window_->CmdBorda);
   EXPECT_FALSE(Board().BoardLines());
-  EXPECT_TRUE(form_->sb->isVisible());
+  EXPECT_TRUE(window_->sb->isVisible());
   // The area over the entry still takes the click where sb now lies.
-  ClickAt(form_->PainelCenter, form_->sb->geometry().center());
+  ClickAt(window_->CentralPanel, window_->sb->geometry().center());
   EXPECT_TRUE(Board().BoardLines());
-  EXPECT_FALSE(form_->sb->isVisible());
+  EXPECT_FALSE(window_->sb->isVisible());
 
   // Lines hidden before a new game stay hidden in it.
-  Click(form_->CmdBorda);
-  Click(form_->CmdNovoJogo);
-  Click(form_->CmdBrancas);
+  Click(window_->CmdBorda);
+  Click(window_->CmdNovoJogo);
+  Click(window_->CmdBrancas);
   EXPECT_FALSE(Board().BoardLines());
-  EXPECT_TRUE(form_->sb->isVisible());
+  EXPECT_TRUE(window_->sb->isVisible());
 }
 
 TEST_F(WindowTest, SoundSwitchClicksOnlyWhileTheSoundIsOn) {
-  Click(form_->CmdCancelar);
+  Click(window_->CmdCancelar);
   TakeSounds();
-  Click(form_->CmdSom);
-  EXPECT_FALSE(form_->ChkSound());
-  EXPECT_TRUE(form_->ls->isVisible());
+  Click(window_->CmdSom);
+  EXPECT_FALSE(window_->ChkSound());
+  EXPECT_TRUE(window_->ls->isVisible());
   EXPECT_EQ(TakeSounds(), QStringList{"bip.wav"}) << "switching off is heard";
 
   // Switched off, every handler still acts, silently.
-  Click(form_->CmdVirarT);
-  Click(form_->CmdRegras);
-  Click(form_->CmdNovoJogo);
-  Click(form_->CmdFacil);
-  Click(form_->CmdPretas);
+  Click(window_->CmdVirarT);
+  Click(window_->CmdRegras);
+  Click(window_->CmdNovoJogo);
+  Click(window_->CmdFacil);
+  Click(window_->CmdPretas);
   EXPECT_TRUE(Board().WhiteOnTop());
   EXPECT_EQ(links_->opened.size(), 1u);
   EXPECT_EQ(Board().SearchDepth(), 2);
   // The computer, White, moves silently too; its move must be in before the sound comes back on.
-  EXPECT_TRUE(QTest::qWaitFor([&] { return form_->ListBox1->count() == 1; }, 30000));
+  EXPECT_TRUE(QTest::qWaitFor([&] { return window_->MoveList->count() == 1; }, 30000));
 
-  Click(form_->CmdSom);
-  EXPECT_TRUE(form_->ChkSound());
-  EXPECT_FALSE(form_->ls->isVisible());
+  Click(window_->CmdSom);
+  EXPECT_TRUE(window_->ChkSound());
+  EXPECT_FALSE(window_->ls->isVisible());
   EXPECT_TRUE(sound_->played.isEmpty()) << sound_->played.join(' ').toStdString();
 }
 
 TEST_F(WindowTest, HelpEntriesOpenTheirAddressesAfterTheClick) {
-  Click(form_->CmdCancelar);
+  Click(window_->CmdCancelar);
   TakeSounds();
-  Click(form_->CmdRegras);
-  Click(form_->CmdSite);
-  Click(form_->CmdSuporte);
+  Click(window_->CmdRegras);
+  Click(window_->CmdSite);
+  Click(window_->CmdSuporte);
   EXPECT_EQ(TakeSounds(), (QStringList{"bip.wav", "bip.wav", "bip.wav"}));
   ASSERT_EQ(links_->opened.size(), 3u);
   EXPECT_EQ(links_->opened[0], RulesAddress());
@@ -156,7 +156,7 @@ TEST_F(WindowTest, HelpEntriesOpenTheirAddressesAfterTheClick) {
 }
 
 TEST_F(WindowTest, ExitClosesTheWindow) {
-  Click(form_->CmdCancelar);
-  Click(form_->Image1);
-  EXPECT_FALSE(form_->isVisible());
+  Click(window_->CmdCancelar);
+  Click(window_->Image1);
+  EXPECT_FALSE(window_->isVisible());
 }

@@ -1,66 +1,66 @@
 // The reactions to the board's events, the move list with BACK, PLAY and NEXT, and the web links.
 // Each handler plays its sound first, then acts.
-#include "app/chess_prg.h"
+#include "app/game_window.h"
 
 #include "app/web_addresses.h"
 
-void TForm1::ChessBrd1LegalMove() {
+void GameWindow::BoardLegalMove() {
   PlaySound("Place.wav");
-  UpdateListBox();
+  UpdateMoveList();
 }
 
-void TForm1::ChessBrd1Capture() {
+void GameWindow::BoardCapture() {
   PlaySound("Capture.wav");
 }
 
-void TForm1::ChessBrd1Check() {
+void GameWindow::BoardCheck() {
   PlaySound("Check.wav");
 }
 
-void TForm1::ChessBrd1Mate() {
+void GameWindow::BoardMate() {
   PlaySound("Mate.wav");
 }
 
-void TForm1::ChessBrd1Draw() {
+void GameWindow::BoardDraw() {
   PlaySound("Draw.wav");
 }
 
-void TForm1::Image4Click() {
+void GameWindow::Image4Click() {
   PlaySound("bip.wav");
-  ChessBrd1->StepBack();
-  UpdateListBox();
+  Board->StepBack();
+  UpdateMoveList();
 }
 
-void TForm1::Image6Click() {
+void GameWindow::Image6Click() {
   PlaySound("bip.wav");
-  ChessBrd1->StartThinking();
+  Board->StartThinking();
 }
 
-void TForm1::Image7Click() {
+void GameWindow::Image7Click() {
   PlaySound("bip.wav");
-  ChessBrd1->StepForward();
-  UpdateListBox();
+  Board->StepForward();
+  UpdateMoveList();
 }
 
-void TForm1::ListBox1Click(int row) {
+void GameWindow::MoveListClick(int row) {
   if (row < 0) return;  // the list was emptied, nothing was chosen
   // Line i is half-move k = i + 1 (every game starts with White to move): the board shows the
   // position right after it, which is move k div 2 + 1 with White to move when k is even.
   const int k = row + 1;
-  ChessBrd1->GotoMove(k / 2 + 1, k % 2 == 0);
+  Board->GotoMove(k / 2 + 1, k % 2 == 0);
 }
 
-void TForm1::CmdRegrasClick() {
+void GameWindow::CmdRegrasClick() {
   PlaySound("bip.wav");
   links_->Open(RulesAddress());
 }
 
-void TForm1::CmdSiteClick() {
+void GameWindow::CmdSiteClick() {
   PlaySound("bip.wav");
   links_->Open(HomeAddress());
 }
 
-void TForm1::CmdSuporteClick() {
+void GameWindow::CmdSuporteClick() {
   PlaySound("bip.wav");
   links_->Open(HomeAddress());
 }

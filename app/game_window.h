@@ -1,14 +1,14 @@
-// TForm1: the game's only window. It is borderless and covers the screen; in its middle the
-// 800 x 600 central panel PainelCenter holds the background picture, the board frame, the board
-// ChessBrd1, the move list, the indicator pictures, the transparent active areas over the
-// painted menu entries, the click shield Mask and the new-game panel Panel1.
+// GameWindow: the game's only window. It is borderless and covers the screen; in its middle the
+// 800 x 600 central panel holds the background picture, the board frame, the board, the move
+// list, the indicator pictures, the transparent active areas over the painted menu entries, the
+// click shield and the new-game panel.
 //
 // Contract:
 // - Create it on the user-interface thread of a running QApplication. It owns every element
 //   (as Qt children), the board and so the engine, and the sound and link seams it is given.
-// - The elements are public fields, each at its rectangle in the central panel (or Panel1),
-//   stacked in the order they are declared, later over earlier. Mask takes every click in its
-//   rectangle while shown; ListBox1 and Panel1 lie above it.
+// - The elements are public fields, each at its rectangle in the central panel (or the new-game
+//   panel), stacked in the order they are declared, later over earlier. ClickShield takes every
+//   click in its rectangle while shown; MoveList and NewGamePanel lie above it.
 // - Every sound goes through the sound rule (PlaySound): nothing while ChkSound is off.
 // - The window sets only the board's published properties and calls its public operations; the
 //   engine runs inside the board.
@@ -28,22 +28,22 @@
 #include "platform/sound.h"
 #include "platform/web_link.h"
 
-class TForm1 final : public QWidget {
+class GameWindow final : public QWidget {
  public:
   // Null seams are replaced by the real ones: SDL sound and the desktop's link handler.
-  explicit TForm1(std::unique_ptr<TSoundPlayer> sound = nullptr,
-                  std::unique_ptr<TLinkOpener> links = nullptr);
-  ~TForm1() override;
+  explicit GameWindow(std::unique_ptr<TSoundPlayer> sound = nullptr,
+                      std::unique_ptr<TLinkOpener> links = nullptr);
+  ~GameWindow() override;
 
   // Makes the window cover the whole screen, with or without a window manager.
   void ShowCoveringScreen();
 
   // --- Elements of the central panel, bottom to top -------------------------------------------
-  QWidget* PainelCenter;
+  QWidget* CentralPanel;
   QLabel* Image8;
   QLabel* ls;
   QLabel* Brd;
-  TChessBrd* ChessBrd1;
+  TChessBrd* Board;
   TActiveArea* Image1;
   TActiveArea* CmdNovoJogo;
   TActiveArea* CmdVirarT;
@@ -58,9 +58,9 @@ class TForm1 final : public QWidget {
   TActiveArea* Image4;
   TActiveArea* Image6;
   TActiveArea* Image7;
-  TActiveArea* Mask;
-  QListWidget* ListBox1;
-  QWidget* Panel1;
+  TActiveArea* ClickShield;
+  QListWidget* MoveList;
+  QWidget* NewGamePanel;
   // --- Elements of the new-game panel, bottom to top ------------------------------------------
   QLabel* Image9;
   QLabel* PicV;
@@ -82,8 +82,6 @@ class TForm1 final : public QWidget {
   TLevel PendingLevel() const { return pendingLevel_; }
 
   // --- Handlers -----------------------------------------------------------------------------
-  void FormCreate();
-  void FormActivate();
   void Image1Click();
   // New game and playing strength.
   void CmdNovoJogoClick();
@@ -101,15 +99,15 @@ class TForm1 final : public QWidget {
   void CmdBordaClick();
   void CmdSomClick();
   // Reactions to the board, the move list and its commands, the web links.
-  void ChessBrd1LegalMove();
-  void ChessBrd1Capture();
-  void ChessBrd1Check();
-  void ChessBrd1Mate();
-  void ChessBrd1Draw();
+  void BoardLegalMove();
+  void BoardCapture();
+  void BoardCheck();
+  void BoardMate();
+  void BoardDraw();
   void Image4Click();
   void Image6Click();
   void Image7Click();
-  void ListBox1Click(int row);
+  void MoveListClick(int row);
   void CmdRegrasClick();
   void CmdSiteClick();
   void CmdSuporteClick();
@@ -120,13 +118,15 @@ class TForm1 final : public QWidget {
   // The orientation rule: the board's WhiteOnTop and the frame picture that matches it.
   void SetOrientation(bool whiteOnTop);
   // The move list from the board's GetMoveList, replacing every earlier line; none selected.
-  void UpdateListBox();
+  void UpdateMoveList();
 
  protected:
   bool event(QEvent* event) override;
 
  private:
   void CreateCentralPanel();
+  void PlaceCentralPanel();
+  void WindowActivated();
   void CreateNewGamePanel();
   void ConfigureBoard();
   void ConnectBoardEvents();

@@ -1,19 +1,19 @@
 // The board and sound options: ROTATE BOARD, HIDE / SHOW BOARDLINES, SOUND ON / OFF.
-#include "app/chess_prg.h"
+#include "app/game_window.h"
 
-void TForm1::CmdVirarTClick() {
+void GameWindow::CmdVirarTClick() {
   PlaySound("bip.wav");
-  SetOrientation(!ChessBrd1->WhiteOnTop());
+  SetOrientation(!Board->WhiteOnTop());
 }
 
-void TForm1::CmdBordaClick() {
+void GameWindow::CmdBordaClick() {
   PlaySound("bip.wav");
-  const bool linesOn = !ChessBrd1->BoardLines();
-  ChessBrd1->SetBoardLines(linesOn);
+  const bool linesOn = !Board->BoardLines();
+  Board->SetBoardLines(linesOn);
   sb->setVisible(!linesOn);
 }
 
-void TForm1::CmdSomClick() {
+void GameWindow::CmdSomClick() {
   // Played before the switch changes: heard when switching off, silent when switching on.
   PlaySound("bip.wav");
   chkSound_ = !chkSound_;
