@@ -103,7 +103,10 @@ PositionSnapshot ChessGame::Snapshot() const {
   return pos_;
 }
 
+// GameOver is cleared first: a host's StopThinking may leave its engine running while the flag is
+// set, and the finished game must not keep the engine going into the new one.
 void ChessGame::InitGame() {
+  gameOver_ = false;
   StopThinking();
   ResetToStart();
 }

@@ -65,8 +65,9 @@ class ChessGame {
   // The position the engine searches, copied under the position lock.
   PositionSnapshot Snapshot() const;
 
-  // Starting position, White to move, move 1, all rights, record reset to that one position.
-  // No event, no repaint.
+  // Clears GameOver, then stops the engine (StopThinking), then resets: starting position, White
+  // to move, move 1, all rights, record reset to that one position. No event, no repaint;
+  // PromotionPiece is kept.
   void InitGame();
   // InitGame, then a full repaint.
   void NewGame();
@@ -74,7 +75,7 @@ class ChessGame {
   char PromotionPiece() const { return promotionPiece_; }
   void SetPromotionPiece(char piece) { promotionPiece_ = piece; }
   // Set just before OnMate or OnDraw fires (only when that event is assigned); cleared by the
-  // next PerformMove.
+  // next PerformMove and by InitGame / NewGame.
   bool GameOver() const { return gameOver_; }
   // Set by every StopThinking, cleared by UserMove.
   bool Halted() const { return halted_; }

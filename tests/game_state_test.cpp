@@ -120,7 +120,7 @@ TEST(GameStateTest, IgnoredAndPlainSetters) {
   EXPECT_TRUE(game.Record().RecordEndWhite) << "the record is not touched";
 }
 
-TEST(GameStateTest, InitGameResetsStateButNotFlags) {
+TEST(GameStateTest, InitGameResetsStateButNotThePromotionPiece) {
   RecordingGame game;
   game.promoteTo = 'n';
   game.SetUp(BoardText({"....k...", ".P......", "........", "........", "........", "........",
@@ -149,6 +149,28 @@ TEST(GameStateTest, InitGameResetsStateButNotFlags) {
   game.log.clear();
   game.NewGame();
   EXPECT_EQ(game.log, (std::vector<std::string>{"StopThinking", "Paint"}));
+}
+
+// A host's StopThinking may skip waiting for its engine while GameOver is set; InitGame must not
+// leave that flag from the finished game when it stops the engine for the new one.
+TEST(GameStateTest, InitGameClearsGameOverBeforeStoppingTheEngine) {
+  struct Game : RecordingGame {
+    void StopThinking() override {
+      RecordingGame::StopThinking();
+      overWhenStopped.push_back(GameOver());
+    }
+    std::vector<bool> overWhenStopped;
+  };
+  for (const bool viaNewGame : {false, true}) {
+    Game game;
+    ASSERT_TRUE(Play(game, {{F2, F3}, {E7, E5}, {G2, G4}, {D8, H4}}));
+    ASSERT_TRUE(game.GameOver());
+    game.overWhenStopped.clear();
+    viaNewGame ? game.NewGame() : game.InitGame();
+    EXPECT_EQ(game.overWhenStopped, std::vector<bool>{false})
+        << (viaNewGame ? "NewGame" : "InitGame");
+    EXPECT_FALSE(game.GameOver());
+  }
 }
 
 TEST(GameStateTest, SnapshotCopiesTheSearchedFields) {
