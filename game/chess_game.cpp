@@ -143,6 +143,15 @@ bool ChessGame::IsLegalMove(Square oldSq, Square newSq) const {
   return IsLegalByRules(pos_, oldSq, newSq) && !IsThreefoldRepetition();
 }
 
+GameOutcome ChessGame::Outcome() const {
+  if (!HasLegalMoveByRules(pos_)) {
+    if (!InCheck(pos_)) return GameOutcome::Stalemate;
+    return pos_.WhiteToMove ? GameOutcome::BlackMates : GameOutcome::WhiteMates;
+  }
+  if (IsThreefoldRepetition()) return GameOutcome::Threefold;
+  return GameOutcome::Ongoing;
+}
+
 bool ChessGame::HasLegalMove() const {
   return !IsThreefoldRepetition() && HasLegalMoveByRules(pos_);
 }

@@ -22,6 +22,7 @@
 #include <string_view>
 #include <vector>
 
+#include "game/outcome.h"
 #include "game/record.h"
 #include "game/square.h"
 
@@ -86,6 +87,9 @@ class ChessGame {
   bool IsLegalMove(Square oldSq, Square newSq) const;
   bool HasLegalMove() const;
   bool IsThreefoldRepetition() const;
+  // How the game stands at the shown position, judged from it and the record before it (so a jump
+  // in the record changes the answer). See game/outcome.h for the order when several rules hold.
+  GameOutcome Outcome() const;
 
   // --- Playing moves -------------------------------------------------------------------------
   // Plays a legal move with all its effects and events; false (and no change but GameOver

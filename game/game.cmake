@@ -5,6 +5,7 @@ add_library(brenvik_game STATIC
   ${CMAKE_CURRENT_LIST_DIR}/square.cpp
   ${CMAKE_CURRENT_LIST_DIR}/rules.h
   ${CMAKE_CURRENT_LIST_DIR}/rules.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/outcome.h
   ${CMAKE_CURRENT_LIST_DIR}/record.h
   ${CMAKE_CURRENT_LIST_DIR}/record.cpp
   ${CMAKE_CURRENT_LIST_DIR}/chess_game.h

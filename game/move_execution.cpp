@@ -158,9 +158,11 @@ bool ChessGame::PerformMove(Square oldSq, Square newSq) {
     }
   }
 
+  // Mate and stalemate are judged by the rules of movement alone; the draw rules end the game
+  // only after them, so a check into a drawn position is never taken for mate.
   const bool check =
       WhiteKingAttacked(pos_.Board, newSq, newSq) || BlackKingAttacked(pos_.Board, newSq, newSq);
-  const bool canMove = HasLegalMove();
+  const bool canMove = HasLegalMoveByRules(pos_);
   bool draw = false;
   if (check) {
     if (OnCheck) OnCheck(this, oldSq, newSq);

@@ -221,3 +221,7 @@ bool HasLegalMoveByRules(const PositionSnapshot& pos) {
   }
   return false;
 }
+
+bool InCheck(const PositionSnapshot& pos) {
+  return pos.WhiteToMove ? KingAttacked(pos.Board, 'K', true) : KingAttacked(pos.Board, 'k', false);
+}

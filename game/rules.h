@@ -39,3 +39,7 @@ bool IsLegalByRules(const PositionSnapshot& pos, Square o, Square t);
 
 // Whether the side to move has at least one move that IsLegalByRules accepts.
 bool HasLegalMoveByRules(const PositionSnapshot& pos);
+
+// Whether the king of the side to move is attacked (by the king tests above, so a board without a
+// Black king has Black in check, one without a White king never White).
+bool InCheck(const PositionSnapshot& pos);

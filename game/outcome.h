@@ -1,0 +1,16 @@
+// How a game stands: still going, or ended, and how.
+//
+// Contract: mate and stalemate are judged by the rules of movement alone; the draw rules (dead
+// position, threefold repetition, fifty moves) end the game only when the side to move could still
+// move. When several draw rules hold at once, the first in the order below is the answer.
+#pragma once
+
+enum class GameOutcome {
+  Ongoing,
+  WhiteMates,    // Black to move, in check, with no move
+  BlackMates,    // White to move, in check, with no move
+  Stalemate,     // the side to move is not in check and has no move
+  DeadPosition,  // no sequence of moves can end in mate (IsDeadPosition)
+  Threefold,     // the position stands for the third time (RepetitionKey)
+  FiftyMoves,    // fifty moves of each side without a pawn move or a capture
+};
