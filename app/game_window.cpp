@@ -59,20 +59,20 @@ void GameWindow::CreateCentralPanel() {
   Brd = NewPicture(CentralPanel, {144, 14, 517, 516}, QString());
   Brd->setPixmap(Brd2);
   Board = new TChessBrd(CentralPanel);
-  Image1 = new TActiveArea(CentralPanel, {106, 171, 37, 14});
-  CmdNovoJogo = new TActiveArea(CentralPanel, {70, 155, 73, 15});
-  CmdVirarT = new TActiveArea(CentralPanel, {54, 345, 91, 15});
-  CmdSom = new TActiveArea(CentralPanel, {71, 376, 74, 14});
+  ExitArea = new TActiveArea(CentralPanel, {106, 171, 37, 14});
+  NewGameArea = new TActiveArea(CentralPanel, {70, 155, 73, 15});
+  RotateBoardArea = new TActiveArea(CentralPanel, {54, 345, 91, 15});
+  SoundArea = new TActiveArea(CentralPanel, {71, 376, 74, 14});
   vm = NewPicture(CentralPanel, {74, 261, 15, 9}, ":/window/vm.png");
   sb = NewPicture(CentralPanel, {30, 361, 129, 13}, ":/window/sb.png");
-  CmdBorda = new TActiveArea(CentralPanel, {25, 360, 134, 15});
+  BoardLinesArea = new TActiveArea(CentralPanel, {25, 360, 134, 15});
   hvh = NewPicture(CentralPanel, {0, 59, 149, 49}, ":/window/hvh.png");
-  CmdRegras = new TActiveArea(CentralPanel, {92, 433, 52, 14});
-  CmdSite = new TActiveArea(CentralPanel, {34, 448, 110, 14});
-  CmdSuporte = new TActiveArea(CentralPanel, {42, 463, 102, 14});
-  Image4 = new TActiveArea(CentralPanel, {663, 515, 43, 15});
-  Image6 = new TActiveArea(CentralPanel, {714, 515, 30, 15});
-  Image7 = new TActiveArea(CentralPanel, {751, 515, 45, 15});
+  RulesArea = new TActiveArea(CentralPanel, {92, 433, 52, 14});
+  WebSiteArea = new TActiveArea(CentralPanel, {34, 448, 110, 14});
+  SupportArea = new TActiveArea(CentralPanel, {42, 463, 102, 14});
+  BackArea = new TActiveArea(CentralPanel, {663, 515, 43, 15});
+  PlayArea = new TActiveArea(CentralPanel, {714, 515, 30, 15});
+  NextArea = new TActiveArea(CentralPanel, {751, 515, 45, 15});
   ClickShield = new TActiveArea(CentralPanel, {4, 3, 793, 594});
 
   MoveList = new QListWidget(CentralPanel);
@@ -139,26 +139,25 @@ void GameWindow::ConnectCommands() {
   const auto on = [this](TActiveArea* area, void (GameWindow::*handler)()) {
     connect(area, &TActiveArea::clicked, this, handler);
   };
-  on(Image1, &GameWindow::Image1Click);
-  on(CmdNovoJogo, &GameWindow::CmdNovoJogoClick);
-  on(CmdVirarT, &GameWindow::CmdVirarTClick);
-  on(CmdSom, &GameWindow::CmdSomClick);
-  on(CmdBorda, &GameWindow::CmdBordaClick);
-  on(CmdRegras, &GameWindow::CmdRegrasClick);
-  on(CmdSite, &GameWindow::CmdSiteClick);
-  on(CmdSuporte, &GameWindow::CmdSuporteClick);
-  on(Image4, &GameWindow::Image4Click);
-  on(Image6, &GameWindow::Image6Click);
-  on(Image7, &GameWindow::Image7Click);
-  on(CmdBrancas, &GameWindow::CmdBrancasClick);
-  on(CmdPretas, &GameWindow::CmdPretasClick);
-  on(Cmd2Jogadors, &GameWindow::Cmd2JogadorsClick);
-  on(CmdCancelar, &GameWindow::CmdCancelarClick);
-  on(CmdNovato, &GameWindow::CmdNovatoClick);
-  on(CmdFacil, &GameWindow::CmdFacilClick);
-  on(CmdMedio, &GameWindow::CmdMedioClick);
-  on(CmdDificil, &GameWindow::CmdDificilClick);
-  on(CmdExperiente, &GameWindow::CmdExperienteClick);
+  on(ExitArea, &GameWindow::ExitClick);
+  on(NewGameArea, &GameWindow::NewGameClick);
+  on(RotateBoardArea, &GameWindow::RotateBoardClick);
+  on(SoundArea, &GameWindow::SoundClick);
+  on(BoardLinesArea, &GameWindow::BoardLinesClick);
+  on(RulesArea, &GameWindow::RulesClick);
+  on(WebSiteArea, &GameWindow::WebSiteClick);
+  on(SupportArea, &GameWindow::SupportClick);
+  on(BackArea, &GameWindow::BackClick);
+  on(PlayArea, &GameWindow::PlayClick);
+  on(NextArea, &GameWindow::NextClick);
+  on(PlayWhiteArea, &GameWindow::PlayWhiteClick);
+  on(PlayBlackArea, &GameWindow::PlayBlackClick);
+  on(TwoPlayersArea, &GameWindow::TwoPlayersClick);
+  on(CancelArea, &GameWindow::CancelClick);
+  for (std::size_t i = 0; i < LevelAreas.size(); ++i) {
+    const auto level = static_cast<TLevel>(i);
+    connect(LevelAreas[i], &TActiveArea::clicked, this, [this, level] { LevelClick(level); });
+  }
   // ClickShield has no handler: it only takes the clicks.
   connect(MoveList, &QListWidget::currentRowChanged, this, &GameWindow::MoveListClick);
 }
@@ -184,12 +183,12 @@ void GameWindow::WindowActivated() {
   repaint();
 }
 
-void GameWindow::Image1Click() {
+void GameWindow::ExitClick() {
   close();
 }
 
 void GameWindow::PlaySound(const char* fileName) {
-  if (chkSound_) sound_->Play(QString::fromLatin1(fileName));
+  if (soundOn_) sound_->Play(QString::fromLatin1(fileName));
 }
 
 void GameWindow::SetOrientation(bool whiteOnTop) {

@@ -9,12 +9,13 @@
 // - The elements are public fields, each at its rectangle in the central panel (or the new-game
 //   panel), stacked in the order they are declared, later over earlier. ClickShield takes every
 //   click in its rectangle while shown; MoveList and NewGamePanel lie above it.
-// - Every sound goes through the sound rule (PlaySound): nothing while ChkSound is off.
+// - Every sound goes through the sound rule (PlaySound): nothing while SoundOn() is false.
 // - The window sets only the board's published properties and calls its public operations; the
 //   engine runs inside the board.
 // - Sounds are handed over by bare file name; the player resolves them in the working folder.
 #pragma once
 
+#include <array>
 #include <memory>
 
 #include <QLabel>
@@ -44,73 +45,66 @@ class GameWindow final : public QWidget {
   QLabel* ls;
   QLabel* Brd;
   TChessBrd* Board;
-  TActiveArea* Image1;
-  TActiveArea* CmdNovoJogo;
-  TActiveArea* CmdVirarT;
-  TActiveArea* CmdSom;
+  TActiveArea* ExitArea;
+  TActiveArea* NewGameArea;
+  TActiveArea* RotateBoardArea;
+  TActiveArea* SoundArea;
   QLabel* vm;
   QLabel* sb;
-  TActiveArea* CmdBorda;
+  TActiveArea* BoardLinesArea;
   QLabel* hvh;
-  TActiveArea* CmdRegras;
-  TActiveArea* CmdSite;
-  TActiveArea* CmdSuporte;
-  TActiveArea* Image4;
-  TActiveArea* Image6;
-  TActiveArea* Image7;
+  TActiveArea* RulesArea;
+  TActiveArea* WebSiteArea;
+  TActiveArea* SupportArea;
+  TActiveArea* BackArea;
+  TActiveArea* PlayArea;
+  TActiveArea* NextArea;
   TActiveArea* ClickShield;
   QListWidget* MoveList;
   QWidget* NewGamePanel;
   // --- Elements of the new-game panel, bottom to top ------------------------------------------
   QLabel* Image9;
   QLabel* PicV;
-  TActiveArea* CmdBrancas;
-  TActiveArea* CmdPretas;
-  TActiveArea* Cmd2Jogadors;
-  TActiveArea* CmdCancelar;
-  TActiveArea* CmdNovato;
-  TActiveArea* CmdFacil;
-  TActiveArea* CmdMedio;
-  TActiveArea* CmdDificil;
-  TActiveArea* CmdExperiente;
+  TActiveArea* PlayWhiteArea;
+  TActiveArea* PlayBlackArea;
+  TActiveArea* TwoPlayersArea;
+  TActiveArea* CancelArea;
+  std::array<TActiveArea*, kLevels.size()> LevelAreas;  // indexed by TLevel, NOVICE first
 
   // The two frame pictures; Brd shows the one that matches the board's orientation.
   QPixmap Brd1;  // Black at the bottom: h..a along the bottom edge
   QPixmap Brd2;  // White at the bottom: a..h along the bottom edge
 
-  bool ChkSound() const { return chkSound_; }
+  TActiveArea* LevelArea(TLevel level) const { return LevelAreas[static_cast<int>(level)]; }
+  bool SoundOn() const { return soundOn_; }
   TLevel PendingLevel() const { return pendingLevel_; }
 
   // --- Handlers -----------------------------------------------------------------------------
-  void Image1Click();
+  void ExitClick();
   // New game and playing strength.
-  void CmdNovoJogoClick();
-  void CmdNovatoClick() { ChooseLevel(TLevel::Novice); }
-  void CmdFacilClick() { ChooseLevel(TLevel::Middle); }
-  void CmdMedioClick() { ChooseLevel(TLevel::Normal); }
-  void CmdDificilClick() { ChooseLevel(TLevel::Difficult); }
-  void CmdExperienteClick() { ChooseLevel(TLevel::Master); }
-  void CmdBrancasClick() { StartGameAgainstComputer(/*computerPlaysWhite=*/false); }
-  void CmdPretasClick() { StartGameAgainstComputer(/*computerPlaysWhite=*/true); }
-  void Cmd2JogadorsClick();
-  void CmdCancelarClick();
+  void NewGameClick();
+  void LevelClick(TLevel level);
+  void PlayWhiteClick() { StartGameAgainstComputer(/*computerPlaysWhite=*/false); }
+  void PlayBlackClick() { StartGameAgainstComputer(/*computerPlaysWhite=*/true); }
+  void TwoPlayersClick();
+  void CancelClick();
   // Options.
-  void CmdVirarTClick();
-  void CmdBordaClick();
-  void CmdSomClick();
+  void RotateBoardClick();
+  void BoardLinesClick();
+  void SoundClick();
   // Reactions to the board, the move list and its commands, the web links.
   void BoardLegalMove();
   void BoardCapture();
   void BoardCheck();
   void BoardMate();
   void BoardDraw();
-  void Image4Click();
-  void Image6Click();
-  void Image7Click();
+  void BackClick();
+  void PlayClick();
+  void NextClick();
   void MoveListClick(int row);
-  void CmdRegrasClick();
-  void CmdSiteClick();
-  void CmdSuporteClick();
+  void RulesClick();
+  void WebSiteClick();
+  void SupportClick();
 
   // --- Shared steps ---------------------------------------------------------------------------
   // The sound rule: hand the file to the player when the sound is on, else nothing.
@@ -131,12 +125,11 @@ class GameWindow final : public QWidget {
   void ConfigureBoard();
   void ConnectBoardEvents();
   void ConnectCommands();
-  void ChooseLevel(TLevel level);
   void StartGameAgainstComputer(bool computerPlaysWhite);
   void ShowLevelMarker();
 
   std::unique_ptr<TSoundPlayer> sound_;
   std::unique_ptr<TLinkOpener> links_;
-  bool chkSound_ = true;
+  bool soundOn_ = true;
   TLevel pendingLevel_ = TLevel::Normal;
 };

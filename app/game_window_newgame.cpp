@@ -14,18 +14,15 @@ void GameWindow::CreateNewGamePanel() {
   Image9 = NewPicture(NewGamePanel, {0, 0, 361, 204}, ":/window/Image9.png");
   PicV = NewPicture(NewGamePanel, {kPicVLeft, LevelInfo(pendingLevel_).PicVTop, 20, 18},
                     ":/window/PicV.png");
-  CmdBrancas = new TActiveArea(NewGamePanel, {16, 47, 165, 33});
-  CmdPretas = new TActiveArea(NewGamePanel, {17, 90, 165, 33});
-  Cmd2Jogadors = new TActiveArea(NewGamePanel, {18, 135, 164, 30});
-  CmdCancelar = new TActiveArea(NewGamePanel, {147, 179, 73, 18});
-  CmdNovato = new TActiveArea(NewGamePanel, {206, 54, 115, 19});
-  CmdFacil = new TActiveArea(NewGamePanel, {206, 76, 115, 20});
-  CmdMedio = new TActiveArea(NewGamePanel, {207, 98, 114, 20});
-  CmdDificil = new TActiveArea(NewGamePanel, {206, 120, 115, 20});
-  CmdExperiente = new TActiveArea(NewGamePanel, {207, 142, 113, 21});
+  PlayWhiteArea = new TActiveArea(NewGamePanel, {16, 47, 165, 33});
+  PlayBlackArea = new TActiveArea(NewGamePanel, {17, 90, 165, 33});
+  TwoPlayersArea = new TActiveArea(NewGamePanel, {18, 135, 164, 30});
+  CancelArea = new TActiveArea(NewGamePanel, {147, 179, 73, 18});
+  for (std::size_t i = 0; i < LevelAreas.size(); ++i)
+    LevelAreas[i] = new TActiveArea(NewGamePanel, kLevels[i].Area);
 }
 
-void GameWindow::CmdNovoJogoClick() {
+void GameWindow::NewGameClick() {
   PlaySound("bip.wav");
   // The shield goes on before the wait for the engine, which keeps dispatching clicks.
   ClickShield->show();
@@ -33,7 +30,7 @@ void GameWindow::CmdNovoJogoClick() {
   NewGamePanel->show();
 }
 
-void GameWindow::ChooseLevel(TLevel level) {
+void GameWindow::LevelClick(TLevel level) {
   PlaySound("bip.wav");
   pendingLevel_ = level;
   PicV->move(kPicVLeft, LevelInfo(level).PicVTop);
@@ -58,7 +55,7 @@ void GameWindow::ShowLevelMarker() {
   vm->show();
 }
 
-void GameWindow::Cmd2JogadorsClick() {
+void GameWindow::TwoPlayersClick() {
   PlaySound("abre.wav");
   ClickShield->hide();
   hvh->show();
@@ -70,7 +67,7 @@ void GameWindow::Cmd2JogadorsClick() {
   Board->SetComputerPlaysBlack(false);
 }
 
-void GameWindow::CmdCancelarClick() {
+void GameWindow::CancelClick() {
   PlaySound("abre.wav");
   ClickShield->hide();
   NewGamePanel->hide();

@@ -1,21 +1,21 @@
 // The board and sound options: ROTATE BOARD, HIDE / SHOW BOARDLINES, SOUND ON / OFF.
 #include "app/game_window.h"
 
-void GameWindow::CmdVirarTClick() {
+void GameWindow::RotateBoardClick() {
   PlaySound("bip.wav");
   SetOrientation(!Board->WhiteOnTop());
 }
 
-void GameWindow::CmdBordaClick() {
+void GameWindow::BoardLinesClick() {
   PlaySound("bip.wav");
   const bool linesOn = !Board->BoardLines();
   Board->SetBoardLines(linesOn);
   sb->setVisible(!linesOn);
 }
 
-void GameWindow::CmdSomClick() {
+void GameWindow::SoundClick() {
   // Played before the switch changes: heard when switching off, silent when switching on.
   PlaySound("bip.wav");
-  chkSound_ = !chkSound_;
-  ls->setVisible(!chkSound_);
+  soundOn_ = !soundOn_;
+  ls->setVisible(!soundOn_);
 }

@@ -25,18 +25,18 @@ void GameWindow::BoardDraw() {
   PlaySound("Draw.wav");
 }
 
-void GameWindow::Image4Click() {
+void GameWindow::BackClick() {
   PlaySound("bip.wav");
   Board->StepBack();
   UpdateMoveList();
 }
 
-void GameWindow::Image6Click() {
+void GameWindow::PlayClick() {
   PlaySound("bip.wav");
   Board->StartThinking();
 }
 
-void GameWindow::Image7Click() {
+void GameWindow::NextClick() {
   PlaySound("bip.wav");
   Board->StepForward();
   UpdateMoveList();
@@ -50,17 +50,17 @@ void GameWindow::MoveListClick(int row) {
   Board->GotoMove(k / 2 + 1, k % 2 == 0);
 }
 
-void GameWindow::CmdRegrasClick() {
+void GameWindow::RulesClick() {
   PlaySound("bip.wav");
   links_->Open(RulesAddress());
 }
 
-void GameWindow::CmdSiteClick() {
+void GameWindow::WebSiteClick() {
   PlaySound("bip.wav");
   links_->Open(HomeAddress());
 }
 
-void GameWindow::CmdSuporteClick() {
+void GameWindow::SupportClick() {
   PlaySound("bip.wav");
   links_->Open(HomeAddress());
 }

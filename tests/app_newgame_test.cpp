@@ -3,29 +3,26 @@
 
 TEST_F(WindowTest, LevelsMoveOnlyThePanelTickUntilAGameStarts) {
   const struct {
-    TActiveArea* GameWindow::*area;
     TLevel level;
     int picVTop;
     int depth;
     QPoint vm;
   } levels[] = {
-      {&GameWindow::CmdNovato, TLevel::Novice, 56, 1, {82, 231}},
-      {&GameWindow::CmdFacil, TLevel::Middle, 78, 2, {82, 246}},
-      {&GameWindow::CmdMedio, TLevel::Normal, 100, 3, {74, 261}},
-      {&GameWindow::CmdDificil, TLevel::Difficult, 122, 4, {71, 276}},
-      {&GameWindow::CmdExperiente, TLevel::Master, 144, 5, {78, 291}},
+      {TLevel::Novice, 56, 1, {82, 231}},  {TLevel::Middle, 78, 2, {82, 246}},
+      {TLevel::Normal, 100, 3, {74, 261}}, {TLevel::Difficult, 122, 4, {71, 276}},
+      {TLevel::Master, 144, 5, {78, 291}},
   };
   for (const auto& l : levels) {
     SCOPED_TRACE(l.depth);
-    Click(window_->CmdNovoJogo);
-    Click(window_.get()->*l.area);
+    Click(window_->NewGameArea);
+    Click(window_->LevelArea(l.level));
     EXPECT_EQ(window_->PendingLevel(), l.level);
     EXPECT_EQ(window_->PicV->pos(), QPoint(208, l.picVTop));
     // A click on the tick itself goes to the level area above it.
     ClickAt(window_->NewGamePanel, window_->PicV->geometry().center());
     EXPECT_EQ(window_->PendingLevel(), l.level);
 
-    Click(window_->CmdBrancas);
+    Click(window_->PlayWhiteArea);
     EXPECT_EQ(Board().SearchDepth(), l.depth);
     EXPECT_EQ(window_->vm->pos(), l.vm);
     EXPECT_TRUE(window_->vm->isVisible());
@@ -33,8 +30,8 @@ TEST_F(WindowTest, LevelsMoveOnlyThePanelTickUntilAGameStarts) {
 }
 
 TEST_F(WindowTest, CancelKeepsThePendingLevelButNotTheGamesDepth) {
-  Click(window_->CmdDificil);
-  Click(window_->CmdCancelar);
+  Click(window_->LevelArea(TLevel::Difficult));
+  Click(window_->CancelArea);
   EXPECT_EQ(TakeSounds(), (QStringList{"bip.wav", "abre.wav"}));
   // Play goes on with the board's configuration: White a person, Black the computer at depth 1.
   EXPECT_EQ(Board().SearchDepth(), 1);
@@ -42,7 +39,7 @@ TEST_F(WindowTest, CancelKeepsThePendingLevelButNotTheGamesDepth) {
   EXPECT_FALSE(Board().ComputerPlaysWhite());
   EXPECT_EQ(window_->vm->pos(), QPoint(74, 261));
 
-  Click(window_->CmdNovoJogo);
+  Click(window_->NewGameArea);
   EXPECT_TRUE(window_->NewGamePanel->isVisible());
   EXPECT_TRUE(window_->ClickShield->isVisible());
   EXPECT_EQ(window_->PicV->pos(), QPoint(208, 122));
@@ -50,8 +47,8 @@ TEST_F(WindowTest, CancelKeepsThePendingLevelButNotTheGamesDepth) {
 }
 
 TEST_F(WindowTest, BlackTurnsTheBoardAndTheComputerOpensAtThePendingDepth) {
-  Click(window_->CmdFacil);
-  Click(window_->CmdPretas);
+  Click(window_->LevelArea(TLevel::Middle));
+  Click(window_->PlayBlackArea);
   EXPECT_FALSE(window_->NewGamePanel->isVisible());
   EXPECT_FALSE(window_->ClickShield->isVisible());
   EXPECT_TRUE(Board().ComputerPlaysWhite());
@@ -68,9 +65,9 @@ TEST_F(WindowTest, BlackTurnsTheBoardAndTheComputerOpensAtThePendingDepth) {
 }
 
 TEST_F(WindowTest, ModesSwitchTheSidesTheMarkersAndTheOrientation) {
-  Click(window_->CmdPretas);
-  Click(window_->CmdNovoJogo);
-  Click(window_->Cmd2Jogadors);
+  Click(window_->PlayBlackArea);
+  Click(window_->NewGameArea);
+  Click(window_->TwoPlayersArea);
   // Two players: nobody is the computer, Black stays at the bottom, the markers swap.
   EXPECT_FALSE(Board().ComputerPlaysWhite());
   EXPECT_FALSE(Board().ComputerPlaysBlack());
@@ -81,8 +78,8 @@ TEST_F(WindowTest, ModesSwitchTheSidesTheMarkersAndTheOrientation) {
   EXPECT_TRUE(Board().WhiteToMove());
   EXPECT_EQ(window_->MoveList->count(), 0);
 
-  Click(window_->CmdNovoJogo);
-  Click(window_->CmdBrancas);
+  Click(window_->NewGameArea);
+  Click(window_->PlayWhiteArea);
   EXPECT_FALSE(Board().ComputerPlaysWhite());
   EXPECT_TRUE(Board().ComputerPlaysBlack());
   EXPECT_FALSE(Board().WhiteOnTop());
@@ -92,23 +89,23 @@ TEST_F(WindowTest, ModesSwitchTheSidesTheMarkersAndTheOrientation) {
 }
 
 TEST_F(WindowTest, NewGameClearsTheBoardAndTheList) {
-  Click(window_->Cmd2Jogadors);
+  Click(window_->TwoPlayersArea);
   Play({{E2, E4}, {E7, E5}});
   ASSERT_EQ(window_->MoveList->count(), 2);
-  Click(window_->CmdNovoJogo);
+  Click(window_->NewGameArea);
   EXPECT_EQ(window_->MoveList->count(), 2) << "the game stays until a mode is chosen";
-  Click(window_->Cmd2Jogadors);
+  Click(window_->TwoPlayersArea);
   EXPECT_EQ(window_->MoveList->count(), 0);
   EXPECT_EQ(Board().Position().substr(48), "PPPPPPPPRNBQKBNR");
 }
 
 TEST_F(WindowTest, NewGameStopsTheEngineAndCancelLetsItGoOn) {
-  Click(window_->CmdExperiente);
-  Click(window_->CmdPretas);
-  Click(window_->CmdNovoJogo);
+  Click(window_->LevelArea(TLevel::Master));
+  Click(window_->PlayBlackArea);
+  Click(window_->NewGameArea);
   EXPECT_FALSE(Board().Thinking()) << "the search is stopped before the panel opens";
   EXPECT_TRUE(window_->NewGamePanel->isVisible());
-  Click(window_->CmdCancelar);
+  Click(window_->CancelArea);
   EXPECT_TRUE(QTest::qWaitFor([&] { return window_->MoveList->count() == 1; }, 60000));
   EXPECT_EQ(Board().SearchDepth(), 5);
 }

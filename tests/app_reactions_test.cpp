@@ -29,8 +29,8 @@ TEST_F(WindowTest, EachKindOfMoveStartsItsSoundsInEventOrder) {
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name);
-    Click(window_->CmdNovoJogo);
-    Click(window_->Cmd2Jogadors);
+    Click(window_->NewGameArea);
+    Click(window_->TwoPlayersArea);
     for (std::size_t i = 0; i < c.moves.size(); ++i) {
       TakeSounds();
       ASSERT_TRUE(Board().PerformMove(c.moves[i].from, c.moves[i].to)) << i;
@@ -41,7 +41,7 @@ TEST_F(WindowTest, EachKindOfMoveStartsItsSoundsInEventOrder) {
 }
 
 TEST_F(WindowTest, TheListAlreadyShowsTheMoveWhenItsLaterSoundsStart) {
-  Click(window_->Cmd2Jogadors);
+  Click(window_->TwoPlayersArea);
   int linesAtCheck = -1;
   const auto check = Board().OnCheck;
   Board().OnCheck = [&](ChessGame* sender, Square from, Square to) {
@@ -54,8 +54,8 @@ TEST_F(WindowTest, TheListAlreadyShowsTheMoveWhenItsLaterSoundsStart) {
 }
 
 TEST_F(WindowTest, SoundSwitchedOffSilencesTheMovesButNotTheList) {
-  Click(window_->Cmd2Jogadors);
-  Click(window_->CmdSom);
+  Click(window_->TwoPlayersArea);
+  Click(window_->SoundArea);
   TakeSounds();
   Play({{F2, F3}, {E7, E5}, {G2, G4}, {D8, H4}});
   EXPECT_TRUE(sound_->played.isEmpty());
@@ -63,14 +63,14 @@ TEST_F(WindowTest, SoundSwitchedOffSilencesTheMovesButNotTheList) {
 }
 
 TEST_F(WindowTest, ClickingALineShowsThePositionRightAfterThatMove) {
-  Click(window_->Cmd2Jogadors);
+  Click(window_->TwoPlayersArea);
   Play({{E2, E4}, {E7, E5}, {G1, F3}});
   const QStringList lines = ListLines();
   ASSERT_EQ(lines.size(), 3);
   EXPECT_TRUE(lines[0].startsWith("1. E2-E4")) << lines[0].toStdString();
   TakeSounds();
   // The panel and its shield do not cover the list.
-  Click(window_->CmdNovoJogo);
+  Click(window_->NewGameArea);
   TakeSounds();
 
   const struct {
@@ -99,21 +99,21 @@ TEST_F(WindowTest, ClickingALineShowsThePositionRightAfterThatMove) {
 }
 
 TEST_F(WindowTest, BackAndNextStepThroughTheRecord) {
-  Click(window_->Cmd2Jogadors);
+  Click(window_->TwoPlayersArea);
   Play({{E2, E4}, {E7, E5}});
   window_->MoveList->setCurrentRow(1);  // the last move: the position stays
   TakeSounds();
 
-  Click(window_->Image4);
+  Click(window_->BackArea);
   EXPECT_EQ(Board().Board()[E5], ' ');
   EXPECT_FALSE(Board().WhiteToMove());
   EXPECT_EQ(window_->MoveList->count(), 2) << "stepping back keeps the record";
   EXPECT_EQ(window_->MoveList->currentRow(), -1) << "the refresh leaves no line selected";
-  Click(window_->Image7);
+  Click(window_->NextArea);
   EXPECT_EQ(Board().Board()[E5], 'p');
-  Click(window_->Image7);  // already at the end: nothing moves, the click is still heard
+  Click(window_->NextArea);  // already at the end: nothing moves, the click is still heard
   EXPECT_EQ(Board().Board()[E5], 'p');
-  Click(window_->Image6);  // PLAY with nobody played by the computer: only the click
+  Click(window_->PlayArea);  // PLAY with nobody played by the computer: only the click
   EXPECT_TRUE(Board().WhiteToMove());
   EXPECT_EQ(TakeSounds(), (QStringList{"bip.wav", "bip.wav", "bip.wav", "bip.wav"}));
 }

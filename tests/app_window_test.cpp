@@ -34,7 +34,7 @@ TEST_F(WindowTest, StartsWithTheNewGamePanelOpenOverTheConfiguredBoard) {
   EXPECT_EQ(window_->vm->pos(), QPoint(74, 261));
   EXPECT_EQ(window_->PicV->pos(), QPoint(208, 100));
   EXPECT_EQ(window_->PendingLevel(), TLevel::Normal);
-  EXPECT_TRUE(window_->ChkSound());
+  EXPECT_TRUE(window_->SoundOn());
   EXPECT_EQ(window_->MoveList->count(), 0);
   EXPECT_EQ(window_->Brd->pixmap().cacheKey(), window_->Brd2.cacheKey());
 
@@ -64,9 +64,9 @@ TEST_F(WindowTest, StartsWithTheNewGamePanelOpenOverTheConfiguredBoard) {
 
 TEST_F(WindowTest, TheShieldTakesEveryClickWhileTheNewGamePanelIsOpen) {
   TActiveArea* const central[] = {
-      window_->Image1,   window_->CmdNovoJogo, window_->CmdVirarT, window_->CmdSom,
-      window_->CmdBorda, window_->CmdRegras,   window_->CmdSite,   window_->CmdSuporte,
-      window_->Image4,   window_->Image6,      window_->Image7,
+      window_->ExitArea,       window_->NewGameArea, window_->RotateBoardArea, window_->SoundArea,
+      window_->BoardLinesArea, window_->RulesArea,   window_->WebSiteArea,     window_->SupportArea,
+      window_->BackArea,       window_->PlayArea,    window_->NextArea,
   };
   for (TActiveArea* area : central) Click(area);
   ClickAt(window_->CentralPanel, window_->Board->geometry().topLeft() + QPoint(10, 10));
@@ -75,30 +75,30 @@ TEST_F(WindowTest, TheShieldTakesEveryClickWhileTheNewGamePanelIsOpen) {
   EXPECT_TRUE(window_->isVisible()) << "EXIT went through the shield";
 
   // The panel above the shield reacts; closing it lifts the shield.
-  Click(window_->CmdCancelar);
+  Click(window_->CancelArea);
   EXPECT_EQ(TakeSounds(), QStringList{"abre.wav"});
   EXPECT_FALSE(window_->NewGamePanel->isVisible());
   EXPECT_FALSE(window_->ClickShield->isVisible());
-  Click(window_->CmdVirarT);
+  Click(window_->RotateBoardArea);
   EXPECT_EQ(TakeSounds(), QStringList{"bip.wav"});
   EXPECT_TRUE(Board().WhiteOnTop());
 }
 
 TEST_F(WindowTest, RotateBoardTurnsBoardAndFrameTogether) {
-  Click(window_->CmdCancelar);
+  Click(window_->CancelArea);
   TakeSounds();
-  Click(window_->CmdVirarT);
+  Click(window_->RotateBoardArea);
   EXPECT_TRUE(Board().WhiteOnTop());
   EXPECT_EQ(window_->Brd->pixmap().cacheKey(), window_->Brd1.cacheKey());
-  Click(window_->CmdVirarT);
+  Click(window_->RotateBoardArea);
   EXPECT_FALSE(Board().WhiteOnTop());
   EXPECT_EQ(window_->Brd->pixmap().cacheKey(), window_->Brd2.cacheKey());
   EXPECT_EQ(TakeSounds(), (QStringList{"bip.wav", "bip.wav"}));
 }
 
 TEST_F(WindowTest, BoardLinesSwitchShowsTheOtherWording) {
-  Click(window_->CmdCancelar);
-  Click(window_->CmdBorda);
+  Click(window_->CancelArea);
+  Click(window_->BoardLinesArea);
   EXPECT_FALSE(Board().BoardLines());
   EXPECT_TRUE(window_->sb->isVisible());
   // The area over the entry still takes the click where sb now lies.
@@ -107,45 +107,45 @@ TEST_F(WindowTest, BoardLinesSwitchShowsTheOtherWording) {
   EXPECT_FALSE(window_->sb->isVisible());
 
   // Lines hidden before a new game stay hidden in it.
-  Click(window_->CmdBorda);
-  Click(window_->CmdNovoJogo);
-  Click(window_->CmdBrancas);
+  Click(window_->BoardLinesArea);
+  Click(window_->NewGameArea);
+  Click(window_->PlayWhiteArea);
   EXPECT_FALSE(Board().BoardLines());
   EXPECT_TRUE(window_->sb->isVisible());
 }
 
 TEST_F(WindowTest, SoundSwitchClicksOnlyWhileTheSoundIsOn) {
-  Click(window_->CmdCancelar);
+  Click(window_->CancelArea);
   TakeSounds();
-  Click(window_->CmdSom);
-  EXPECT_FALSE(window_->ChkSound());
+  Click(window_->SoundArea);
+  EXPECT_FALSE(window_->SoundOn());
   EXPECT_TRUE(window_->ls->isVisible());
   EXPECT_EQ(TakeSounds(), QStringList{"bip.wav"}) << "switching off is heard";
 
   // Switched off, every handler still acts, silently.
-  Click(window_->CmdVirarT);
-  Click(window_->CmdRegras);
-  Click(window_->CmdNovoJogo);
-  Click(window_->CmdFacil);
-  Click(window_->CmdPretas);
+  Click(window_->RotateBoardArea);
+  Click(window_->RulesArea);
+  Click(window_->NewGameArea);
+  Click(window_->LevelArea(TLevel::Middle));
+  Click(window_->PlayBlackArea);
   EXPECT_TRUE(Board().WhiteOnTop());
   EXPECT_EQ(links_->opened.size(), 1u);
   EXPECT_EQ(Board().SearchDepth(), 2);
   // The computer, White, moves silently too; its move must be in before the sound comes back on.
   EXPECT_TRUE(QTest::qWaitFor([&] { return window_->MoveList->count() == 1; }, 30000));
 
-  Click(window_->CmdSom);
-  EXPECT_TRUE(window_->ChkSound());
+  Click(window_->SoundArea);
+  EXPECT_TRUE(window_->SoundOn());
   EXPECT_FALSE(window_->ls->isVisible());
   EXPECT_TRUE(sound_->played.isEmpty()) << sound_->played.join(' ').toStdString();
 }
 
 TEST_F(WindowTest, HelpEntriesOpenTheirAddressesAfterTheClick) {
-  Click(window_->CmdCancelar);
+  Click(window_->CancelArea);
   TakeSounds();
-  Click(window_->CmdRegras);
-  Click(window_->CmdSite);
-  Click(window_->CmdSuporte);
+  Click(window_->RulesArea);
+  Click(window_->WebSiteArea);
+  Click(window_->SupportArea);
   EXPECT_EQ(TakeSounds(), (QStringList{"bip.wav", "bip.wav", "bip.wav"}));
   ASSERT_EQ(links_->opened.size(), 3u);
   EXPECT_EQ(links_->opened[0], RulesAddress());
@@ -156,7 +156,7 @@ TEST_F(WindowTest, HelpEntriesOpenTheirAddressesAfterTheClick) {
 }
 
 TEST_F(WindowTest, ExitClosesTheWindow) {
-  Click(window_->CmdCancelar);
-  Click(window_->Image1);
+  Click(window_->CancelArea);
+  Click(window_->ExitArea);
   EXPECT_FALSE(window_->isVisible());
 }
