@@ -134,7 +134,7 @@ void ChessGame::NewGame() {
 }
 
 bool ChessGame::IsThreefoldRepetition() const {
-  return record_.IsThreefoldRepetition(currentMove_, pos_.WhiteToMove);
+  return record_.IsThreefoldRepetition(pos_, currentMove_);
 }
 
 bool ChessGame::IsLegalMove(Square oldSq, Square newSq) const {

@@ -100,8 +100,8 @@ bool ChessGame::PerformMove(Square oldSq, Square newSq) {
   const bool white = pos_.WhiteToMove;
   record_.RecordEndMove = move;
   record_.RecordEndWhite = white;
-  // The new position's entry may still hold the text of a line abandoned after stepping back;
-  // left there, the repetition test below would read it and could refuse every reply.
+  // The new position's entry may still hold a position of a line abandoned after stepping back;
+  // it is blank until the position is written below, so no handler reads that one as this one.
   record_.Entry(move, white).PositionText.clear();
 
   if (OnLegalMove) OnLegalMove(this, oldSq, newSq);

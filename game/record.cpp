@@ -2,18 +2,15 @@
 
 #include <cstddef>
 #include <string>
+#include <string_view>
 #include <utility>
+
+#include "game/rules.h"
 
 namespace {
 
 std::size_t IndexOf(int move, bool white) {
   return static_cast<std::size_t>(move - 1) * 2 + (white ? 0 : 1);
-}
-
-// The position before (move, white) in game order.
-void Previous(int& move, bool& white) {
-  if (white) --move;
-  white = !white;
 }
 
 void AppendSquare(std::string& line, Square s) {
@@ -47,12 +44,18 @@ bool GameRecord::Contains(int move, bool white) const {
   return true;
 }
 
-bool GameRecord::IsThreefoldRepetition(int move, bool white) const {
-  const std::string& subject = At(move, white).PositionText;
-  if (subject.empty()) return false;
+bool GameRecord::IsThreefoldRepetition(const PositionSnapshot& pos, int move) const {
+  const PositionSnapshot key = RepetitionKey(pos);
+  const std::string_view board(key.Board.data() + 1, kSquareCount);
   int count = 0;
-  for (Previous(move, white); move >= 1; Previous(move, white))
-    if (At(move, white).PositionText == subject && ++count >= 2) return true;
+  for (int m = move - 1; m >= 1; --m) {
+    const MoveInfo& e = At(m, key.WhiteToMove);
+    if (e.PositionText != board || e.AllowedCastling != key.CastlingAllowed) continue;
+    // Same pieces, side and rights: the en passant square alone can still tell them apart.
+    PositionSnapshot earlier = key;
+    earlier.EnPassant = e.EnPassantSq;
+    if (RepetitionKey(earlier) == key && ++count >= 2) return true;
+  }
   return false;
 }
 

@@ -7,8 +7,8 @@
 //   demand, so writing the entry of any position with move >= 1 is always in bounds.
 // - An entry that was never written has an empty PositionText, squares None and no castling.
 // - Entries are never cleared by moving the bounds: a position beyond the end keeps what an
-//   earlier line stored there until something overwrites it. Readers that must not see such
-//   text (the repetition test while a move is being recorded) clear it explicitly.
+//   earlier line stored there until something overwrites it. The repetition test reads only the
+//   entries before the position it judges, which always belong to the current line.
 // - The bounds are plain fields; the game class keeps them consistent with its current position.
 #pragma once
 
@@ -36,11 +36,12 @@ class GameRecord {
   // Whether (move, white) lies between the start and the end of the record, both included.
   bool Contains(int move, bool white) const;
 
-  // True when the position text of (move, white) occurs at least twice in the entries before it,
-  // walking back to the White entry of move 1, both sides' entries included. Only texts are
-  // compared (not side to move, rights or en passant). An entry not yet written (empty text) is
-  // never a repetition, however many unwritten entries lie before it.
-  bool IsThreefoldRepetition(int move, bool white) const;
+  // True when `pos`, standing at (move, pos.WhiteToMove), stood at least twice before: among the
+  // entries of the same side to move before it, back to move 1, at least two hold the same
+  // position by RepetitionKey (game/rules.h). Only entries before (move, side) are read, so the
+  // entry of the position itself, and whatever an abandoned line left beyond it, never count; an
+  // entry never written is no position.
+  bool IsThreefoldRepetition(const PositionSnapshot& pos, int move) const;
 
   // Appends one line per half-move from the start to the end of the record, e.g. "1. E2-E4"
   // for White and 14 blanks then "E7-E5" for Black. Never clears lines already in the list.

@@ -225,3 +225,23 @@ bool HasLegalMoveByRules(const PositionSnapshot& pos) {
 bool InCheck(const PositionSnapshot& pos) {
   return pos.WhiteToMove ? KingAttacked(pos.Board, 'K', true) : KingAttacked(pos.Board, 'k', false);
 }
+
+bool HasLegalEnPassant(const PositionSnapshot& pos) {
+  const Square target = pos.EnPassant;
+  if (target == None || target > H1) return false;
+  // A capturing pawn stands beside the passed pawn, one rank behind the target as it moves.
+  const int rank = SquareRank(target) + (pos.WhiteToMove ? -1 : 1);
+  for (const int file : {SquareFile(target) - 1, SquareFile(target) + 1}) {
+    const Square from = SquareAt(file, rank);
+    if (from != None && EnPassantVictim(pos, from, target) != None &&
+        IsLegalByRules(pos, from, target))
+      return true;
+  }
+  return false;
+}
+
+PositionSnapshot RepetitionKey(const PositionSnapshot& pos) {
+  PositionSnapshot key = pos;
+  if (!HasLegalEnPassant(pos)) key.EnPassant = None;
+  return key;
+}

@@ -1,6 +1,6 @@
-// The movement rules of chess over one position: piece movement, blocking, pawn steps, en
-// passant, castling and king safety. Nothing here changes a position, and nothing here knows the
-// game record; the repetition rule is added by the game class.
+// The rules of chess over one position: piece movement, blocking, pawn steps, en passant, castling
+// and king safety, and what a position is for the repetition rule. Nothing here changes a
+// position, and nothing here knows the game record; the game class counts repetitions.
 //
 // Contract:
 // - Every square argument must be a square A8..H1 (1..64); callers check for None and larger
@@ -43,3 +43,14 @@ bool HasLegalMoveByRules(const PositionSnapshot& pos);
 // Whether the king of the side to move is attacked (by the king tests above, so a board without a
 // Black king has Black in check, one without a White king never White).
 bool InCheck(const PositionSnapshot& pos);
+
+// Whether the side to move can take en passant now: one of its pawns may legally move onto
+// pos.EnPassant, taking the pawn that passed over it.
+bool HasLegalEnPassant(const PositionSnapshot& pos);
+
+// The identity of a position for the repetition rule: two positions are the same position exactly
+// when their keys are equal. The key is the position itself (the pieces on their squares, the side
+// to move, the castling rights as the position holds them) with the en passant square kept only
+// when an en passant capture is legal there (HasLegalEnPassant), else None: a double step that no
+// pawn can answer en passant leaves the same position as any other move.
+PositionSnapshot RepetitionKey(const PositionSnapshot& pos);

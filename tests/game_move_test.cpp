@@ -1,6 +1,6 @@
 // PerformMove: the exact order of hooks and events, the record entries it writes, the side
 // effects of captures, en passant, promotion and castling, castling rights, and the end-of-game
-// tests (check, mate, stalemate, mating material, repetition).
+// tests (check, mate, stalemate, mating material).
 #include <gtest/gtest.h>
 
 #include <ostream>
@@ -319,58 +319,6 @@ INSTANTIATE_TEST_SUITE_P(Table, MatingMaterialTest, testing::ValuesIn(kMaterialC
                          [](const testing::TestParamInfo<MaterialCase>& info) {
                            return std::string(info.param.name);
                          });
-
-TEST(RepetitionTest, KnightShuffleReachesThreefoldOnBlacksFourthMove) {
-  RecordingGame game;
-  for (int round = 0; round < 2; ++round) {
-    ASSERT_TRUE(Play(game, {{G1, F3}, {G8, F6}, {F3, G1}}));
-    game.log.clear();
-    ASSERT_TRUE(game.PerformMove(F6, G8));
-    if (round == 0) {
-      EXPECT_EQ(game.Events(), (Log{"OnLegalMove F6 G8", "OnPaint"}));
-    }
-  }
-  EXPECT_EQ(game.Events(), (Log{"OnLegalMove F6 G8", "OnThreefoldPosition", "OnDraw", "OnPaint"}));
-  EXPECT_TRUE(game.IsThreefoldRepetition());
-  EXPECT_TRUE(game.GameOver());
-  EXPECT_FALSE(game.IsLegalMove(E2, E4));
-  EXPECT_FALSE(game.PerformMove(G1, F3));
-}
-
-TEST(RepetitionTest, SideToMoveAndRightsDoNotMatter) {
-  // The first arrangement has White to move and a castling right; it comes back twice with
-  // Black to move and no rights, and the second return is the third occurrence.
-  RecordingGame game;
-  game.SetUp(BoardText({"....k...", "........", "........", "........", "........", "........",
-                        "........", "R...K..."}),
-             true, {WhiteQueenSide});
-  ASSERT_TRUE(Play(game, {{E1, D1}, {E8, D8}, {D1, D2}, {D8, E8}, {D2, E1}}));
-  EXPECT_EQ(game.Position(), game.Record().At(1, true).PositionText);
-  EXPECT_FALSE(game.IsThreefoldRepetition()) << "second occurrence only";
-  ASSERT_TRUE(Play(game, {{E8, D8}, {E1, D1}, {D8, E8}}));
-  game.log.clear();
-  ASSERT_TRUE(game.PerformMove(D1, E1));
-  EXPECT_EQ(game.Events(), (Log{"OnLegalMove D1 E1", "OnThreefoldPosition", "OnDraw", "OnPaint"}));
-  EXPECT_FALSE(game.HasLegalMove());
-}
-
-TEST(RepetitionTest, AbandonedLineLeavesNoStaleRepetition) {
-  // The first line ends in a threefold repetition at (5, White). Stepping back one half-move and
-  // playing another move lands on (5, White) again; its entry from the abandoned line must not
-  // make the new position look like a third repetition (a false stalemate).
-  RecordingGame game;
-  ASSERT_TRUE(
-      Play(game, {{G1, F3}, {G8, F6}, {F3, G1}, {F6, G8}, {G1, F3}, {G8, F6}, {F3, G1}, {F6, G8}}));
-  ASSERT_TRUE(game.IsThreefoldRepetition());
-  ASSERT_TRUE(game.StepBack());
-  game.log.clear();
-
-  ASSERT_TRUE(game.PerformMove(F6, H5));
-  EXPECT_EQ(game.Events(), (Log{"OnLegalMove F6 H5", "OnPaint"}));
-  EXPECT_FALSE(game.GameOver());
-  EXPECT_TRUE(game.HasLegalMove());
-  EXPECT_TRUE(game.PerformMove(E2, E4));
-}
 
 TEST(UserMoveTest, StopsPlaysClearsHaltedAndStarts) {
   RecordingGame game;

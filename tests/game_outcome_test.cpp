@@ -4,6 +4,7 @@
 
 #include <ostream>
 #include <string>
+#include <string_view>
 #include <utility>
 #include <vector>
 
@@ -136,7 +137,79 @@ void PrintTo(const RepetitionCase& c, std::ostream* os) {
 const std::string kPerpetual = BoardText({".......k", "p.......", "........", "........",
                                           "..Q.....", "........", "P.......", ".K......"});
 
+// A White pawn on e5 that can take d7-d5 en passant, unless something else is said; knights on
+// b1 and b8 that go out and back.
+std::string EnPassantBoard(std::string_view rank8, std::string_view rank5, std::string_view rank2) {
+  return BoardText(
+      {rank8, "...p....", "........", rank5, "........", "........", rank2, ".N..K..."});
+}
+
+const Moves kKnightsOutAndBack = {{D7, D5}, {B1, C3}, {B8, C6}, {C3, B1}, {C6, B8},
+                                  {B1, C3}, {B8, C6}, {C3, B1}, {C6, B8}};
+
+Moves Then(Moves moves, std::pair<Square, Square> last) {
+  moves.push_back(last);
+  return moves;
+}
+
 const RepetitionCase kRepetitionCases[] = {
+    {"KnightsHomeThreeTimes",
+     std::string(InitialPosition),
+     true,
+     CastleSet::All(),
+     {{G1, F3}, {G8, F6}, {F3, G1}, {F6, G8}, {G1, F3}, {G8, F6}, {F3, G1}, {F6, G8}},
+     {"OnLegalMove F6 G8", "OnThreefoldPosition", "OnDraw", "OnPaint"}},
+    // White's king walks a triangle while Black's steps back and forth: the arrangement of the
+    // start comes back twice with Black to move, which is a new position, not the third.
+    {"TriangulationLosesATempo",
+     BoardText({"........", "........", "....k...", "p.......", "P.......", "....K...", "........",
+                "........"}),
+     true,
+     {},
+     {{E3, F3},
+      {E6, E7},
+      {F3, F2},
+      {E7, E6},
+      {F2, E3},
+      {E6, E7},
+      {E3, F3},
+      {E7, E6},
+      {F3, E3},
+      {E6, E7},
+      {E3, F3},
+      {E7, E6},
+      {F3, E3}},
+     {"OnLegalMove F3 E3", "OnThreefoldPosition", "OnDraw", "OnPaint"}},
+    // The start had the king-side right; the same board without it is another position. The
+    // position after the first rook move is the one that stands three times.
+    {"CastlingRightsDiffer",
+     BoardText({"....k...", "........", "........", "........", "........", "........", "........",
+                "....K..R"}),
+     true,
+     {WhiteKingSide},
+     {{H1, H2}, {E8, D8}, {H2, H1}, {D8, E8}, {H1, H2}, {E8, D8}, {H2, H1}, {D8, E8}, {H1, H2}},
+     {"OnLegalMove H1 H2", "OnThreefoldPosition", "OnDraw", "OnPaint"}},
+    // After d7-d5 White could take en passant; when the knights are home again it cannot, so
+    // that position is new and the one after White's first knight move repeats first.
+    {"EnPassantThatCanBeTakenCounts",
+     EnPassantBoard(".n..k...", "....P...", "........"),
+     false,
+     {},
+     Then(kKnightsOutAndBack, {B1, C3}),
+     {"OnLegalMove B1 C3", "OnThreefoldPosition", "OnDraw", "OnPaint"}},
+    {"EnPassantSquareWithoutAPawnToTake",
+     EnPassantBoard(".n..k...", "........", ".......P"),
+     false,
+     {},
+     kKnightsOutAndBack,
+     {"OnLegalMove C6 B8", "OnThreefoldPosition", "OnDraw", "OnPaint"}},
+    // The pawn on e5 is pinned by the rook on e8: taking en passant would leave the king in check.
+    {"EnPassantByAPinnedPawn",
+     EnPassantBoard(".n..r..k", "....P...", "........"),
+     false,
+     {},
+     kKnightsOutAndBack,
+     {"OnLegalMove C6 B8", "OnThreefoldPosition", "OnDraw", "OnPaint"}},
     {"PerpetualCheckIsNoMate",
      kPerpetual,
      true,
@@ -170,5 +243,23 @@ INSTANTIATE_TEST_SUITE_P(Table, RepetitionTest, testing::ValuesIn(kRepetitionCas
                          [](const testing::TestParamInfo<RepetitionCase>& info) {
                            return std::string(info.param.name);
                          });
+
+TEST(RepetitionRecordTest, AbandonedLineLeavesNoStaleRepetition) {
+  // The first line ends in a threefold repetition at (5, White). Stepping back one half-move and
+  // playing another move lands on (5, White) again; its entry from the abandoned line must not
+  // make the new position look like a third repetition (a false stalemate).
+  RecordingGame game;
+  ASSERT_TRUE(
+      Play(game, {{G1, F3}, {G8, F6}, {F3, G1}, {F6, G8}, {G1, F3}, {G8, F6}, {F3, G1}, {F6, G8}}));
+  ASSERT_TRUE(game.IsThreefoldRepetition());
+  ASSERT_TRUE(game.StepBack());
+  game.log.clear();
+
+  ASSERT_TRUE(game.PerformMove(F6, H5));
+  EXPECT_EQ(game.Events(), (Log{"OnLegalMove F6 H5", "OnPaint"}));
+  EXPECT_FALSE(game.GameOver());
+  EXPECT_TRUE(game.HasLegalMove());
+  EXPECT_TRUE(game.PerformMove(E2, E4));
+}
 
 }  // namespace

@@ -14,7 +14,9 @@
 // - a diagonal pawn step onto the en passant square is allowed whatever stands next to it;
 // - promotions always give a queen (the game's default promotion piece), and the four promotion
 //   choices are one (from, to) pair anyway;
-// - a position whose piece arrangement stood on the board twice before allows no move at all.
+// - a position that stood twice before allows no move at all. Positions are the same as chess
+//   counts them: same side to move, pieces on the same squares, same castling rights, and the same
+//   en passant square where a pawn can legally take en passant (none otherwise).
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -233,6 +235,14 @@ std::vector<Pair> AcceptedMoves(const ChessGame& game) {
   return out;
 }
 
+// The position as the repetition rule sees it.
+std::string RepetitionIdentity(const Ref& p) {
+  int ep = -1;
+  for (const auto& [from, to] : ReferenceMoves(p))
+    if (to - 1 == p.ep && Lower(p.board[from - 1]) == 'p' && (from - to) % 8 != 0) ep = p.ep;
+  return p.board + (p.white ? "w" : "b") + std::to_string(p.castle) + " " + std::to_string(ep);
+}
+
 struct Start {
   const char* name;
   std::string board;
@@ -255,12 +265,12 @@ void PlayRandomGame(const Start& start, std::uint32_t seed, int maxPlies) {
   ChessGame game;
   game.SetPosition(board);
   Ref ref{board};
-  std::vector<std::string> seen{board};
+  std::vector<std::string> seen{RepetitionIdentity(ref)};
   std::mt19937 rng(seed);
 
   for (int ply = 0; ply < maxPlies; ++ply) {
     SCOPED_TRACE("ply " + std::to_string(ply) + " position [" + ref.board + "]");
-    const bool threefold = std::count(seen.begin(), seen.end() - 1, ref.board) >= 2;
+    const bool threefold = std::count(seen.begin(), seen.end() - 1, seen.back()) >= 2;
     const std::vector<Pair> expected = threefold ? std::vector<Pair>{} : ReferenceMoves(ref);
     ASSERT_EQ(AcceptedMoves(game), expected);
     ASSERT_EQ(game.HasLegalMove(), !expected.empty());
@@ -275,7 +285,7 @@ void PlayRandomGame(const Start& start, std::uint32_t seed, int maxPlies) {
     const auto [from, to] = pool[rng() % pool.size()];
     ASSERT_TRUE(game.PerformMove(static_cast<Square>(from), static_cast<Square>(to)));
     ref = ReferenceMake(ref, from, to);
-    seen.push_back(ref.board);
+    seen.push_back(RepetitionIdentity(ref));
     ASSERT_EQ(game.Position(), ref.board);
     ASSERT_EQ(game.WhiteToMove(), ref.white);
     ASSERT_EQ(game.EnPassant(), ref.ep < 0 ? None : static_cast<Square>(ref.ep + 1));
