@@ -28,8 +28,8 @@ GameWindow::GameWindow(std::unique_ptr<TSoundPlayer> sound, std::unique_ptr<TLin
   setWindowFlags(Qt::Window | Qt::FramelessWindowHint);
   setWindowTitle("Brenvik");
   FillWithColour(this, kNavy);
-  Brd1.load(":/window/Brd1.png");
-  Brd2.load(":/window/Brd2.png");
+  FrameBlackAtBottom.load(":/window/frame-black-at-bottom.png");
+  FrameWhiteAtBottom.load(":/window/frame-white-at-bottom.png");
 
   CreateCentralPanel();
   CreateNewGamePanel();
@@ -54,19 +54,20 @@ void GameWindow::CreateCentralPanel() {
   CentralPanel->resize(kCentralPanelSize);
   FillWithColour(CentralPanel, kNavy);
 
-  Image8 = NewPicture(CentralPanel, {0, 0, 817, 600}, ":/window/Image8.png");
-  ls = NewPicture(CentralPanel, {75, 375, 83, 14}, ":/window/ls.png");
-  Brd = NewPicture(CentralPanel, {144, 14, 517, 516}, QString());
-  Brd->setPixmap(Brd2);
+  Background = NewPicture(CentralPanel, {0, 0, 817, 600}, ":/window/background.png");
+  SoundOffCover = NewPicture(CentralPanel, {75, 375, 83, 14}, ":/window/sound-off.png");
+  BoardFrame = NewPicture(CentralPanel, {144, 14, 517, 516}, QString());
+  BoardFrame->setPixmap(FrameWhiteAtBottom);
   Board = new TChessBrd(CentralPanel);
   ExitArea = new TActiveArea(CentralPanel, {106, 171, 37, 14});
   NewGameArea = new TActiveArea(CentralPanel, {70, 155, 73, 15});
   RotateBoardArea = new TActiveArea(CentralPanel, {54, 345, 91, 15});
   SoundArea = new TActiveArea(CentralPanel, {71, 376, 74, 14});
-  vm = NewPicture(CentralPanel, {74, 261, 15, 9}, ":/window/vm.png");
-  sb = NewPicture(CentralPanel, {30, 361, 129, 13}, ":/window/sb.png");
+  LevelMarker = NewPicture(CentralPanel, {74, 261, 15, 9}, ":/window/level-marker.png");
+  ShowBoardlinesCover =
+      NewPicture(CentralPanel, {30, 361, 129, 13}, ":/window/show-boardlines.png");
   BoardLinesArea = new TActiveArea(CentralPanel, {25, 360, 134, 15});
-  hvh = NewPicture(CentralPanel, {0, 59, 149, 49}, ":/window/hvh.png");
+  TwoPlayersPicture = NewPicture(CentralPanel, {0, 59, 149, 49}, ":/window/two-players.png");
   RulesArea = new TActiveArea(CentralPanel, {92, 433, 52, 14});
   WebSiteArea = new TActiveArea(CentralPanel, {34, 448, 110, 14});
   SupportArea = new TActiveArea(CentralPanel, {42, 463, 102, 14});
@@ -91,9 +92,9 @@ void GameWindow::CreateCentralPanel() {
   listFont.SetHeight(11);
   MoveList->setFont(listFont.ToQFont());
 
-  ls->hide();
-  sb->hide();
-  hvh->hide();
+  SoundOffCover->hide();
+  ShowBoardlinesCover->hide();
+  TwoPlayersPicture->hide();
 }
 
 void GameWindow::ConfigureBoard() {
@@ -193,7 +194,7 @@ void GameWindow::PlaySound(const char* fileName) {
 
 void GameWindow::SetOrientation(bool whiteOnTop) {
   Board->SetWhiteOnTop(whiteOnTop);
-  Brd->setPixmap(whiteOnTop ? Brd1 : Brd2);
+  BoardFrame->setPixmap(whiteOnTop ? FrameBlackAtBottom : FrameWhiteAtBottom);
 }
 
 void GameWindow::UpdateMoveList() {

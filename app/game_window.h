@@ -41,18 +41,18 @@ class GameWindow final : public QWidget {
 
   // --- Elements of the central panel, bottom to top -------------------------------------------
   QWidget* CentralPanel;
-  QLabel* Image8;
-  QLabel* ls;
-  QLabel* Brd;
+  QLabel* Background;
+  QLabel* SoundOffCover;
+  QLabel* BoardFrame;
   TChessBrd* Board;
   TActiveArea* ExitArea;
   TActiveArea* NewGameArea;
   TActiveArea* RotateBoardArea;
   TActiveArea* SoundArea;
-  QLabel* vm;
-  QLabel* sb;
+  QLabel* LevelMarker;
+  QLabel* ShowBoardlinesCover;
   TActiveArea* BoardLinesArea;
-  QLabel* hvh;
+  QLabel* TwoPlayersPicture;
   TActiveArea* RulesArea;
   TActiveArea* WebSiteArea;
   TActiveArea* SupportArea;
@@ -63,17 +63,17 @@ class GameWindow final : public QWidget {
   QListWidget* MoveList;
   QWidget* NewGamePanel;
   // --- Elements of the new-game panel, bottom to top ------------------------------------------
-  QLabel* Image9;
-  QLabel* PicV;
+  QLabel* NewGameBackground;
+  QLabel* LevelTick;
   TActiveArea* PlayWhiteArea;
   TActiveArea* PlayBlackArea;
   TActiveArea* TwoPlayersArea;
   TActiveArea* CancelArea;
   std::array<TActiveArea*, kLevels.size()> LevelAreas;  // indexed by TLevel, NOVICE first
 
-  // The two frame pictures; Brd shows the one that matches the board's orientation.
-  QPixmap Brd1;  // Black at the bottom: h..a along the bottom edge
-  QPixmap Brd2;  // White at the bottom: a..h along the bottom edge
+  // The two frame pictures; BoardFrame shows the one that matches the board's orientation.
+  QPixmap FrameBlackAtBottom;  // Black at the bottom: h..a along the bottom edge
+  QPixmap FrameWhiteAtBottom;  // White at the bottom: a..h along the bottom edge
 
   TActiveArea* LevelArea(TLevel level) const { return LevelAreas[static_cast<int>(level)]; }
   bool SoundOn() const { return soundOn_; }

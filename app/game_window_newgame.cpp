@@ -5,15 +5,15 @@
 #include "app/widgets.h"
 
 namespace {
-constexpr int kPicVLeft = 208;
+constexpr int kLevelTickLeft = 208;
 }  // namespace
 
 void GameWindow::CreateNewGamePanel() {
   NewGamePanel = new QWidget(CentralPanel);
   NewGamePanel->setGeometry(223, 167, 355, 204);
-  Image9 = NewPicture(NewGamePanel, {0, 0, 361, 204}, ":/window/Image9.png");
-  PicV = NewPicture(NewGamePanel, {kPicVLeft, LevelInfo(pendingLevel_).PicVTop, 20, 18},
-                    ":/window/PicV.png");
+  NewGameBackground = NewPicture(NewGamePanel, {0, 0, 361, 204}, ":/window/new-game-panel.png");
+  LevelTick = NewPicture(NewGamePanel, {kLevelTickLeft, LevelInfo(pendingLevel_).TickTop, 20, 18},
+                         ":/window/level-tick.png");
   PlayWhiteArea = new TActiveArea(NewGamePanel, {16, 47, 165, 33});
   PlayBlackArea = new TActiveArea(NewGamePanel, {17, 90, 165, 33});
   TwoPlayersArea = new TActiveArea(NewGamePanel, {18, 135, 164, 30});
@@ -33,13 +33,13 @@ void GameWindow::NewGameClick() {
 void GameWindow::LevelClick(TLevel level) {
   PlaySound("bip.wav");
   pendingLevel_ = level;
-  PicV->move(kPicVLeft, LevelInfo(level).PicVTop);
+  LevelTick->move(kLevelTickLeft, LevelInfo(level).TickTop);
 }
 
 void GameWindow::StartGameAgainstComputer(bool computerPlaysWhite) {
   PlaySound("abre.wav");
   ClickShield->hide();
-  hvh->hide();
+  TwoPlayersPicture->hide();
   Board->NewGame();
   NewGamePanel->hide();
   UpdateMoveList();
@@ -51,15 +51,15 @@ void GameWindow::StartGameAgainstComputer(bool computerPlaysWhite) {
 }
 
 void GameWindow::ShowLevelMarker() {
-  vm->move(LevelInfo(pendingLevel_).VmAt);
-  vm->show();
+  LevelMarker->move(LevelInfo(pendingLevel_).MarkerAt);
+  LevelMarker->show();
 }
 
 void GameWindow::TwoPlayersClick() {
   PlaySound("abre.wav");
   ClickShield->hide();
-  hvh->show();
-  vm->hide();
+  TwoPlayersPicture->show();
+  LevelMarker->hide();
   Board->NewGame();
   NewGamePanel->hide();
   UpdateMoveList();

@@ -10,12 +10,12 @@ void GameWindow::BoardLinesClick() {
   PlaySound("bip.wav");
   const bool linesOn = !Board->BoardLines();
   Board->SetBoardLines(linesOn);
-  sb->setVisible(!linesOn);
+  ShowBoardlinesCover->setVisible(!linesOn);
 }
 
 void GameWindow::SoundClick() {
   // Played before the switch changes: heard when switching off, silent when switching on.
   PlaySound("bip.wav");
   soundOn_ = !soundOn_;
-  ls->setVisible(!soundOn_);
+  SoundOffCover->setVisible(!soundOn_);
 }

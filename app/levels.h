@@ -1,7 +1,7 @@
 // The five playing-strength levels as the window shows them: where each level's active area lies
-// in the new-game panel, and where the two level ticks stand for it (PicV in the new-game panel,
-// vm beside the LEVEL group of the central panel). The depth of each level is the engine's own
-// (engine/levels.h), in the same order; TLevel indexes both tables.
+// in the new-game panel, and where the two level ticks stand for it (LevelTick in the new-game
+// panel, LevelMarker beside the LEVEL group of the central panel). The depth of each level is the
+// engine's own (engine/levels.h), in the same order; TLevel indexes both tables.
 #pragma once
 
 #include <array>
@@ -14,9 +14,9 @@
 enum class TLevel { Novice, Middle, Normal, Difficult, Master };
 
 struct TLevelInfo {
-  QRect Area;   // its active area in the new-game panel
-  int PicVTop;  // PicV's top in the new-game panel; its left stays 208
-  QPoint VmAt;  // vm's top-left corner in the central panel
+  QRect Area;       // its active area in the new-game panel
+  int TickTop;      // LevelTick's top in the new-game panel; its left stays 208
+  QPoint MarkerAt;  // LevelMarker's top-left corner in the central panel
 };
 
 inline constexpr std::array<TLevelInfo, 5> kLevels{{

@@ -4,9 +4,9 @@
 TEST_F(WindowTest, LevelsMoveOnlyThePanelTickUntilAGameStarts) {
   const struct {
     TLevel level;
-    int picVTop;
+    int tickTop;
     int depth;
-    QPoint vm;
+    QPoint marker;
   } levels[] = {
       {TLevel::Novice, 56, 1, {82, 231}},  {TLevel::Middle, 78, 2, {82, 246}},
       {TLevel::Normal, 100, 3, {74, 261}}, {TLevel::Difficult, 122, 4, {71, 276}},
@@ -17,15 +17,15 @@ TEST_F(WindowTest, LevelsMoveOnlyThePanelTickUntilAGameStarts) {
     Click(window_->NewGameArea);
     Click(window_->LevelArea(l.level));
     EXPECT_EQ(window_->PendingLevel(), l.level);
-    EXPECT_EQ(window_->PicV->pos(), QPoint(208, l.picVTop));
+    EXPECT_EQ(window_->LevelTick->pos(), QPoint(208, l.tickTop));
     // A click on the tick itself goes to the level area above it.
-    ClickAt(window_->NewGamePanel, window_->PicV->geometry().center());
+    ClickAt(window_->NewGamePanel, window_->LevelTick->geometry().center());
     EXPECT_EQ(window_->PendingLevel(), l.level);
 
     Click(window_->PlayWhiteArea);
     EXPECT_EQ(Board().SearchDepth(), l.depth);
-    EXPECT_EQ(window_->vm->pos(), l.vm);
-    EXPECT_TRUE(window_->vm->isVisible());
+    EXPECT_EQ(window_->LevelMarker->pos(), l.marker);
+    EXPECT_TRUE(window_->LevelMarker->isVisible());
   }
 }
 
@@ -37,12 +37,12 @@ TEST_F(WindowTest, CancelKeepsThePendingLevelButNotTheGamesDepth) {
   EXPECT_EQ(Board().SearchDepth(), 1);
   EXPECT_TRUE(Board().ComputerPlaysBlack());
   EXPECT_FALSE(Board().ComputerPlaysWhite());
-  EXPECT_EQ(window_->vm->pos(), QPoint(74, 261));
+  EXPECT_EQ(window_->LevelMarker->pos(), QPoint(74, 261));
 
   Click(window_->NewGameArea);
   EXPECT_TRUE(window_->NewGamePanel->isVisible());
   EXPECT_TRUE(window_->ClickShield->isVisible());
-  EXPECT_EQ(window_->PicV->pos(), QPoint(208, 122));
+  EXPECT_EQ(window_->LevelTick->pos(), QPoint(208, 122));
   EXPECT_EQ(TakeSounds(), QStringList{"bip.wav"});
 }
 
@@ -55,8 +55,8 @@ TEST_F(WindowTest, BlackTurnsTheBoardAndTheComputerOpensAtThePendingDepth) {
   EXPECT_FALSE(Board().ComputerPlaysBlack());
   EXPECT_EQ(Board().SearchDepth(), 2);
   EXPECT_TRUE(Board().WhiteOnTop());
-  EXPECT_EQ(window_->Brd->pixmap().cacheKey(), window_->Brd1.cacheKey());
-  EXPECT_EQ(window_->vm->pos(), QPoint(82, 246));
+  EXPECT_EQ(window_->BoardFrame->pixmap().cacheKey(), window_->FrameBlackAtBottom.cacheKey());
+  EXPECT_EQ(window_->LevelMarker->pos(), QPoint(82, 246));
 
   // The engine, playing White, makes the first move by itself; the window hears and lists it.
   EXPECT_TRUE(QTest::qWaitFor([&] { return window_->MoveList->count() == 1; }, 30000));
@@ -72,9 +72,9 @@ TEST_F(WindowTest, ModesSwitchTheSidesTheMarkersAndTheOrientation) {
   EXPECT_FALSE(Board().ComputerPlaysWhite());
   EXPECT_FALSE(Board().ComputerPlaysBlack());
   EXPECT_TRUE(Board().WhiteOnTop());
-  EXPECT_EQ(window_->Brd->pixmap().cacheKey(), window_->Brd1.cacheKey());
-  EXPECT_FALSE(window_->vm->isVisible());
-  EXPECT_TRUE(window_->hvh->isVisible());
+  EXPECT_EQ(window_->BoardFrame->pixmap().cacheKey(), window_->FrameBlackAtBottom.cacheKey());
+  EXPECT_FALSE(window_->LevelMarker->isVisible());
+  EXPECT_TRUE(window_->TwoPlayersPicture->isVisible());
   EXPECT_TRUE(Board().WhiteToMove());
   EXPECT_EQ(window_->MoveList->count(), 0);
 
@@ -83,9 +83,9 @@ TEST_F(WindowTest, ModesSwitchTheSidesTheMarkersAndTheOrientation) {
   EXPECT_FALSE(Board().ComputerPlaysWhite());
   EXPECT_TRUE(Board().ComputerPlaysBlack());
   EXPECT_FALSE(Board().WhiteOnTop());
-  EXPECT_EQ(window_->Brd->pixmap().cacheKey(), window_->Brd2.cacheKey());
-  EXPECT_TRUE(window_->vm->isVisible());
-  EXPECT_FALSE(window_->hvh->isVisible());
+  EXPECT_EQ(window_->BoardFrame->pixmap().cacheKey(), window_->FrameWhiteAtBottom.cacheKey());
+  EXPECT_TRUE(window_->LevelMarker->isVisible());
+  EXPECT_FALSE(window_->TwoPlayersPicture->isVisible());
 }
 
 TEST_F(WindowTest, NewGameClearsTheBoardAndTheList) {

@@ -27,16 +27,16 @@ TEST_F(WindowTest, StartsWithTheNewGamePanelOpenOverTheConfiguredBoard) {
 
   EXPECT_TRUE(window_->NewGamePanel->isVisible());
   EXPECT_TRUE(window_->ClickShield->isVisible());
-  EXPECT_FALSE(window_->ls->isVisible());
-  EXPECT_FALSE(window_->sb->isVisible());
-  EXPECT_FALSE(window_->hvh->isVisible());
-  EXPECT_TRUE(window_->vm->isVisible());
-  EXPECT_EQ(window_->vm->pos(), QPoint(74, 261));
-  EXPECT_EQ(window_->PicV->pos(), QPoint(208, 100));
+  EXPECT_FALSE(window_->SoundOffCover->isVisible());
+  EXPECT_FALSE(window_->ShowBoardlinesCover->isVisible());
+  EXPECT_FALSE(window_->TwoPlayersPicture->isVisible());
+  EXPECT_TRUE(window_->LevelMarker->isVisible());
+  EXPECT_EQ(window_->LevelMarker->pos(), QPoint(74, 261));
+  EXPECT_EQ(window_->LevelTick->pos(), QPoint(208, 100));
   EXPECT_EQ(window_->PendingLevel(), TLevel::Normal);
   EXPECT_TRUE(window_->SoundOn());
   EXPECT_EQ(window_->MoveList->count(), 0);
-  EXPECT_EQ(window_->Brd->pixmap().cacheKey(), window_->Brd2.cacheKey());
+  EXPECT_EQ(window_->BoardFrame->pixmap().cacheKey(), window_->FrameWhiteAtBottom.cacheKey());
 
   TChessBrd& board = Board();
   EXPECT_EQ(board.geometry(), QRect(185, 53, 432, 432));
@@ -89,10 +89,10 @@ TEST_F(WindowTest, RotateBoardTurnsBoardAndFrameTogether) {
   TakeSounds();
   Click(window_->RotateBoardArea);
   EXPECT_TRUE(Board().WhiteOnTop());
-  EXPECT_EQ(window_->Brd->pixmap().cacheKey(), window_->Brd1.cacheKey());
+  EXPECT_EQ(window_->BoardFrame->pixmap().cacheKey(), window_->FrameBlackAtBottom.cacheKey());
   Click(window_->RotateBoardArea);
   EXPECT_FALSE(Board().WhiteOnTop());
-  EXPECT_EQ(window_->Brd->pixmap().cacheKey(), window_->Brd2.cacheKey());
+  EXPECT_EQ(window_->BoardFrame->pixmap().cacheKey(), window_->FrameWhiteAtBottom.cacheKey());
   EXPECT_EQ(TakeSounds(), (QStringList{"bip.wav", "bip.wav"}));
 }
 
@@ -100,18 +100,18 @@ TEST_F(WindowTest, BoardLinesSwitchShowsTheOtherWording) {
   Click(window_->CancelArea);
   Click(window_->BoardLinesArea);
   EXPECT_FALSE(Board().BoardLines());
-  EXPECT_TRUE(window_->sb->isVisible());
-  // The area over the entry still takes the click where sb now lies.
-  ClickAt(window_->CentralPanel, window_->sb->geometry().center());
+  EXPECT_TRUE(window_->ShowBoardlinesCover->isVisible());
+  // The area over the entry still takes the click where ShowBoardlinesCover now lies.
+  ClickAt(window_->CentralPanel, window_->ShowBoardlinesCover->geometry().center());
   EXPECT_TRUE(Board().BoardLines());
-  EXPECT_FALSE(window_->sb->isVisible());
+  EXPECT_FALSE(window_->ShowBoardlinesCover->isVisible());
 
   // Lines hidden before a new game stay hidden in it.
   Click(window_->BoardLinesArea);
   Click(window_->NewGameArea);
   Click(window_->PlayWhiteArea);
   EXPECT_FALSE(Board().BoardLines());
-  EXPECT_TRUE(window_->sb->isVisible());
+  EXPECT_TRUE(window_->ShowBoardlinesCover->isVisible());
 }
 
 TEST_F(WindowTest, SoundSwitchClicksOnlyWhileTheSoundIsOn) {
@@ -119,7 +119,7 @@ TEST_F(WindowTest, SoundSwitchClicksOnlyWhileTheSoundIsOn) {
   TakeSounds();
   Click(window_->SoundArea);
   EXPECT_FALSE(window_->SoundOn());
-  EXPECT_TRUE(window_->ls->isVisible());
+  EXPECT_TRUE(window_->SoundOffCover->isVisible());
   EXPECT_EQ(TakeSounds(), QStringList{"bip.wav"}) << "switching off is heard";
 
   // Switched off, every handler still acts, silently.
@@ -136,7 +136,7 @@ TEST_F(WindowTest, SoundSwitchClicksOnlyWhileTheSoundIsOn) {
 
   Click(window_->SoundArea);
   EXPECT_TRUE(window_->SoundOn());
-  EXPECT_FALSE(window_->ls->isVisible());
+  EXPECT_FALSE(window_->SoundOffCover->isVisible());
   EXPECT_TRUE(sound_->played.isEmpty()) << sound_->played.join(' ').toStdString();
 }
 

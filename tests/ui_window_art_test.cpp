@@ -27,10 +27,16 @@ struct PictureSize {
   QSize size;
 };
 
-constexpr PictureSize kPictureSizes[] = {
-    {"Image8", {800, 600}}, {"Image9", {355, 204}}, {"Brd1", {512, 512}}, {"Brd2", {512, 512}},
-    {"vm", {14, 9}},        {"PicV", {22, 19}},     {"hvh", {144, 65}},   {"sb", {109, 13}},
-    {"ls", {64, 14}},       {"icon", {256, 256}}};
+constexpr PictureSize kPictureSizes[] = {{"background", {800, 600}},
+                                         {"new-game-panel", {355, 204}},
+                                         {"frame-black-at-bottom", {512, 512}},
+                                         {"frame-white-at-bottom", {512, 512}},
+                                         {"level-marker", {14, 9}},
+                                         {"level-tick", {22, 19}},
+                                         {"two-players", {144, 65}},
+                                         {"show-boardlines", {109, 13}},
+                                         {"sound-off", {64, 14}},
+                                         {"icon", {256, 256}}};
 
 QImage Committed(const QString& name) {
   return QImage(":/window/" + name + ".png").convertToFormat(QImage::Format_ARGB32);
@@ -101,7 +107,7 @@ void ExpectInsideArea(const QImage& picture, const PanelEntry& entry, const QCol
 }
 
 TEST(WindowBackground, EveryEntryLiesInsideItsArea) {
-  const QImage background = Committed("Image8");
+  const QImage background = Committed("background");
   for (const PanelEntry& entry : kLeftColumnEntries) {
     ExpectInsideArea(background, entry, kNavy, true);
   }
@@ -111,9 +117,10 @@ TEST(WindowBackground, EveryEntryLiesInsideItsArea) {
 // The switch entries lie wholly under the pictures that cover them, so the other wording
 // replaces them without a trace; the covers show words in the same place.
 TEST(WindowBackground, SwitchCoversHideTheWholeEntry) {
-  const QImage background = Committed("Image8");
-  for (const auto& [covered, cover, name] : {std::tuple{kHideBoardlines, kShowBoardlines, "sb"},
-                                             std::tuple{kSoundOn, kSoundOff, "ls"}}) {
+  const QImage background = Committed("background");
+  for (const auto& [covered, cover, name] :
+       {std::tuple{kHideBoardlines, kShowBoardlines, "show-boardlines"},
+        std::tuple{kSoundOn, kSoundOff, "sound-off"}}) {
     const QRect column(0, covered.area.top(), kFrameAt.x(), covered.area.height());
     const QRect ink = InkIn(background, column);
     EXPECT_TRUE(cover.area.contains(ink)) << covered.text;
@@ -126,7 +133,7 @@ TEST(WindowBackground, SwitchCoversHideTheWholeEntry) {
 
 // Each level's name starts right of the marker placed for it and never runs under the marker.
 TEST(WindowBackground, LevelNamesStandBesideTheirMarker) {
-  const QImage background = Committed("Image8");
+  const QImage background = Committed("background");
   for (const QPoint marker : kLevelMarkers) {
     EXPECT_TRUE(InkIn(background, QRect(marker, kLevelMarkerSize)).isEmpty()) << marker.y();
     const QRect row(0, marker.y(), kFrameAt.x(), kLevelMarkerSize.height());
@@ -137,7 +144,7 @@ TEST(WindowBackground, LevelNamesStandBesideTheirMarker) {
 }
 
 TEST(NewGamePanel, EveryEntryLiesInsideItsArea) {
-  const QImage panel = Committed("Image9");
+  const QImage panel = Committed("new-game-panel");
   for (const PanelEntry& entry : {kPlayWhite, kPlayBlack, kTwoPlayers, kCancel}) {
     ExpectInsideArea(panel, entry, kPanelNavy, false);
   }
@@ -179,11 +186,12 @@ void ExpectSameMark(const std::string& a, const std::string& b, const char* what
 }
 
 // The two frames carry the same marks in opposite orders: the letter over White's first file
-// (left in Brd2) is over the right-hand file in Brd1, and the digit of White's back rank (the
-// bottom in Brd2) is at the top in Brd1. Each letter is centred on its file.
+// (left in the frame for White at the bottom) is over the right-hand file in the frame for Black
+// at the bottom, and the digit of White's back rank (the bottom in the first) is at the top in
+// the second. Each letter is centred on its file.
 TEST(BoardFrames, CoordinatesFollowTheOrientation) {
-  const QImage whiteBelow = Committed("Brd2");
-  const QImage blackBelow = Committed("Brd1");
+  const QImage whiteBelow = Committed("frame-white-at-bottom");
+  const QImage blackBelow = Committed("frame-black-at-bottom");
   const int top = kBoardInFrame.y();
   const int left = kBoardInFrame.x();
   for (int i = 0; i < 8; ++i) {

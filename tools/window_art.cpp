@@ -7,15 +7,15 @@
 
 std::vector<WindowPicture> RenderWindowPictures(const QImage& pieceSheet) {
   return {
-      {"Image8", RenderWindowBackground()},
-      {"Image9", RenderNewGamePanel(pieceSheet)},
-      {"Brd1", RenderBoardFrame(false)},
-      {"Brd2", RenderBoardFrame(true)},
-      {"vm", RenderLevelMarker()},
-      {"PicV", RenderLevelTick()},
-      {"hvh", RenderGameModeArt(true)},
-      {"sb", RenderShowBoardlines()},
-      {"ls", RenderSoundOff()},
+      {"background", RenderWindowBackground()},
+      {"new-game-panel", RenderNewGamePanel(pieceSheet)},
+      {"frame-black-at-bottom", RenderBoardFrame(false)},
+      {"frame-white-at-bottom", RenderBoardFrame(true)},
+      {"level-marker", RenderLevelMarker()},
+      {"level-tick", RenderLevelTick()},
+      {"two-players", RenderGameModeArt(true)},
+      {"show-boardlines", RenderShowBoardlines()},
+      {"sound-off", RenderSoundOff()},
       {"icon", RenderAppIcon()},
   };
 }

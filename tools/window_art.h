@@ -2,7 +2,8 @@
 // (":/window/<name>.png"), and the resource file that embeds them.
 //
 // Contract:
-// - The list holds Image8, Image9, Brd1, Brd2, vm, PicV, hvh, sb, ls and icon, each drawn by
+// - The list holds background, new-game-panel, frame-black-at-bottom, frame-white-at-bottom,
+//   level-marker, level-tick, two-players, show-boardlines, sound-off and icon, each drawn by
 //   the function that owns it; drawing is deterministic.
 // - The resource file names each as <name>.png under the prefix /window, relative to the
 //   folder that holds window.qrc (the pictures live in its window/ subfolder).

@@ -66,19 +66,19 @@ void OutlineAreas(QImage& preview) {
 
 QImage RenderWindowPreview(const std::vector<WindowPicture>& pictures, const QImage& pieceSheet,
                            bool outlineAreas) {
-  QImage preview = Picture(pictures, "Image8").convertToFormat(QImage::Format_RGB32);
+  QImage preview = Picture(pictures, "background").convertToFormat(QImage::Format_RGB32);
   {
     QPainter painter(&preview);
-    painter.drawImage(kFrameAt, Picture(pictures, "Brd2"));
-    painter.drawImage(kLevelMarkers[kNormal], Picture(pictures, "vm"));
+    painter.drawImage(kFrameAt, Picture(pictures, "frame-white-at-bottom"));
+    painter.drawImage(kLevelMarkers[kNormal], Picture(pictures, "level-marker"));
   }
   DrawBoard(preview, pieceSheet);
   {
     QPainter painter(&preview);
     const QPoint panel = kNewGamePanel.topLeft();
-    painter.drawImage(panel, Picture(pictures, "Image9"));
-    painter.drawImage(panel + QPoint(kTickLeft, kTickTops[kNormal]), Picture(pictures, "PicV"),
-                      QRect(QPoint(0, 0), kTickShown));
+    painter.drawImage(panel, Picture(pictures, "new-game-panel"));
+    painter.drawImage(panel + QPoint(kTickLeft, kTickTops[kNormal]),
+                      Picture(pictures, "level-tick"), QRect(QPoint(0, 0), kTickShown));
   }
   if (outlineAreas) OutlineAreas(preview);
   return preview;

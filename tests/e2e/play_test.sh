@@ -80,7 +80,7 @@ wait_until() {  # wait_until <seconds> <command...>: polls screenshots until the
 # --- At start the new-game panel is open ------------------------------------------------------
 # Its picture stands at (223, 167) of the central panel: the shown pixels of its left box (the
 # level tick lies in the right one) must be those of the picture the program embeds.
-art=$(dirname "$0")/../../assets/window/Image9.png
+art=$(dirname "$0")/../../assets/window/new-game-panel.png
 "$im" "$art" -crop 200x204+0+0 +repage "$work/newgame_art.png"
 newgame_open() {
   crop "200x204+$((panel_x + 223))+$((panel_y + 167))" newgame.png
