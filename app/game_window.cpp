@@ -15,6 +15,10 @@
 
 namespace {
 constexpr QColor kNavy(0, 6, 34);  // the window's, the panel's and the move list's background
+constexpr TColor kDarkSquareColour = RGBColor(0, 21, 121);
+constexpr TColor kLightSquareColour = RGBColor(230, 230, 236);
+// A system-colour code, which resolves to black; with no border the board never shows it.
+constexpr TColor kBorderColour = -1;
 constexpr int kListLineHeight = 14;
 }  // namespace
 
@@ -118,9 +122,9 @@ void GameWindow::ConfigureBoard() {
   coordFont.SetHeight(9);
   Board->SetCoordFont(coordFont);
   Board->SetBoardLines(true);
-  Board->SetBorderColor(-1);
-  Board->SetSquareColorDark(7935232);
-  Board->SetSquareColorLight(15525606);
+  Board->SetBorderColor(kBorderColour);
+  Board->SetSquareColorDark(kDarkSquareColour);
+  Board->SetSquareColorLight(kLightSquareColour);
   Board->SetAnimateMoves(true);
   Board->SetAnimationDelay(0);
   Board->SetResizable(false);

@@ -31,7 +31,7 @@ void DrawMoulding(QPainter& painter, const QRect& board) {
 
   // A recessed bed around the board, and a gold fillet against it.
   painter.save();
-  painter.fillRect(board.adjusted(-5, -5, 5, 5), QColor(2, 9, 36));
+  painter.fillRect(board.adjusted(-5, -5, 5, 5), kRecessNavy);
   painter.setPen(QPen(QColor(44, 76, 150), 1));
   painter.drawRect(QRectF(board.adjusted(-5, -5, 5, 5)).adjusted(0.5, 0.5, -0.5, -0.5));
   painter.setPen(QPen(kHeadingGold, 1));

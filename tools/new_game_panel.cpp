@@ -10,6 +10,7 @@
 namespace {
 
 constexpr QSize kPanelPictureSize(355, 204);
+constexpr QColor kButtonFace(14, 32, 86);
 constexpr QRect kModeBox(9, 9, 181, 164);
 constexpr QRect kLevelBox(197, 9, 149, 164);
 constexpr double kHeadingMiddle = 26;
@@ -32,7 +33,7 @@ void DrawBox(QPainter& painter, const QRect& box, const char* heading) {
 }
 
 void DrawCheckBox(QPainter& painter, QPoint tickAt) {
-  DrawRoundedBox(painter, kCheckBox.translated(tickAt), kIceBlue, 2.5, QColor(2, 9, 36));
+  DrawRoundedBox(painter, kCheckBox.translated(tickAt), kIceBlue, 2.5, kRecessNavy);
 }
 
 double Middle(const QRect& area) {
@@ -106,7 +107,7 @@ QImage RenderNewGamePanel(const QImage& pieceSheet) {
       DrawInk(painter, kLevelNames[i], PanelFont(), kEntryText,
               QPointF(kLevelTextLeft, Middle(kLevelAreas[i])), Align::Left);
     }
-    DrawRoundedBox(painter, kCancel.area, kIceBlue, 4, QColor(14, 32, 86));
+    DrawRoundedBox(painter, kCancel.area, kIceBlue, 4, kButtonFace);
     DrawInk(painter, kCancel.text, Lettering(12), kEntryText, QRectF(kCancel.area).center(),
             Align::Centre);
   }

@@ -27,6 +27,7 @@ inline const QColor kHeadingGold(232, 186, 92);  // headings and marks
 inline const QColor kDeepGold(160, 112, 40);
 inline const QColor kIceBlue(122, 170, 236);  // lines, outlines, secondary text
 inline const QColor kRuleBlue(36, 62, 128);   // faint rules and box outlines
+inline const QColor kRecessNavy(2, 9, 36);    // sunken grounds: the board's bed, check boxes
 
 enum class Align { Left, Centre, Right };
 
