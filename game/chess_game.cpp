@@ -43,6 +43,7 @@ void ChessGame::SetPosition(std::string_view text) {
       if (text[i] == ' ' || IsPieceLetter(text[i])) pos_.Board[i + 1] = text[i];
     if (IsKeyword(text)) std::copy(InitialPosition.begin(), InitialPosition.end(), &pos_.Board[1]);
   }
+  halfMoveClock_ = 0;
   PositionChanged();
   Paint();
 }
@@ -56,6 +57,7 @@ void ChessGame::SetCastlingAllowed(CastleSet rights) {
     std::lock_guard lock(positionLock_);
     pos_.CastlingAllowed = rights;
   }
+  halfMoveClock_ = 0;
   PositionChanged();
 }
 
@@ -70,6 +72,7 @@ void ChessGame::SetEnPassant(Square square) {
     std::lock_guard lock(positionLock_);
     pos_.EnPassant = square;
   }
+  halfMoveClock_ = 0;
   PositionChanged();
 }
 
@@ -83,6 +86,7 @@ void ChessGame::SetWhiteToMove(bool white) {
     std::lock_guard lock(positionLock_);
     pos_.WhiteToMove = white;
   }
+  halfMoveClock_ = 0;
   PositionChanged();
 }
 
@@ -120,11 +124,12 @@ void ChessGame::ResetToStart() {
     pos_.CastlingAllowed = CastleSet::All();
   }
   currentMove_ = 1;
+  halfMoveClock_ = 0;
   record_.RecordStartMove = record_.RecordEndMove = 1;
   record_.RecordStartWhite = record_.RecordEndWhite = true;
   // The first position's entry is otherwise written only by the first move; writing it now
   // means a jump to the start never shows an earlier game's board.
-  record_.Entry(1, true) = MoveInfo{Position(), pos_.CastlingAllowed, None, None, None};
+  record_.Entry(1, true) = MoveInfo{Position(), pos_.CastlingAllowed, None, None, None, 0};
   PositionChanged();
 }
 
@@ -134,13 +139,13 @@ void ChessGame::NewGame() {
 }
 
 bool ChessGame::IsThreefoldRepetition() const {
-  return record_.IsThreefoldRepetition(pos_, currentMove_);
+  return record_.IsThreefoldRepetition(pos_, currentMove_, halfMoveClock_);
 }
 
 bool ChessGame::IsLegalMove(Square oldSq, Square newSq) const {
   // Both tests are pure, so the cheap one goes first: most pairs fail on the board alone, and
-  // the repetition walk over the record is only paid for a move the rules allow.
-  return IsLegalByRules(pos_, oldSq, newSq) && !IsThreefoldRepetition();
+  // the draw rules' walk over the record is only paid for a move the rules of movement allow.
+  return IsLegalByRules(pos_, oldSq, newSq) && !DrawnByRule();
 }
 
 GameOutcome ChessGame::Outcome() const {
@@ -149,11 +154,20 @@ GameOutcome ChessGame::Outcome() const {
     return pos_.WhiteToMove ? GameOutcome::BlackMates : GameOutcome::WhiteMates;
   }
   if (IsThreefoldRepetition()) return GameOutcome::Threefold;
+  if (FiftyMovesPassed()) return GameOutcome::FiftyMoves;
   return GameOutcome::Ongoing;
 }
 
+bool ChessGame::FiftyMovesPassed() const {
+  return halfMoveClock_ >= 100;
+}
+
+bool ChessGame::DrawnByRule() const {
+  return FiftyMovesPassed() || IsThreefoldRepetition();
+}
+
 bool ChessGame::HasLegalMove() const {
-  return !IsThreefoldRepetition() && HasLegalMoveByRules(pos_);
+  return !DrawnByRule() && HasLegalMoveByRules(pos_);
 }
 
 void ChessGame::StopThinking() {

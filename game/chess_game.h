@@ -82,11 +82,18 @@ class ChessGame {
   bool Halted() const { return halted_; }
 
   // --- Rules ---------------------------------------------------------------------------------
-  // Whether the side to move may play oldSq to newSq; no move is legal in a position that has
-  // stood on the board twice before.
+  // Whether the side to move may play oldSq to newSq. No move is legal once a draw rule has ended
+  // the game: a position that stood twice before (by RepetitionKey), or fifty moves of each side
+  // without a pawn move or a capture.
   bool IsLegalMove(Square oldSq, Square newSq) const;
   bool HasLegalMove() const;
+  // Whether the shown position stood twice before in the record (same side, pieces, rights and
+  // en passant capture: RepetitionKey), since the last pawn move or capture.
   bool IsThreefoldRepetition() const;
+  // Half-moves since the last pawn move or capture, up to the shown position. Each position of
+  // the record keeps its own, so navigation brings it back; the position setters and InitGame
+  // start it at 0.
+  int HalfMoveClock() const { return halfMoveClock_; }
   // How the game stands at the shown position, judged from it and the record before it (so a jump
   // in the record changes the answer). See game/outcome.h for the order when several rules hold.
   GameOutcome Outcome() const;
@@ -122,6 +129,7 @@ class ChessGame {
   TMoveEvent OnStaleMate;
   TNotifyEvent OnNoMatingMaterial;
   TNotifyEvent OnThreefoldPosition;
+  TNotifyEvent OnFiftyMoves;
   TNotifyEvent OnDraw;
   TNotifyEvent OnPaint;
 
@@ -155,9 +163,13 @@ class ChessGame {
  private:
   // InitGame without stopping the engine.
   void ResetToStart();
+  bool FiftyMovesPassed() const;
+  // Whether a draw rule other than stalemate has ended the game (so no move is legal).
+  bool DrawnByRule() const;
 
   PositionSnapshot pos_;
   int currentMove_ = 1;
+  int halfMoveClock_ = 0;
   GameRecord record_;
   char promotionPiece_ = 'q';
   bool gameOver_ = false;

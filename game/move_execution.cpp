@@ -73,7 +73,7 @@ bool ChessGame::PerformMove(Square oldSq, Square newSq) {
   const bool whiteMoved = pos_.WhiteToMove;
   const Square priorEnPassant = pos_.EnPassant;
   record_.Entry(currentMove_, whiteMoved) =
-      MoveInfo{Position(), pos_.CastlingAllowed, oldSq, newSq, pos_.EnPassant};
+      MoveInfo{Position(), pos_.CastlingAllowed, oldSq, newSq, pos_.EnPassant, halfMoveClock_};
 
   DrawSquare(oldSq);
   if (ShouldAnimate(oldSq, newSq)) {
@@ -81,6 +81,7 @@ bool ChessGame::PerformMove(Square oldSq, Square newSq) {
     AnimateMove(oldSq, newSq);
   }
   char captured;
+  const bool pawnMoved = (pos_.Board[oldSq] | 0x20) == 'p';
   {
     std::lock_guard lock(positionLock_);
     captured = pos_.Board[newSq];
@@ -96,6 +97,8 @@ bool ChessGame::PerformMove(Square oldSq, Square newSq) {
     if (!whiteMoved) ++currentMove_;
     pos_.WhiteToMove = !whiteMoved;
   }
+  // An en passant capture is a pawn move, so the clock restarts for it too.
+  halfMoveClock_ = pawnMoved || captured != ' ' ? 0 : halfMoveClock_ + 1;
   const int move = currentMove_;
   const bool white = pos_.WhiteToMove;
   record_.RecordEndMove = move;
@@ -158,27 +161,28 @@ bool ChessGame::PerformMove(Square oldSq, Square newSq) {
     }
   }
 
-  // Mate and stalemate are judged by the rules of movement alone; the draw rules end the game
-  // only after them, so a check into a drawn position is never taken for mate.
+  // How the move ends the game, judged once on the position it produced and the record before
+  // it. Mate and stalemate come from the rules of movement alone; the draw rules' own events fire
+  // only while the side to move could still move, and OnDraw only when the game is drawn.
   const bool check =
       WhiteKingAttacked(pos_.Board, newSq, newSq) || BlackKingAttacked(pos_.Board, newSq, newSq);
-  const bool canMove = HasLegalMoveByRules(pos_);
-  bool draw = false;
-  if (check) {
-    if (OnCheck) OnCheck(this, oldSq, newSq);
-    if (!canMove && OnMate) {
-      gameOver_ = true;
-      OnMate(this, oldSq, newSq);
-    }
-  } else if (!canMove) {
-    if (OnStaleMate) OnStaleMate(this, oldSq, newSq);
-    draw = true;
-  }
+  const GameOutcome outcome = Outcome();
+  const bool mate = outcome == GameOutcome::WhiteMates || outcome == GameOutcome::BlackMates;
+  const bool movesLeft = !mate && outcome != GameOutcome::Stalemate;
+  const bool noMatingMaterial =
+      MatingMaterial(pos_.Board, true) < 5 && MatingMaterial(pos_.Board, false) < 5;
+  const bool threefold = movesLeft && IsThreefoldRepetition();
+  const bool fiftyMoves = movesLeft && FiftyMovesPassed();
+  const bool drawn =
+      (!mate && noMatingMaterial) || (!movesLeft && !mate) || threefold || fiftyMoves;
 
-  if (MatingMaterial(pos_.Board, true) < 5 && MatingMaterial(pos_.Board, false) < 5) {
-    if (OnNoMatingMaterial) OnNoMatingMaterial(this);
-    draw = true;
+  if (check && OnCheck) OnCheck(this, oldSq, newSq);
+  if (mate && OnMate) {
+    gameOver_ = true;
+    OnMate(this, oldSq, newSq);
   }
+  if (outcome == GameOutcome::Stalemate && OnStaleMate) OnStaleMate(this, oldSq, newSq);
+  if (noMatingMaterial && OnNoMatingMaterial) OnNoMatingMaterial(this);
 
   // The position now shown is recorded under its own move number and side. Without handlers
   // that is the position the move produced; a handler that navigated, reset or played a move of
@@ -187,14 +191,13 @@ bool ChessGame::PerformMove(Square oldSq, Square newSq) {
   after.PositionText = Position();
   after.AllowedCastling = pos_.CastlingAllowed;
   after.EnPassantSq = pos_.EnPassant;
+  after.HalfMoveClock = halfMoveClock_;
   record_.RecordEndMove = currentMove_;
   record_.RecordEndWhite = pos_.WhiteToMove;
 
-  if (IsThreefoldRepetition()) {
-    if (OnThreefoldPosition) OnThreefoldPosition(this);
-    draw = true;
-  }
-  if (draw && OnDraw) {
+  if (threefold && OnThreefoldPosition) OnThreefoldPosition(this);
+  if (fiftyMoves && OnFiftyMoves) OnFiftyMoves(this);
+  if (drawn && OnDraw) {
     gameOver_ = true;
     OnDraw(this);
   }

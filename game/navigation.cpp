@@ -20,6 +20,7 @@ bool ChessGame::GotoMove(int m, bool white) {
     pos_.EnPassant = e.EnPassantSq;
     pos_.CastlingAllowed = e.AllowedCastling;
   }
+  halfMoveClock_ = e.HalfMoveClock;
   PositionChanged();
   RedrawChangedSquares(old);
   return true;

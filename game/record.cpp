@@ -44,11 +44,12 @@ bool GameRecord::Contains(int move, bool white) const {
   return true;
 }
 
-bool GameRecord::IsThreefoldRepetition(const PositionSnapshot& pos, int move) const {
+bool GameRecord::IsThreefoldRepetition(const PositionSnapshot& pos, int move, int halfMoves) const {
   const PositionSnapshot key = RepetitionKey(pos);
   const std::string_view board(key.Board.data() + 1, kSquareCount);
   int count = 0;
-  for (int m = move - 1; m >= 1; --m) {
+  // The same side was to move two half-moves back, four, ...: (move - 1, side), (move - 2, side).
+  for (int m = move - 1; m >= 1 && 2 * (move - m) <= halfMoves; --m) {
     const MoveInfo& e = At(m, key.WhiteToMove);
     if (e.PositionText != board || e.AllowedCastling != key.CastlingAllowed) continue;
     // Same pieces, side and rights: the en passant square alone can still tell them apart.

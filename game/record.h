@@ -23,6 +23,7 @@ struct MoveInfo {
   Square OldSq = None;  // the half-move played from this position
   Square NewSq = None;
   Square EnPassantSq = None;
+  int HalfMoveClock = 0;  // half-moves since the last pawn move or capture, up to this position
 };
 
 class GameRecord {
@@ -37,11 +38,12 @@ class GameRecord {
   bool Contains(int move, bool white) const;
 
   // True when `pos`, standing at (move, pos.WhiteToMove), stood at least twice before: among the
-  // entries of the same side to move before it, back to move 1, at least two hold the same
-  // position by RepetitionKey (game/rules.h). Only entries before (move, side) are read, so the
-  // entry of the position itself, and whatever an abandoned line left beyond it, never count; an
-  // entry never written is no position.
-  bool IsThreefoldRepetition(const PositionSnapshot& pos, int move) const;
+  // entries of the same side to move within the `halfMoves` half-moves before it (its half-move
+  // clock: nothing before a pawn move or a capture can come back), and never before move 1, at
+  // least two hold the same position by RepetitionKey (game/rules.h). Only entries before
+  // (move, side) are read, so the entry of the position itself, and whatever an abandoned line
+  // left beyond it, never count; an entry never written is no position.
+  bool IsThreefoldRepetition(const PositionSnapshot& pos, int move, int halfMoves) const;
 
   // Appends one line per half-move from the start to the end of the record, e.g. "1. E2-E4"
   // for White and 14 blanks then "E7-E5" for Black. Never clears lines already in the list.

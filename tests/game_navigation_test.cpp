@@ -164,32 +164,40 @@ TEST(NavigationTest, FirstPositionOfANewGameIsTheRealStart) {
   EXPECT_EQ(game.EnPassant(), None);
 }
 
-// Kings only, each move chosen (seeded) among those that reach an arrangement not seen before,
-// so the game never repeats and never ends: it runs as long as the test wants.
+// Kings and a row of White pawns. The kings move (seeded) to arrangements not seen before, and
+// every 80 half-moves or so a pawn steps forward (never onto the last rank), so neither a
+// repetition, the fifty-move rule nor a dead position ends the game: it runs as long as the test
+// wants.
 TEST(LongGameTest, RecordGrowsPastMoveThreeHundredAndWalksBack) {
   constexpr int kPlies = 640;  // move 321
   ChessGame game;
   game.SetPosition(BoardText({"....k...", "........", "........", "........", "........",
-                              "........", "........", "....K..."}));
+                              "........", "PPPPPPPP", "....K..."}));
   std::mt19937 rng(7);
   std::map<std::string, int> seen{{game.Position(), 1}};
   std::vector<std::string> history{game.Position()};
 
   for (int ply = 0; ply < kPlies; ++ply) {
-    std::vector<std::pair<Square, Square>> fresh, any;
+    const bool pawnDue = game.WhiteToMove() && game.HalfMoveClock() >= 80;
+    std::vector<std::pair<Square, Square>> fresh, any, pawn;
     for (int o = 1; o <= 64; ++o) {
       for (int t = 1; t <= 64; ++t) {
         const auto from = static_cast<Square>(o), to = static_cast<Square>(t);
-        if (!game.IsLegalMove(from, to)) continue;
+        if (!game.IsLegalMove(from, to) || game.Board()[to] != ' ') continue;
+        if (game.Board()[from] == 'P') {
+          if (SquareRank(to) < 8) pawn.emplace_back(from, to);
+          continue;
+        }
         std::string next = game.Position();
         std::swap(next[o - 1], next[t - 1]);
         (seen[next] == 0 ? fresh : any).emplace_back(from, to);
       }
     }
-    const auto& pool = fresh.empty() ? any : fresh;
+    const auto& pool = pawnDue && !pawn.empty() ? pawn : fresh.empty() ? any : fresh;
     ASSERT_FALSE(pool.empty()) << "ply " << ply;
     const auto [from, to] = pool[rng() % pool.size()];
     ASSERT_TRUE(game.PerformMove(from, to)) << "ply " << ply;
+    ASSERT_EQ(game.Outcome(), GameOutcome::Ongoing) << "ply " << ply;
     ++seen[game.Position()];
     history.push_back(game.Position());
   }

@@ -2,6 +2,9 @@
 // repetition), Outcome() as the one answer, and the events that report it.
 #include <gtest/gtest.h>
 
+#include <cstdlib>
+#include <functional>
+#include <map>
 #include <ostream>
 #include <string>
 #include <string_view>
@@ -51,6 +54,7 @@ struct EndCase {
   Square from, to;
   GameOutcome outcome;
   Log events;
+  int quietBefore = 0;  // half-moves WalkKnights plays before the move
 };
 
 void PrintTo(const EndCase& c, std::ostream* os) {
@@ -93,6 +97,84 @@ const EndCase kEndCases[] = {
      {"OnLegalMove A8 A1", "OnCheck A8 A1", "OnPaint"}},
 };
 
+// Black's king in the corner, White's rook on a1 ready to check along rank 8, and a knight for
+// each side to move about with. With White's king on g6 the check is mate; on f6 the Black king
+// escapes to h7.
+std::string FiftyMovesBoard(std::string_view rank6) {
+  return BoardText(
+      {".......k", "........", rank6, "........", "...n....", "........", "........", "RN......"});
+}
+
+const EndCase kFiftyMovesCases[] = {
+    {"MateOnTheHundredthHalfMoveIsMate",
+     FiftyMovesBoard("......K."),
+     false,
+     A1,
+     A8,
+     GameOutcome::WhiteMates,
+     {"OnLegalMove A1 A8", "OnCheck A1 A8", "OnMate A1 A8", "OnPaint"},
+     99},
+    {"CheckWithRepliesOnTheHundredthHalfMoveIsNoMate",
+     FiftyMovesBoard(".....K.."),
+     false,
+     A1,
+     A8,
+     GameOutcome::FiftyMoves,
+     {"OnLegalMove A1 A8", "OnCheck A1 A8", "OnFiftyMoves", "OnDraw", "OnPaint"},
+     99},
+    {"QuietHundredthHalfMove",
+     FiftyMovesBoard("......K."),
+     false,
+     A1,
+     A2,
+     GameOutcome::FiftyMoves,
+     {"OnLegalMove A1 A2", "OnFiftyMoves", "OnDraw", "OnPaint"},
+     99},
+};
+
+bool KnightStep(Square a, Square b) {
+  const int df = std::abs(SquareFile(a) - SquareFile(b)),
+            dr = std::abs(SquareRank(a) - SquareRank(b));
+  return (df == 1 && dr == 2) || (df == 2 && dr == 1);
+}
+
+Square Find(const ChessGame& game, char piece) {
+  for (int s = 1; s <= kSquareCount; ++s)
+    if (game.Board()[s] == piece) return static_cast<Square>(s);
+  return None;
+}
+
+// Plays `plies` half-moves with the two knights alone, on files b to h of ranks 1 to 5: never a
+// capture, never a check, never a position for the third time, so only the half-move clock runs.
+// Out there neither knight can reach rank 8 or the a-file in one move.
+void WalkKnights(ChessGame& game, int plies) {
+  const auto id = [&game] { return game.Position() + (game.WhiteToMove() ? "w" : "b"); };
+  std::map<std::string, int> seen{{id(), 1}};
+  for (int ply = 0; ply < plies; ++ply) {
+    const bool white = game.WhiteToMove();
+    const Square from = Find(game, white ? 'N' : 'n');
+    const Square enemyKing = Find(game, white ? 'k' : 'K');
+    Square chosen = None;
+    int fewest = 2;
+    for (int t = 1; t <= kSquareCount; ++t) {
+      const auto to = static_cast<Square>(t);
+      if (SquareFile(to) == 1 || SquareRank(to) > 5 || game.Board()[to] != ' ' ||
+          KnightStep(to, enemyKing) || !game.IsLegalMove(from, to))
+        continue;
+      std::string next = game.Position();
+      std::swap(next[from - 1], next[to - 1]);
+      const int times = seen[next + (white ? "b" : "w")];
+      if (times < fewest) {
+        fewest = times;
+        chosen = to;
+      }
+    }
+    ASSERT_NE(chosen, None) << "ply " << ply;
+    ASSERT_TRUE(game.PerformMove(from, chosen)) << "ply " << ply;
+    ++seen[id()];
+  }
+}
+
 class OutcomeTest : public testing::TestWithParam<EndCase> {};
 
 // The answer belongs to the shown position: a step back shows a game still going, a step forward
@@ -101,7 +183,10 @@ TEST_P(OutcomeTest, FollowsTheShownPosition) {
   const EndCase& c = GetParam();
   RecordingGame game;
   game.SetUp(c.board, c.whiteToMove);
+  WalkKnights(game, c.quietBefore);
+  ASSERT_EQ(game.HalfMoveClock(), c.quietBefore);
   ASSERT_EQ(game.Outcome(), GameOutcome::Ongoing);
+  game.log.clear();
   ASSERT_TRUE(game.PerformMove(c.from, c.to));
   EXPECT_EQ(game.Outcome(), c.outcome);
   EXPECT_EQ(game.Events(), c.events);
@@ -118,6 +203,48 @@ INSTANTIATE_TEST_SUITE_P(Table, OutcomeTest, testing::ValuesIn(kEndCases),
                          [](const testing::TestParamInfo<EndCase>& info) {
                            return std::string(info.param.name);
                          });
+INSTANTIATE_TEST_SUITE_P(FiftyMoves, OutcomeTest, testing::ValuesIn(kFiftyMovesCases),
+                         [](const testing::TestParamInfo<EndCase>& info) {
+                           return std::string(info.param.name);
+                         });
+
+// The clock counts half-moves since the last pawn move or capture; each position of the record
+// keeps its own, so a jump brings it back, and every setter of the position starts it afresh.
+TEST(HalfMoveClockTest, CountsQuietHalfMovesAndComesBackWithThePosition) {
+  ChessGame game;
+  const std::pair<std::pair<Square, Square>, int> moves[] = {
+      {{G1, F3}, 1}, {{B8, C6}, 2}, {{E2, E4}, 0}, {{G8, F6}, 1}, {{F1, C4}, 2},
+      {{F6, E4}, 0}, {{E1, G1}, 1}, {{D7, D5}, 0}, {{C4, B5}, 1}, {{C8, G4}, 2},
+  };
+  std::vector<int> clocks{0};
+  EXPECT_EQ(game.HalfMoveClock(), 0);
+  for (const auto& [move, clock] : moves) {
+    ASSERT_TRUE(Play(game, {move}));
+    EXPECT_EQ(game.HalfMoveClock(), clock)
+        << SquareName(move.first) << "-" << SquareName(move.second);
+    clocks.push_back(clock);
+  }
+  for (int ply = static_cast<int>(clocks.size()) - 2; ply >= 0; --ply) {
+    ASSERT_TRUE(game.StepBack());
+    EXPECT_EQ(game.HalfMoveClock(), clocks[ply]) << "ply " << ply;
+  }
+  ASSERT_TRUE(game.GotoMove(6, true));
+  EXPECT_EQ(game.HalfMoveClock(), 2);
+
+  const std::pair<const char*, std::function<void()>> setters[] = {
+      {"SetPosition", [&] { game.SetPosition(game.Position()); }},
+      {"SetCastlingAllowed", [&] { game.SetCastlingAllowed(game.CastlingAllowed()); }},
+      {"SetEnPassant", [&] { game.SetEnPassant(E3); }},
+      {"SetWhiteToMove", [&] { game.SetWhiteToMove(game.WhiteToMove()); }},
+      {"InitGame", [&] { game.InitGame(); }},
+  };
+  for (const auto& [name, set] : setters) {
+    ASSERT_TRUE(game.GotoMove(6, true));
+    ASSERT_EQ(game.HalfMoveClock(), 2);
+    set();
+    EXPECT_EQ(game.HalfMoveClock(), 0) << name;
+  }
+}
 
 struct RepetitionCase {
   const char* name;

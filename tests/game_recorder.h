@@ -46,6 +46,7 @@ class RecordingGame : public ChessGame {
     };
     OnNoMatingMaterial = Notify("OnNoMatingMaterial");
     OnThreefoldPosition = Notify("OnThreefoldPosition");
+    OnFiftyMoves = Notify("OnFiftyMoves");
     OnDraw = Notify("OnDraw");
     OnPaint = Notify("OnPaint");
   }
