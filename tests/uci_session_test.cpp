@@ -62,6 +62,12 @@ std::vector<std::string> InfoWithoutTime(const std::vector<std::string>& lines) 
   return found;
 }
 
+std::string Repeated(std::string_view text, int times) {
+  std::string all;
+  for (int i = 0; i < times; ++i) all += text;
+  return all;
+}
+
 std::vector<std::string> DirectSearch(engine::ChessEngine& e, int depth) {
   std::vector<std::string> found;
   e.OnIteration = [&](const engine::SearchIteration& it) {
@@ -308,21 +314,36 @@ TEST(UciSession, SearchesOnlyTheListedMoves) {
   // when the search stops before its first iteration is done (nodes 1).
   const std::string mateInOne =
       "position fen r1bqkb1r/pppp1ppp/2n2n2/4p2Q/2B1P3/8/PPPP1PPP/RNB1K1NR w KQkq - 4 4";
-  const std::pair<const char*, std::vector<std::string>> cases[] = {
+  const std::pair<std::string, std::vector<std::string>> cases[] = {
       {"go depth 3 searchmoves a2a3 h2h3", {"a2a3", "h2h3"}},
       {"go searchmoves g2g4 depth 2", {"g2g4"}},
       {"go searchmoves b1c3 c4b5 nodes 1", {"b1c3", "c4b5"}},
       {"go searchmoves e1e2 movetime 50", {"e1e2"}},
+      // A move named many times is one root move, however long the list: more names than the
+      // engine holds moves for a ply, and far more.
+      {"go depth 2 searchmoves" + Repeated(" d2d4", 1733), {"d2d4"}},
+      {"go searchmoves" + Repeated(" a2a3 h2h3", 150'000) + " depth 2", {"a2a3", "h2h3"}},
   };
   for (const auto& [go, allowed] : cases) {
+    const std::string shown = go.substr(0, 60);
     const auto lines = Converse({mateInOne, go});
-    ASSERT_THAT(lines, testing::Not(testing::IsEmpty())) << go;
-    ASSERT_THAT(lines.back(), StartsWith("bestmove ")) << go;
-    EXPECT_THAT(allowed, testing::Contains(lines.back().substr(9))) << go;
+    ASSERT_THAT(lines, testing::Not(testing::IsEmpty())) << shown;
+    ASSERT_THAT(lines.back(), StartsWith("bestmove ")) << shown;
+    EXPECT_THAT(allowed, testing::Contains(lines.back().substr(9))) << shown;
     for (const std::string& info : Matching(lines, "info depth")) {
-      EXPECT_THAT(allowed, testing::Contains(info.substr(info.find(" pv ") + 4, 4))) << go;
+      EXPECT_THAT(allowed, testing::Contains(info.substr(info.find(" pv ") + 4, 4))) << shown;
     }
   }
+}
+
+TEST(UciSession, SearchesAsWithoutAListWhenEveryMoveIsNamed) {
+  std::string everyMove;
+  for (engine::EngineMove m : EngineAt(kKiwipete)->LegalMoves())
+    everyMove += " " + engine::ToLongAlgebraic(m);
+  const std::string position = "position fen " + std::string(kKiwipete);
+  const auto listed =
+      InfoWithoutTime(Converse({position, "go depth 3 searchmoves" + Repeated(everyMove, 50)}));
+  EXPECT_EQ(listed, InfoWithoutTime(Converse({position, "go depth 3"})));
 }
 
 TEST(UciSession, StopsAtTheNodeLimit) {

@@ -1,6 +1,7 @@
 #include "uci/search_thread.h"
 
 #include <algorithm>
+#include <cassert>
 #include <string>
 #include <vector>
 
@@ -61,6 +62,7 @@ void SearchThread::Run(const PositionSnapshot& position, const SearchLimits& lim
   };
   engine.ReadBoard(position);
   engine.NodeLimit = limits.Nodes;
+  assert(limits.RootMoves.size() <= engine.RootMoves.size());
   engine.RootMoveCount = static_cast<int>(limits.RootMoves.size());
   std::copy(limits.RootMoves.begin(), limits.RootMoves.end(), engine.RootMoves.begin());
 

@@ -9,7 +9,8 @@
 // - A time budget, the node limit and a mate found within "go mate N" stop the search through the
 //   engine's StopRequested; the answer is always the best move of the last completed iteration
 //   (see BestMoveText), never a stopped iteration's. The limits' RootMoves, when given, must be
-//   legal moves of `position`: only they are searched, and the answer is always one of them.
+//   legal moves of `position`, each once (so they fit the engine's RootMoves): only they are
+//   searched, and the answer is always one of them.
 // - An infinite search answers only after Stop, even when every iteration is done.
 // - Stop ends the search at once and returns after its "bestmove" has been written. Finish lets a
 //   limited search end by itself and stops an infinite one. Both do nothing when idle, and the

@@ -117,7 +117,11 @@ bool UciSession::ReadRootMoves(SearchLimits& limits, std::string& error) {
       error = "go searchmoves '" + text + "' is not a legal move";
       return false;
     }
-    limits.RootMoves.push_back(*move);
+    // A move named again is the same root move: kept once, the list never outgrows the legal
+    // moves, which is what the engine has room for.
+    if (std::find(limits.RootMoves.begin(), limits.RootMoves.end(), *move) ==
+        limits.RootMoves.end())
+      limits.RootMoves.push_back(*move);
   }
   return true;
 }

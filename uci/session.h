@@ -17,8 +17,9 @@
 //   caps the depth of every later "go", whatever its own limits; "none", the default, caps
 //   nothing. It lasts until changed, "ucinewgame" included. A "setoption" of any other name is
 //   ignored with an "info string".
-// - "go searchmoves m1 m2 ..." searches those moves only and answers one of them; a listed move
-//   that is not legal in the position is a bad argument.
+// - "go searchmoves m1 m2 ..." searches those moves only, each once however often the list names
+//   it, and answers one of them; a listed move that is not legal in the position is a bad
+//   argument.
 // - "go perft N" and "bench [depth]" run on the calling thread and cannot be stopped, hence their
 //   small depth ranges (1..kMaxPerftDepth and 1..kMaxBenchDepth).
 // - Finish, for the end of the input: waits for a limited search to end by itself, stops an
