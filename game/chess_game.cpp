@@ -153,6 +153,7 @@ GameOutcome ChessGame::Outcome() const {
     if (!InCheck(pos_)) return GameOutcome::Stalemate;
     return pos_.WhiteToMove ? GameOutcome::BlackMates : GameOutcome::WhiteMates;
   }
+  if (IsDeadPosition(pos_.Board)) return GameOutcome::DeadPosition;
   if (IsThreefoldRepetition()) return GameOutcome::Threefold;
   if (FiftyMovesPassed()) return GameOutcome::FiftyMoves;
   return GameOutcome::Ongoing;
@@ -163,7 +164,7 @@ bool ChessGame::FiftyMovesPassed() const {
 }
 
 bool ChessGame::DrawnByRule() const {
-  return FiftyMovesPassed() || IsThreefoldRepetition();
+  return FiftyMovesPassed() || IsDeadPosition(pos_.Board) || IsThreefoldRepetition();
 }
 
 bool ChessGame::HasLegalMove() const {

@@ -83,8 +83,8 @@ class ChessGame {
 
   // --- Rules ---------------------------------------------------------------------------------
   // Whether the side to move may play oldSq to newSq. No move is legal once a draw rule has ended
-  // the game: a position that stood twice before (by RepetitionKey), or fifty moves of each side
-  // without a pawn move or a capture.
+  // the game: a dead position (IsDeadPosition), a position that stood twice before (by
+  // RepetitionKey), or fifty moves of each side without a pawn move or a capture.
   bool IsLegalMove(Square oldSq, Square newSq) const;
   bool HasLegalMove() const;
   // Whether the shown position stood twice before in the record (same side, pieces, rights and
@@ -164,7 +164,7 @@ class ChessGame {
   // InitGame without stopping the engine.
   void ResetToStart();
   bool FiftyMovesPassed() const;
-  // Whether a draw rule other than stalemate has ended the game (so no move is legal).
+  // Whether a dead position, a threefold repetition or the fifty-move rule has ended the game.
   bool DrawnByRule() const;
 
   PositionSnapshot pos_;

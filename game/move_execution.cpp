@@ -33,8 +33,9 @@ const RightsSquare kRightsSquares[] = {
     {A8, {BlackQueenSide}}, {E8, {BlackQueenSide, BlackKingSide}}, {H8, {BlackKingSide}},
 };
 
-// Sums 5 per pawn, rook or queen, 3 per bishop and 2 per knight of one side; below 5 no mate
-// can be forced.
+// Sums 5 per pawn, rook or queen, 3 per bishop and 2 per knight of one side; when both sides are
+// below 5 neither can force mate, which OnNoMatingMaterial tells hosts. It does not end the game:
+// only a dead position (IsDeadPosition) does.
 int MatingMaterial(const BoardCells& b, bool white) {
   int sum = 0;
   for (int s = 1; s <= kSquareCount; ++s) {
@@ -173,8 +174,7 @@ bool ChessGame::PerformMove(Square oldSq, Square newSq) {
       MatingMaterial(pos_.Board, true) < 5 && MatingMaterial(pos_.Board, false) < 5;
   const bool threefold = movesLeft && IsThreefoldRepetition();
   const bool fiftyMoves = movesLeft && FiftyMovesPassed();
-  const bool drawn =
-      (!mate && noMatingMaterial) || (!movesLeft && !mate) || threefold || fiftyMoves;
+  const bool drawn = outcome != GameOutcome::Ongoing && !mate;
 
   if (check && OnCheck) OnCheck(this, oldSq, newSq);
   if (mate && OnMate) {

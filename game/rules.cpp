@@ -245,3 +245,33 @@ PositionSnapshot RepetitionKey(const PositionSnapshot& pos) {
   if (!HasLegalEnPassant(pos)) key.EnPassant = None;
   return key;
 }
+
+bool IsDeadPosition(const BoardCells& board) {
+  int whiteKings = 0, blackKings = 0, knights = 0, bishops = 0;
+  bool bishopOnColour[2] = {false, false};  // by the parity of file + rank
+  for (int s = 1; s <= kSquareCount; ++s) {
+    switch (board[s]) {
+      case ' ':
+        break;
+      case 'K':
+        ++whiteKings;
+        break;
+      case 'k':
+        ++blackKings;
+        break;
+      case 'N':
+      case 'n':
+        ++knights;
+        break;
+      case 'B':
+      case 'b':
+        ++bishops;
+        bishopOnColour[(SquareFile(s) + SquareRank(s)) % 2] = true;
+        break;
+      default:
+        return false;  // a pawn, rook or queen can always still mate
+    }
+  }
+  if (whiteKings != 1 || blackKings != 1) return false;
+  return knights + bishops <= 1 || (knights == 0 && !(bishopOnColour[0] && bishopOnColour[1]));
+}

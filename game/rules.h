@@ -54,3 +54,9 @@ bool HasLegalEnPassant(const PositionSnapshot& pos);
 // when an en passant capture is legal there (HasLegalEnPassant), else None: a double step that no
 // pawn can answer en passant leaves the same position as any other move.
 PositionSnapshot RepetitionKey(const PositionSnapshot& pos);
+
+// A dead position: no sequence of legal moves can end in mate, so the game is drawn. With one king
+// of each side, that is when besides the kings there stands nothing, a single bishop or a single
+// knight, or bishops alone (of either side, any number) all on squares of one colour. No other
+// material counts as dead, however unlikely a mate.
+bool IsDeadPosition(const BoardCells& board);

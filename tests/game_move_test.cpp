@@ -1,6 +1,6 @@
 // PerformMove: the exact order of hooks and events, the record entries it writes, the side
 // effects of captures, en passant, promotion and castling, castling rights, and the end-of-game
-// tests (check, mate, stalemate, mating material).
+// tests (check, mate, stalemate).
 #include <gtest/gtest.h>
 
 #include <ostream>
@@ -271,54 +271,6 @@ TEST(GameEndTest, WithoutBlackKingEveryWhiteMoveMates) {
   ASSERT_TRUE(game.PerformMove(E2, E3));
   EXPECT_EQ(game.Events(), (Log{"OnLegalMove E2 E3", "OnCheck E2 E3", "OnMate E2 E3", "OnPaint"}));
 }
-
-struct MaterialCase {
-  const char* name;
-  std::string whitePieces;  // placed on rank 1 from C1; the kings stand on A1 and H8
-  std::string blackPieces;  // placed on rank 8 from C8
-  bool noMatingMaterial;
-};
-
-// Test names and failure messages show the row name, not the bytes of the row.
-void PrintTo(const MaterialCase& c, std::ostream* os) {
-  *os << c.name;
-}
-
-const MaterialCase kMaterialCases[] = {
-    {"KingsOnly", "", "", true},
-    {"BishopAgainstKnight", "B", "n", true},
-    {"TwoKnights", "NN", "", true},
-    {"BishopAndKnight", "BN", "", false},
-    {"TwoBishops", "BB", "", false},
-    {"Pawn", "P", "", false},
-    {"BlackRook", "", "r", false},
-    {"BlackQueen", "", "q", false},
-    {"BlackTwoKnightsAgainstBishop", "B", "nn", true},
-};
-
-class MatingMaterialTest : public testing::TestWithParam<MaterialCase> {};
-
-TEST_P(MatingMaterialTest, FiresWhenBothSidesLackIt) {
-  const MaterialCase& c = GetParam();
-  std::string rank1 = "K.......";
-  rank1.replace(2, c.whitePieces.size(), c.whitePieces);
-  std::string rank8 = ".......k";
-  rank8.replace(2, c.blackPieces.size(), c.blackPieces);
-  RecordingGame game;
-  game.SetUp(BoardText({rank8, "........", "........", "........", "........", "........",
-                        "........", rank1}),
-             true);
-  ASSERT_TRUE(game.PerformMove(A1, A2));
-  const Log expected = c.noMatingMaterial
-                           ? Log{"OnLegalMove A1 A2", "OnNoMatingMaterial", "OnDraw", "OnPaint"}
-                           : Log{"OnLegalMove A1 A2", "OnPaint"};
-  EXPECT_EQ(game.Events(), expected);
-}
-
-INSTANTIATE_TEST_SUITE_P(Table, MatingMaterialTest, testing::ValuesIn(kMaterialCases),
-                         [](const testing::TestParamInfo<MaterialCase>& info) {
-                           return std::string(info.param.name);
-                         });
 
 TEST(UserMoveTest, StopsPlaysClearsHaltedAndStarts) {
   RecordingGame game;

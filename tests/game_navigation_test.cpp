@@ -154,7 +154,7 @@ TEST(MoveListTest, PlayingFromAnEarlierPositionCutsTheRecord) {
 TEST(NavigationTest, FirstPositionOfANewGameIsTheRealStart) {
   ChessGame game;
   game.SetPosition(BoardText({"....k...", "........", "........", "........", "........",
-                              "........", "........", "....K..."}));
+                              "........", "P.......", "....K..."}));
   ASSERT_TRUE(Play(game, {{E1, E2}, {E8, E7}}));
 
   game.InitGame();

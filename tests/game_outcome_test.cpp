@@ -208,6 +208,61 @@ INSTANTIATE_TEST_SUITE_P(FiftyMoves, OutcomeTest, testing::ValuesIn(kFiftyMovesC
                            return std::string(info.param.name);
                          });
 
+struct MaterialCase {
+  const char* name;
+  std::vector<std::pair<Square, char>>
+      pieces;  // besides the kings on a1 and h8, a Black pawn on a2
+  bool dead;
+  bool noMatingMaterial;  // both sides below 5 points (pawn, rook, queen 5, bishop 3, knight 2)
+};
+
+void PrintTo(const MaterialCase& c, std::ostream* os) {
+  *os << c.name;
+}
+
+// c1, e1 and d8 are dark squares, c8 a light one.
+const MaterialCase kMaterialCases[] = {
+    {"KingsOnly", {}, true, true},
+    {"Bishop", {{C1, 'B'}}, true, true},
+    {"Knight", {{C8, 'n'}}, true, true},
+    {"BishopsOnOneColour", {{C1, 'B'}, {D8, 'b'}}, true, true},
+    {"TwoBishopsOnOneColour", {{C1, 'B'}, {E1, 'B'}}, true, false},
+    {"BishopsOnBothColours", {{C1, 'B'}, {C8, 'b'}}, false, true},
+    {"TwoKnights", {{C1, 'N'}, {D1, 'N'}}, false, true},
+    {"BishopAgainstKnight", {{C1, 'B'}, {C8, 'n'}}, false, true},
+    {"KnightAgainstKnight", {{C1, 'N'}, {C8, 'n'}}, false, true},
+    {"BishopAndKnight", {{C1, 'B'}, {D1, 'N'}}, false, false},
+    {"Pawn", {{C2, 'P'}}, false, false},
+    {"Rook", {{C8, 'r'}}, false, false},
+};
+
+class DeadPositionTest : public testing::TestWithParam<MaterialCase> {};
+
+// White's king takes the last pawn. A dead position ends the game as a draw; OnNoMatingMaterial
+// still reports the material count for hosts, whether or not the game goes on.
+TEST_P(DeadPositionTest, EndsTheGameExactlyForTheListedMaterial) {
+  const MaterialCase& c = GetParam();
+  std::string board = BoardText({".......k", "........", "........", "........", "........",
+                                 "........", "p.......", "K......."});
+  for (const auto& [square, piece] : c.pieces) board[square - 1] = piece;
+  RecordingGame game;
+  game.SetUp(board, true);
+  ASSERT_TRUE(game.PerformMove(A1, A2));
+  Log expected{"OnLegalMove A1 A2", "OnCapture A1 A2 p"};
+  if (c.noMatingMaterial) expected.push_back("OnNoMatingMaterial");
+  if (c.dead) expected.push_back("OnDraw");
+  expected.push_back("OnPaint");
+  EXPECT_EQ(game.Events(), expected);
+  EXPECT_EQ(game.Outcome(), c.dead ? GameOutcome::DeadPosition : GameOutcome::Ongoing);
+  EXPECT_EQ(game.HasLegalMove(), !c.dead);
+  EXPECT_EQ(game.IsLegalMove(H8, G8), !c.dead);
+}
+
+INSTANTIATE_TEST_SUITE_P(Table, DeadPositionTest, testing::ValuesIn(kMaterialCases),
+                         [](const testing::TestParamInfo<MaterialCase>& info) {
+                           return std::string(info.param.name);
+                         });
+
 // The clock counts half-moves since the last pawn move or capture; each position of the record
 // keeps its own, so a jump brings it back, and every setter of the position starts it afresh.
 TEST(HalfMoveClockTest, CountsQuietHalfMovesAndComesBackWithThePosition) {

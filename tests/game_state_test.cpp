@@ -124,7 +124,7 @@ TEST(GameStateTest, InitGameResetsStateButNotThePromotionPiece) {
   RecordingGame game;
   game.promoteTo = 'n';
   game.SetUp(BoardText({"....k...", ".P......", "........", "........", "........", "........",
-                        "........", "....K..."}),
+                        "P.......", "....K..."}),
              true);
   ASSERT_TRUE(game.PerformMove(B7, B8));
   ASSERT_TRUE(game.PerformMove(E8, F7));

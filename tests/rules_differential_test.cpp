@@ -14,9 +14,14 @@
 // - a diagonal pawn step onto the en passant square is allowed whatever stands next to it;
 // - promotions always give a queen (the game's default promotion piece), and the four promotion
 //   choices are one (from, to) pair anyway;
-// - a position that stood twice before allows no move at all. Positions are the same as chess
-//   counts them: same side to move, pieces on the same squares, same castling rights, and the same
-//   en passant square where a pawn can legally take en passant (none otherwise).
+// - once a draw rule has ended the game no move is legal at all.
+//
+// How the game ends is modelled here from the rules of chess as well (ModelGame): mate and
+// stalemate from the generator, then a dead position (king against king; king and one bishop or
+// one knight against king; bishops alone, all on squares of one colour), a position standing for
+// the third time (same side to move, pieces, castling rights, and en passant square where a pawn
+// can legally take there), and fifty moves of each side without a pawn move or capture, in that
+// order. Outcome() and the events of every move are compared with it.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -243,6 +248,100 @@ std::string RepetitionIdentity(const Ref& p) {
   return p.board + (p.white ? "w" : "b") + std::to_string(p.castle) + " " + std::to_string(ep);
 }
 
+// Chess's list of dead positions, with each side's one king.
+bool ModelDead(const std::string& board) {
+  if (std::count(board.begin(), board.end(), 'K') != 1 ||
+      std::count(board.begin(), board.end(), 'k') != 1)
+    return false;
+  std::string others;
+  std::set<int> bishopColours;
+  for (int i = 0; i < 64; ++i) {
+    const char c = board[i];
+    if (c == ' ' || Lower(c) == 'k') continue;
+    others += Lower(c);
+    if (Lower(c) == 'b') bishopColours.insert((i % 8 + i / 8) % 2);
+  }
+  if (others.empty() || others == "b" || others == "n") return true;
+  return others.find_first_not_of('b') == std::string::npos && bishopColours.size() == 1;
+}
+
+// A side without pawn, rook or queen, and with nothing, one bishop or one or two knights besides
+// its king: what OnNoMatingMaterial reports when it holds for both.
+bool ModelLacksMatingMaterial(const std::string& board, bool white) {
+  std::string pieces;
+  for (char c : board)
+    if (Own(c, white) && Lower(c) != 'k') pieces += Lower(c);
+  return pieces.empty() || pieces == "b" || pieces == "n" || pieces == "nn";
+}
+
+// A game as the rules of chess see it: its positions so far and the half-moves since the last
+// pawn move or capture.
+class ModelGame {
+ public:
+  explicit ModelGame(Ref start) : position_(std::move(start)) {
+    identities_.push_back(RepetitionIdentity(position_));
+  }
+  const Ref& Position() const { return position_; }
+
+  void Play(int from, int to) {
+    const bool pawn = Lower(position_.board[from - 1]) == 'p';
+    const bool capture = position_.board[to - 1] != ' ';
+    quiet_ = pawn || capture ? 0 : quiet_ + 1;
+    position_ = ReferenceMake(position_, from, to);
+    identities_.push_back(RepetitionIdentity(position_));
+  }
+
+  bool InCheck() const { return !KingSafe(position_.board, position_.white); }
+  bool CanMove() const { return !ReferenceMoves(position_).empty(); }
+  bool Threefold() const {
+    return std::count(identities_.begin(), identities_.end() - 1, identities_.back()) >= 2;
+  }
+  bool FiftyMoves() const { return quiet_ >= 100; }
+
+  GameOutcome Outcome() const {
+    if (!CanMove()) {
+      if (!InCheck()) return GameOutcome::Stalemate;
+      return position_.white ? GameOutcome::BlackMates : GameOutcome::WhiteMates;
+    }
+    if (ModelDead(position_.board)) return GameOutcome::DeadPosition;
+    if (Threefold()) return GameOutcome::Threefold;
+    if (FiftyMoves()) return GameOutcome::FiftyMoves;
+    return GameOutcome::Ongoing;
+  }
+
+  // The events about the end of the game that the move just played must fire, in order.
+  std::vector<std::string> EndEvents(const std::string& move) const {
+    std::vector<std::string> out;
+    const GameOutcome outcome = Outcome();
+    const bool mate = outcome == GameOutcome::WhiteMates || outcome == GameOutcome::BlackMates;
+    if (InCheck()) out.push_back("OnCheck " + move);
+    if (mate) out.push_back("OnMate " + move);
+    if (outcome == GameOutcome::Stalemate) out.push_back("OnStaleMate " + move);
+    if (ModelLacksMatingMaterial(position_.board, true) &&
+        ModelLacksMatingMaterial(position_.board, false))
+      out.push_back("OnNoMatingMaterial");
+    if (CanMove() && Threefold()) out.push_back("OnThreefoldPosition");
+    if (CanMove() && FiftyMoves()) out.push_back("OnFiftyMoves");
+    if (outcome != GameOutcome::Ongoing && !mate) out.push_back("OnDraw");
+    return out;
+  }
+
+ private:
+  Ref position_;
+  std::vector<std::string> identities_;
+  int quiet_ = 0;
+};
+
+// The events of the last move that EndEvents speaks of.
+std::vector<std::string> EndEventsOf(const RecordingGame& game) {
+  std::vector<std::string> out;
+  for (const std::string& e : game.Events())
+    for (const char* name : {"OnCheck", "OnMate", "OnStaleMate", "OnNoMatingMaterial",
+                             "OnThreefoldPosition", "OnFiftyMoves", "OnDraw"})
+      if (e.starts_with(std::string(name) + " ") || e == name) out.push_back(e);
+  return out;
+}
+
 struct Start {
   const char* name;
   std::string board;
@@ -262,16 +361,19 @@ void PlayRandomGame(const Start& start, std::uint32_t seed, int maxPlies) {
   SCOPED_TRACE(std::string(start.name) + " seed " + std::to_string(seed));
   const std::string& board = start.board;
   ASSERT_EQ(board.size(), 64u);
-  ChessGame game;
+  RecordingGame game;
+  game.logDrawing = false;
   game.SetPosition(board);
-  Ref ref{board};
-  std::vector<std::string> seen{RepetitionIdentity(ref)};
+  ModelGame model(Ref{board});
   std::mt19937 rng(seed);
 
   for (int ply = 0; ply < maxPlies; ++ply) {
+    const Ref& ref = model.Position();
     SCOPED_TRACE("ply " + std::to_string(ply) + " position [" + ref.board + "]");
-    const bool threefold = std::count(seen.begin(), seen.end() - 1, seen.back()) >= 2;
-    const std::vector<Pair> expected = threefold ? std::vector<Pair>{} : ReferenceMoves(ref);
+    const GameOutcome outcome = model.Outcome();
+    ASSERT_EQ(game.Outcome(), outcome);
+    const std::vector<Pair> expected =
+        outcome == GameOutcome::Ongoing ? ReferenceMoves(ref) : std::vector<Pair>{};
     ASSERT_EQ(AcceptedMoves(game), expected);
     ASSERT_EQ(game.HasLegalMove(), !expected.empty());
     if (expected.empty()) return;
@@ -283,9 +385,11 @@ void PlayRandomGame(const Start& start, std::uint32_t seed, int maxPlies) {
                  [&ref](const Pair& m) { return IsSpecial(ref, m); });
     const std::vector<Pair>& pool = !special.empty() && rng() % 2 ? special : expected;
     const auto [from, to] = pool[rng() % pool.size()];
+    game.log.clear();
     ASSERT_TRUE(game.PerformMove(static_cast<Square>(from), static_cast<Square>(to)));
-    ref = ReferenceMake(ref, from, to);
-    seen.push_back(RepetitionIdentity(ref));
+    model.Play(from, to);
+    ASSERT_EQ(EndEventsOf(game), model.EndEvents(SquareName(static_cast<Square>(from)) + " " +
+                                                 SquareName(static_cast<Square>(to))));
     ASSERT_EQ(game.Position(), ref.board);
     ASSERT_EQ(game.WhiteToMove(), ref.white);
     ASSERT_EQ(game.EnPassant(), ref.ep < 0 ? None : static_cast<Square>(ref.ep + 1));
