@@ -1,7 +1,5 @@
 #include "match/game_play.h"
 
-#include <optional>
-
 #include "game/chess_game.h"
 
 namespace {
@@ -35,34 +33,38 @@ int MaterialBalance(const BoardCells& board) {
 
 }  // namespace
 
-const char* EndingText(Ending how) {
+const char* EndingText(GameOutcome how) {
   switch (how) {
-    case Ending::Checkmate:
+    case GameOutcome::WhiteMates:
+    case GameOutcome::BlackMates:
       return "checkmate";
-    case Ending::Stalemate:
+    case GameOutcome::Stalemate:
       return "stalemate";
-    case Ending::Repetition:
+    case GameOutcome::DeadPosition:
+      return "dead position";
+    case GameOutcome::Threefold:
       return "threefold repetition";
-    case Ending::Material:
-      return "insufficient material";
-    case Ending::PlyCap:
+    case GameOutcome::FiftyMoves:
+      return "fifty-move rule";
+    case GameOutcome::Ongoing:
       return "ply limit";
   }
   return "";
 }
 
+const char* ResultText(GameOutcome how) {
+  switch (how) {
+    case GameOutcome::WhiteMates:
+      return "1-0";
+    case GameOutcome::BlackMates:
+      return "0-1";
+    default:
+      return "1/2-1/2";
+  }
+}
+
 PlayedGame PlayGame(const Opening& opening, Seat white, Seat black, int maxPlies) {
   ChessGame game;
-  // The first ending reported by a move wins: a mate is never also counted as a draw.
-  std::optional<Ending> ending;
-  const auto end = [&](Ending how) {
-    if (!ending) ending = how;
-  };
-  game.OnMate = [&](ChessGame*, Square, Square) { end(Ending::Checkmate); };
-  game.OnStaleMate = [&](ChessGame*, Square, Square) { end(Ending::Stalemate); };
-  game.OnThreefoldPosition = [&](ChessGame*) { end(Ending::Repetition); };
-  game.OnNoMatingMaterial = [&](ChessGame*) { end(Ending::Material); };
-
   PlayedGame played;
   std::vector<std::string> uciMoves;
   const auto play = [&](BoardMove move, const std::string& by) {
@@ -83,23 +85,19 @@ PlayedGame PlayGame(const Opening& opening, Seat white, Seat black, int maxPlies
     game.PerformMove(move.From, move.To);
     played.San.push_back(san + CheckSuffix(game.Snapshot()));
     uciMoves.push_back(MoveToUci(move));
+    played.How = game.Outcome();
   };
 
   for (const BoardMove& move : opening.Moves) {
-    if (ending) break;
+    if (played.How != GameOutcome::Ongoing) break;
     play(move, "the opening of line " + std::to_string(opening.Line));
   }
-  while (!ending && static_cast<int>(played.San.size()) < maxPlies) {
+  while (played.How == GameOutcome::Ongoing && static_cast<int>(played.San.size()) < maxPlies) {
     const Seat& seat = game.WhiteToMove() ? white : black;
     play(seat.Who->Choose(game.Snapshot(), uciMoves), "'" + seat.Name + "'");
   }
 
-  played.How = ending.value_or(Ending::PlyCap);
   played.Material = MaterialBalance(game.Board());
-  if (played.How == Ending::Checkmate) {
-    played.Result = game.WhiteToMove() ? "0-1" : "1-0";
-  } else {
-    played.Result = "1/2-1/2";
-  }
+  played.Result = ResultText(played.How);
   return played;
 }

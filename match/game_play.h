@@ -2,9 +2,10 @@
 //
 // Contract:
 // - PlayGame plays the opening's moves, then asks the players in turn, each move going through
-//   ChessGame::PerformMove with the promotion piece set first. The game ends as ChessGame decides:
-//   mate, stalemate, threefold repetition, too little mating material; or after maxPlies half-moves
-//   in all (opening included), adjudicated a draw.
+//   ChessGame::PerformMove with the promotion piece set first. The game ends when
+//   ChessGame::Outcome() says so (mate, stalemate, a dead position, threefold repetition, the
+//   fifty-move rule); a game still going after maxPlies half-moves in all (opening included) is
+//   adjudicated a draw, and its How stays GameOutcome::Ongoing.
 // - A player's move that ChessGame refuses, and any PlayerError, end the game with PlayerError
 //   (the move and the player named); the game is then lost to the record, not scored.
 // - The result is from White's side; Material is White's material less Black's at the end, in
@@ -14,15 +15,14 @@
 #include <string>
 #include <vector>
 
+#include "game/outcome.h"
 #include "match/opening_book.h"
 #include "match/player.h"
 
-enum class Ending { Checkmate, Stalemate, Repetition, Material, PlyCap };
-
 struct PlayedGame {
-  std::vector<std::string> San;  // every half-move, with its check mark
-  std::string Result;            // "1-0", "0-1" or "1/2-1/2"
-  Ending How = Ending::PlyCap;
+  std::vector<std::string> San;            // every half-move, with its check mark
+  std::string Result;                      // "1-0", "0-1" or "1/2-1/2"
+  GameOutcome How = GameOutcome::Ongoing;  // Ongoing: stopped at the ply limit
   int Material = 0;
 };
 
@@ -33,5 +33,8 @@ struct Seat {
 
 PlayedGame PlayGame(const Opening& opening, Seat white, Seat black, int maxPlies);
 
-// "checkmate", "stalemate", "threefold repetition", "insufficient material", "ply limit".
-const char* EndingText(Ending how);
+// "checkmate", "stalemate", "dead position", "threefold repetition", "fifty-move rule", and
+// "ply limit" for a game stopped there.
+const char* EndingText(GameOutcome how);
+// "1-0", "0-1" or "1/2-1/2".
+const char* ResultText(GameOutcome how);

@@ -75,7 +75,9 @@ class MatchState {
       ++t.Losses;
     }
     ++result_.Endings[game.How];
-    if (game.How == Ending::Repetition && std::abs(game.Material) >= 3) ++result_.RepetitionsAhead;
+    if (game.How == GameOutcome::Threefold && std::abs(game.Material) >= 3) {
+      ++result_.RepetitionsAhead;
+    }
     ++finished_;
     if (config_.Pgn) {
       const std::string& firstName = config_.First.Name;
@@ -132,18 +134,23 @@ std::string SummaryText(const MatchConfig& config, const MatchResult& result) {
     text += std::string("Score: ") + score + "\nElo difference: " + Signed(e.Elo) +
             "\nElo 95 % low: " + Signed(e.Low) + "\nElo 95 % high: " + Signed(e.High) + "\n";
   }
-  const auto count = [&](Ending how) {
+  const auto count = [&](GameOutcome how) {
     const auto found = result.Endings.find(how);
-    return std::to_string(found == result.Endings.end() ? 0 : found->second);
+    return found == result.Endings.end() ? 0 : found->second;
   };
-  text +=
-      "Decisive by checkmate: " + count(Ending::Checkmate) +
-      "\nDraws by threefold repetition: " + count(Ending::Repetition) +
-      "\nRepetition draws with a side 3+ pawns ahead: " + std::to_string(result.RepetitionsAhead) +
-      "\nDraws by stalemate: " + count(Ending::Stalemate) +
-      "\nDraws by insufficient material: " + count(Ending::Material) + "\nDraws by ply limit (" +
-      std::to_string(config.MaxPlies) + "): " + count(Ending::PlyCap) +
-      "\nElo formula: logistic Elo of the score; 95 % interval from the trinomial standard "
-      "error of the mean score\n";
+  const auto line = [&](const std::string& what, int n) {
+    return what + ": " + std::to_string(n) + "\n";
+  };
+  text += line("Decisive by checkmate",
+               count(GameOutcome::WhiteMates) + count(GameOutcome::BlackMates)) +
+          line("Draws by threefold repetition", count(GameOutcome::Threefold)) +
+          line("Repetition draws with a side 3+ pawns ahead", result.RepetitionsAhead) +
+          line("Draws by stalemate", count(GameOutcome::Stalemate)) +
+          line("Draws by dead position", count(GameOutcome::DeadPosition)) +
+          line("Draws by fifty-move rule", count(GameOutcome::FiftyMoves)) +
+          line("Draws by ply limit (" + std::to_string(config.MaxPlies) + ")",
+               count(GameOutcome::Ongoing)) +
+          "Elo formula: logistic Elo of the score; 95 % interval from the trinomial standard "
+          "error of the mean score\n";
   return text;
 }

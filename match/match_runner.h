@@ -35,10 +35,10 @@ struct MatchConfig {
 };
 
 struct MatchResult {
-  Tally First;                    // from the first player's side
-  std::map<Ending, int> Endings;  // of every finished game
-  int RepetitionsAhead = 0;       // repetition draws with one side 3 or more pawns ahead
-  std::string Error;              // empty when every game was played
+  Tally First;                         // from the first player's side
+  std::map<GameOutcome, int> Endings;  // of every finished game (Ongoing: the ply limit)
+  int RepetitionsAhead = 0;            // repetition draws with one side 3 or more pawns ahead
+  std::string Error;                   // empty when every game was played
 };
 
 MatchResult RunMatch(const MatchConfig& config);

@@ -14,7 +14,7 @@ std::string Tag(const char* name, const std::string& value) {
 }  // namespace
 
 std::string PgnText(const PgnHeader& h, const PlayedGame& game) {
-  const bool adjudicated = game.How == Ending::PlyCap;
+  const bool adjudicated = game.How == GameOutcome::Ongoing;
   std::string text = Tag("Event", h.Event) + Tag("Site", h.Site) + Tag("Date", h.Date) +
                      Tag("Round", std::to_string(h.Round)) + Tag("White", h.White) +
                      Tag("Black", h.Black) + Tag("Result", game.Result) +

@@ -171,23 +171,20 @@ TEST(Match, WritesPgnThatTheGameCoreReplays) {
     rounds.insert(g.Tags[3]);
 
     ChessGame game;
-    bool mated = false, drawn = false;
-    game.OnMate = [&](ChessGame*, Square, Square) { mated = true; };
-    game.OnDraw = [&](ChessGame*) { drawn = true; };
     for (const std::string& san : g.Moves) {
       const std::optional<BoardMove> move = SanToMove(game.Snapshot(), san);
       ASSERT_TRUE(move) << san;
       game.SetPromotionPiece(move->Promotion != 0 ? move->Promotion : 'Q');
       ASSERT_TRUE(game.PerformMove(move->From, move->To)) << san;
     }
-    // The replayed game ends as the PGN says.
-    if (g.Comment == "{checkmate}") {
-      EXPECT_TRUE(mated);
+    // The replayed game ends as the PGN says: the game's own answer, or the ply limit.
+    const GameOutcome outcome = game.Outcome();
+    EXPECT_EQ(g.Comment, std::string("{") + EndingText(outcome) + "}");
+    EXPECT_EQ(g.Result, ResultText(outcome));
+    EXPECT_EQ(g.Tags[7],
+              outcome == GameOutcome::Ongoing ? "Termination adjudication" : "Termination normal");
+    if (outcome == GameOutcome::WhiteMates || outcome == GameOutcome::BlackMates) {
       EXPECT_TRUE(g.Moves.back().ends_with('#'));
-      EXPECT_EQ(g.Result, game.WhiteToMove() ? "0-1" : "1-0");
-    } else {
-      EXPECT_EQ(g.Result, "1/2-1/2");
-      EXPECT_EQ(drawn, g.Comment != "{ply limit}") << g.Comment;
     }
   }
   EXPECT_EQ(rounds.size(), 6u);
