@@ -11,6 +11,7 @@ add_library(brenvik_engine STATIC
   ${CMAKE_CURRENT_LIST_DIR}/movegen.cpp
   ${CMAKE_CURRENT_LIST_DIR}/eval.cpp
   ${CMAKE_CURRENT_LIST_DIR}/search.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/repetition.cpp
   ${CMAKE_CURRENT_LIST_DIR}/host.cpp
   # TChessThread: the engine on its own thread, with the cycle a board drives (no Qt).
   ${CMAKE_CURRENT_LIST_DIR}/chess_thread.h

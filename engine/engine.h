@@ -12,12 +12,26 @@
 //     PlayMove(move)           plays a move permanently if it is one of LegalMoves() (From, To and
 //                              Promote compared); the resulting position becomes the new root.
 //     Snapshot()               reads the current position back.
+//     SetGameHistory(earlier)  the game's positions before the one the next Think searches,
+//                              oldest first (that position itself not included), for Think's
+//                              repetition guard. That Think uses them and forgets them: a host
+//                              sets them before every search that should have the guard.
 //     Think(depth)             searches the current position (a whole search: it prepares the
 //                              evaluation, clears History, runs iterations 1..depth); the result
 //                              is PV[0][0]. When the side to move has no legal move, PV[0][0]
 //                              keeps its previous value. Nodes then counts every AlphaBeta and
-//                              Quiescence call of that search.
+//                              Quiescence call of that search, the guard's included.
 //     Perft(depth), Divide(depth)  leaf counts of legal move sequences.
+// - The repetition guard, the one use of the game history, works at the root only and leaves the
+//   tree alone: with no history (the default) Think is exactly the search described above. When
+//   the search ran to its depth unstopped, its score is at least kGuardScore and its move would
+//   make a position stand for the third time (by PositionKey, counted over the history; the
+//   current position never counts, its side to move differs), Think searches again to the same
+//   depth without the root moves that would do so (and within RootMoves when those are set). The
+//   other move is played when that search, too, runs to its end and scores above 0: PV holds its
+//   line, and OnIteration reports its last iteration once more (Nodes: the whole second search).
+//   Otherwise PV is as the first search left it. The guard allocates (the history's keys), outside
+//   the tree search.
 // - StopRequested may be set from another thread at any time; the search then unwinds, the
 //   position ends at the root, and no further iteration runs or is reported. The host clears it
 //   before the next Think.
@@ -66,6 +80,20 @@ inline constexpr std::int32_t kMateScore = 10000;
 // no ordering score can overflow.
 inline constexpr std::int32_t kPVBonus = 10000000;
 inline constexpr std::int32_t kHistoryLimit = INT32_MAX - kPVBonus;
+// The root score from which Think's repetition guard declines to repeat a position a third time:
+// a pawn and a half, a lead a repetition draw would throw away.
+inline constexpr std::int32_t kGuardScore = 150;
+
+// What makes two positions the same position for the repetition rule: the same side to move, the
+// same pieces on the same squares, the same castling rights, and the same en passant possibility
+// (an en passant square counts only when an en passant capture is legal there).
+struct PositionKey {
+  std::array<std::uint8_t, 64> Squares{};  // 6 * colour + piece + 1; 0 for an empty square
+  std::uint8_t SideToMove = White;
+  std::uint8_t CastleRights = 0;
+  std::int8_t EnPassant = -1;  // the en passant target only when a capture there is legal
+  bool operator==(const PositionKey&) const = default;
+};
 
 // The generated moves of all plies and their ordering scores, in two parallel arrays so that
 // PickMove scans the scores alone.
@@ -119,6 +147,10 @@ class ChessEngine {
   // Host helpers (not used by the search).
   std::vector<EngineMove> LegalMoves();
   bool PlayMove(EngineMove move);
+  void SetGameHistory(std::vector<PositionSnapshot> earlier);
+  // The current position's key for the repetition rule (it tries the en passant captures, so the
+  // position is used, and left as it was).
+  PositionKey KeyForRepetition();
   std::uint64_t Perft(int depth);
   std::vector<std::pair<EngineMove, std::uint64_t>> Divide(int depth);
 
@@ -206,6 +238,13 @@ class ChessEngine {
   bool IsRootMove(EngineMove m) const;
   void AddEnPassant();
   std::uint64_t PerftAtPly(int depth);
+  std::int32_t Iterate(int depth, bool report);
+  void Report(int depth, std::int32_t score, std::uint64_t nodes);
+  void AvoidThirdRepetition(int depth);
+  std::vector<PositionKey> KeysOfGameHistory();
+  bool EnPassantIsLegal();
+
+  std::vector<PositionSnapshot> EarlierPositions;  // see SetGameHistory
 };
 
 }  // namespace engine

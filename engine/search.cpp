@@ -11,22 +11,39 @@ void ChessEngine::Think(int depth) {
   Ply = 0;
   Nodes = 0;
   PrepareEvaluation();
+  const std::int32_t score = Iterate(depth, true);
+  if (!EarlierPositions.empty() && depth >= 1 && score >= kGuardScore &&
+      !StopRequested.load(std::memory_order_relaxed))
+    AvoidThirdRepetition(depth);
+  EarlierPositions.clear();
+}
+
+// Iterations 1..depth of the search from the root; returns the last one's score. Only completed
+// iterations are reported, and only when `report` is set.
+std::int32_t ChessEngine::Iterate(int depth, bool report) {
   std::fill(&History[0][0], &History[0][0] + 64 * 64, 0);
   FollowPV = true;
+  std::int32_t score = 0;
   for (int d = 1; d <= depth; ++d) {
     if (StopRequested.load(std::memory_order_relaxed)) break;
     FollowPV = true;
     const std::uint64_t before = Nodes;
-    const std::int32_t score = AlphaBeta(-kMateScore, kMateScore, d);
+    score = AlphaBeta(-kMateScore, kMateScore, d);
     // A stopped iteration's values and line are worthless: report only completed ones.
-    if (StopRequested.load(std::memory_order_relaxed) || !OnIteration) continue;
-    SearchIteration iteration;
-    iteration.Depth = d;
-    iteration.Score = score;
-    iteration.Nodes = Nodes - before;
-    iteration.PV.assign(&PV[0][0], &PV[0][0] + PVLength[0]);
-    OnIteration(iteration);
+    if (StopRequested.load(std::memory_order_relaxed) || !report) continue;
+    Report(d, score, Nodes - before);
   }
+  return score;
+}
+
+void ChessEngine::Report(int depth, std::int32_t score, std::uint64_t nodes) {
+  if (!OnIteration) return;
+  SearchIteration iteration;
+  iteration.Depth = depth;
+  iteration.Score = score;
+  iteration.Nodes = nodes;
+  iteration.PV.assign(&PV[0][0], &PV[0][0] + PVLength[0]);
+  OnIteration(iteration);
 }
 
 // Makes m followed by the child's line the best line of this ply.

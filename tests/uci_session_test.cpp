@@ -122,6 +122,19 @@ TEST(UciSession, SearchesFromTheLastMoveOfTheList) {
   EXPECT_THAT(lines.front(), HasSubstr("score mate 1"));
 }
 
+TEST(UciSession, PlaysOnRatherThanRepeatAWonPositionAThirdTime) {
+  // The moves lead White's queen and king round a cycle twice; e5d5 would close it a third time.
+  const auto cycled = Converse(
+      {"position fen 8/8/4k3/8/8/8/8/3QK3 w - - 0 1 moves e1d2 e6d5 d2c3 d5e5 d1d4 e5e6 d4e4 e6d6 "
+       "c3d4 d6c7 d4d5 c7b7 d5e5 b7c7 e5d5 c7b7 d5e5 b7c7",
+       "go depth 2"});
+  ASSERT_THAT(cycled.back(), StartsWith("bestmove "));
+  EXPECT_NE(cycled.back(), "bestmove e5d5");
+  // The same position set up without its moves has no history to repeat.
+  EXPECT_EQ(Converse({"position fen 8/2k5/8/4K3/4Q3/8/8/8 w - - 0 1", "go depth 2"}).back(),
+            "bestmove e5d5");
+}
+
 TEST(UciSession, NamesThePromotionPiece) {
   EXPECT_THAT(Converse({"position fen 8/P7/8/8/8/7k/8/7K w - - 0 1", "go depth 1"}),
               ElementsAre(testing::MatchesRegex("info depth 1 score cp 900 .* pv a7a8q.*"),

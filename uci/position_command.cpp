@@ -1,12 +1,14 @@
 #include "uci/position_command.h"
 
 #include <algorithm>
+#include <utility>
 
 #include "uci/fen.h"
 #include "uci/move_text.h"
 
 bool ReadPositionCommand(std::span<const std::string_view> words, engine::ChessEngine& board,
-                         PositionSnapshot& out, std::string& error) {
+                         PositionSnapshot& out, std::vector<PositionSnapshot>& earlier,
+                         std::string& error) {
   const auto movesWord = std::find(words.begin(), words.end(), "moves");
   std::string fen;
   if (!words.empty() && words.front() == "startpos") {
@@ -28,6 +30,7 @@ bool ReadPositionCommand(std::span<const std::string_view> words, engine::ChessE
   PositionSnapshot position;
   if (!ParseFen(fen, position, error)) return false;
   board.ReadBoard(position);
+  std::vector<PositionSnapshot> played;
   if (movesWord != words.end()) {
     for (auto word = movesWord + 1; word != words.end(); ++word) {
       const std::optional<engine::EngineMove> move = FindMove(*word, board.LegalMoves());
@@ -36,9 +39,17 @@ bool ReadPositionCommand(std::span<const std::string_view> words, engine::ChessE
                 "' is not a legal move";
         return false;
       }
+      played.push_back(board.Snapshot());
       board.PlayMove(*move);
     }
   }
   out = board.Snapshot();
+  earlier = std::move(played);
   return true;
+}
+
+bool ReadPositionCommand(std::span<const std::string_view> words, engine::ChessEngine& board,
+                         PositionSnapshot& out, std::string& error) {
+  std::vector<PositionSnapshot> earlier;
+  return ReadPositionCommand(words, board, out, earlier, error);
 }

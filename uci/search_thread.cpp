@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cassert>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "uci/info_line.h"
@@ -11,14 +12,15 @@
 using Clock = std::chrono::steady_clock;
 
 void SearchThread::Start(engine::ChessEngine& engine, const PositionSnapshot& position,
-                         const SearchLimits& limits) {
+                         const std::vector<PositionSnapshot>& earlier, const SearchLimits& limits) {
   Stop();
   engine_ = &engine;
   infinite_ = limits.Infinite;
   stopCalled_ = false;
   searchDone_ = false;
   engine.StopRequested = false;
-  worker_ = std::thread([this, position, limits] { Run(position, limits); });
+  worker_ = std::thread(
+      [this, position, earlier, limits]() mutable { Run(position, std::move(earlier), limits); });
 }
 
 void SearchThread::Stop() {
@@ -41,7 +43,8 @@ void SearchThread::Finish() {
 }
 
 // Runs on the worker thread.
-void SearchThread::Run(const PositionSnapshot& position, const SearchLimits& limits) {
+void SearchThread::Run(const PositionSnapshot& position, std::vector<PositionSnapshot> earlier,
+                       const SearchLimits& limits) {
   engine::ChessEngine& engine = *engine_;
   const Clock::time_point start = Clock::now();
   const std::optional<TimeBudget> budget = AllocateTime(limits, position.WhiteToMove);
@@ -61,6 +64,7 @@ void SearchThread::Run(const PositionSnapshot& position, const SearchLimits& lim
     if (limits.Mate > 0 && iteration.Score >= mateFound) engine.StopRequested = true;
   };
   engine.ReadBoard(position);
+  engine.SetGameHistory(std::move(earlier));
   engine.NodeLimit = limits.Nodes;
   assert(limits.RootMoves.size() <= engine.RootMoves.size());
   engine.RootMoveCount = static_cast<int>(limits.RootMoves.size());

@@ -2,7 +2,8 @@
 // ("isready", "stop", "quit") while the engine thinks.
 //
 // Contract:
-// - Start searches `position` with `engine` under `limits`: it writes an "info" line for each
+// - Start searches `position`, reached through the game's `earlier` positions (oldest first; for
+//   the engine's repetition guard), with `engine` under `limits`: it writes an "info" line for each
 //   completed iteration and then exactly one "bestmove" line. The engine must stay alive and
 //   untouched by anyone else until Stop or Finish has returned; Start itself first stops a search
 //   still running.
@@ -20,6 +21,7 @@
 #include <condition_variable>
 #include <mutex>
 #include <thread>
+#include <vector>
 
 #include "engine/engine.h"
 #include "game/square.h"
@@ -34,12 +36,13 @@ class SearchThread {
   SearchThread& operator=(const SearchThread&) = delete;
 
   void Start(engine::ChessEngine& engine, const PositionSnapshot& position,
-             const SearchLimits& limits);
+             const std::vector<PositionSnapshot>& earlier, const SearchLimits& limits);
   void Stop();
   void Finish();
 
  private:
-  void Run(const PositionSnapshot& position, const SearchLimits& limits);
+  void Run(const PositionSnapshot& position, std::vector<PositionSnapshot> earlier,
+           const SearchLimits& limits);
   void StopAt(std::chrono::steady_clock::time_point deadline);
 
   UciOutput& output_;

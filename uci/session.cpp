@@ -87,7 +87,7 @@ void UciSession::NewGame() {
 void UciSession::SetPosition(Words words) {
   search_.Finish();
   std::string error;
-  if (!ReadPositionCommand(words, *board_, position_, error)) Refuse(error);
+  if (!ReadPositionCommand(words, *board_, position_, earlier_, error)) Refuse(error);
 }
 
 void UciSession::Go(Words words) {
@@ -104,7 +104,7 @@ void UciSession::Go(Words words) {
     limits.Depth = 1;
   }
   if (level_) limits.Depth = std::min(limits.Depth, level_->Depth);
-  search_.Start(*engine_, position_, limits);
+  search_.Start(*engine_, position_, earlier_, limits);
 }
 
 bool UciSession::ReadRootMoves(SearchLimits& limits, std::string& error) {

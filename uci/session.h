@@ -8,6 +8,10 @@
 //   engine thinks; every "go" gets exactly one "bestmove". Commands that change the position or the
 //   engine ("position", "ucinewgame", "go", "bench") first let a running search end as Finish
 //   does, so that a script of several searches gets every answer.
+// - "position ... moves ..." gives the search the game's earlier positions too (the FEN's and each
+//   one a move left), so that it does not repeat a position for the third time in a won game
+//   (ChessEngine's repetition guard). The guard acts in a search that runs to its depth; one that
+//   the clock, a node limit or "stop" ends keeps the move it has.
 // - The searching engine lives from one "go" to the next, keeping what the engine keeps between
 //   searches (its principal variation); "ucinewgame" replaces it by a newly created one.
 // - Bad input (an unknown command, a malformed FEN, an illegal move, a depth out of range) is
@@ -32,6 +36,7 @@
 #include <span>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "engine/engine.h"
 #include "engine/levels.h"
@@ -65,6 +70,7 @@ class UciSession {
   std::unique_ptr<engine::ChessEngine> engine_;  // searches; its PV carries over between searches
   std::unique_ptr<engine::ChessEngine> board_;   // plays the moves of "position", counts perft
   PositionSnapshot position_;
-  std::optional<engine::Level> level_;  // the Level option; nothing for "none"
+  std::vector<PositionSnapshot> earlier_;  // the positions before position_, for the search
+  std::optional<engine::Level> level_;     // the Level option; nothing for "none"
   SearchThread search_;  // declared last: it stops (and so stops using engine_) first
 };
