@@ -1,7 +1,7 @@
 # Rules core: move legality, game state, move execution, record and navigation.
 brenvik_add_test(rules_test LABEL core
   SOURCES rules_move_test.cpp rules_differential_test.cpp
-  LIBS brenvik_game GTest::gtest_main)
+  LIBS brenvik_game brenvik_matchlib GTest::gtest_main)
 brenvik_add_test(game_test LABEL core
   SOURCES game_state_test.cpp game_move_test.cpp game_navigation_test.cpp game_outcome_test.cpp
   LIBS brenvik_game GTest::gtest_main)

@@ -1,5 +1,6 @@
-// How a game ends: mate and stalemate by the rules of movement, then the draw rules (threefold
-// repetition), Outcome() as the one answer, and the events that report it.
+// How a game ends: mate and stalemate by the rules of movement, then the draw rules (dead
+// position, threefold repetition, fifty moves), Outcome() as the one answer, the events that
+// report it, and the half-move clock the fifty-move rule counts.
 #include <gtest/gtest.h>
 
 #include <cstdlib>
@@ -17,35 +18,6 @@ namespace {
 
 using Log = std::vector<std::string>;
 using Moves = std::vector<std::pair<Square, Square>>;
-
-std::string Name(GameOutcome o) {
-  switch (o) {
-    case GameOutcome::Ongoing:
-      return "Ongoing";
-    case GameOutcome::WhiteMates:
-      return "WhiteMates";
-    case GameOutcome::BlackMates:
-      return "BlackMates";
-    case GameOutcome::Stalemate:
-      return "Stalemate";
-    case GameOutcome::DeadPosition:
-      return "DeadPosition";
-    case GameOutcome::Threefold:
-      return "Threefold";
-    case GameOutcome::FiftyMoves:
-      return "FiftyMoves";
-  }
-  return "?";
-}
-
-}  // namespace
-
-// Failure messages name the outcome.
-void PrintTo(GameOutcome o, std::ostream* os) {
-  *os << Name(o);
-}
-
-namespace {
 
 struct EndCase {
   const char* name;

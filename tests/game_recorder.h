@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include <initializer_list>
+#include <ostream>
 #include <string>
 #include <string_view>
 #include <utility>
@@ -26,6 +27,13 @@ inline std::string BoardText(std::initializer_list<std::string_view> ranks) {
   for (std::string_view r : ranks)
     for (char c : r) text += c == '.' ? ' ' : c;
   return text;
+}
+
+// Failure messages name the outcome.
+inline void PrintTo(GameOutcome o, std::ostream* os) {
+  constexpr const char* kNames[] = {"Ongoing",      "WhiteMates", "BlackMates", "Stalemate",
+                                    "DeadPosition", "Threefold",  "FiftyMoves"};
+  *os << kNames[static_cast<int>(o)];
 }
 
 class RecordingGame : public ChessGame {

@@ -21,12 +21,16 @@
 // one knight against king; bishops alone, all on squares of one colour), a position standing for
 // the third time (same side to move, pieces, castling rights, and en passant square where a pawn
 // can legally take there), and fifty moves of each side without a pawn move or capture, in that
-// order. Outcome() and the events of every move are compared with it.
+// order. Outcome() and the events of every move are compared with it, along the random games here
+// and along games played by the match tool's own game loop (level against level, and random
+// players), which must also stop exactly where the model says the game is over.
 #include <gtest/gtest.h>
 
 #include <algorithm>
 #include <cstdint>
 #include <iterator>
+#include <map>
+#include <optional>
 #include <random>
 #include <set>
 #include <string>
@@ -35,6 +39,8 @@
 
 #include "game/chess_game.h"
 #include "game_recorder.h"
+#include "match/game_play.h"
+#include "match/player.h"
 
 namespace {
 
@@ -283,11 +289,15 @@ class ModelGame {
   }
   const Ref& Position() const { return position_; }
 
-  void Play(int from, int to) {
-    const bool pawn = Lower(position_.board[from - 1]) == 'p';
+  // promotion: the piece a pawn reaching the last rank becomes, upper case.
+  void Play(int from, int to, char promotion = 'Q') {
+    const char piece = position_.board[from - 1];
+    const bool pawn = Lower(piece) == 'p';
     const bool capture = position_.board[to - 1] != ' ';
     quiet_ = pawn || capture ? 0 : quiet_ + 1;
     position_ = ReferenceMake(position_, from, to);
+    if (pawn && (to <= 8 || to > 56))
+      position_.board[to - 1] = piece == 'P' ? promotion : static_cast<char>(promotion + 32);
     identities_.push_back(RepetitionIdentity(position_));
   }
 
@@ -412,6 +422,95 @@ TEST(RulesDifferentialTest, ThreefoldPositionAllowsNothing) {
       ASSERT_TRUE(game.PerformMove(static_cast<Square>(from), static_cast<Square>(to)));
   EXPECT_TRUE(AcceptedMoves(game).empty());
   EXPECT_FALSE(game.HasLegalMove());
+}
+
+// A player of the match tool that picks a legal move at random (seeded), promoting to a queen: its
+// games run long, into bare kings, the fifty-move rule and now and then a repetition.
+class RandomPlayer : public Player {
+ public:
+  explicit RandomPlayer(std::uint32_t seed) : rng_(seed) {}
+  void NewGame() override {}
+  BoardMove Choose(const PositionSnapshot& position, const std::vector<std::string>&) override {
+    std::vector<BoardMove> moves = LegalMoves(position);
+    std::erase_if(moves, [](const BoardMove& m) { return m.Promotion != 0 && m.Promotion != 'Q'; });
+    return moves[rng_() % moves.size()];
+  }
+
+ private:
+  std::mt19937 rng_;
+};
+
+Opening OpeningOf(std::initializer_list<const char*> uci) {
+  Opening opening;
+  for (const char* move : uci) opening.Moves.push_back(*UciToMove(move));
+  return opening;
+}
+
+// Replays a game of the match tool move by move beside the model: the match never plays past the
+// end, Outcome() and the end events agree with the model at every move, and the game's recorded
+// end and result are the model's (or the ply limit).
+void CheckMatchGame(const PlayedGame& played, int maxPlies, std::map<GameOutcome, int>& ends) {
+  RecordingGame game;
+  game.logDrawing = false;
+  ModelGame model(Ref{std::string(InitialPosition)});
+  for (std::size_t ply = 0; ply < played.San.size(); ++ply) {
+    SCOPED_TRACE("ply " + std::to_string(ply) + " " + played.San[ply] + " position [" +
+                 model.Position().board + "]");
+    ASSERT_EQ(model.Outcome(), GameOutcome::Ongoing) << "the match played on after the end";
+    const std::optional<BoardMove> move = SanToMove(game.Snapshot(), played.San[ply]);
+    ASSERT_TRUE(move);
+    const char promotion = move->Promotion != 0 ? move->Promotion : 'Q';
+    game.SetPromotionPiece(promotion);
+    game.log.clear();
+    ASSERT_TRUE(game.PerformMove(move->From, move->To));
+    model.Play(move->From, move->To, promotion);
+    ASSERT_EQ(game.Position(), model.Position().board);
+    ASSERT_EQ(game.Outcome(), model.Outcome());
+    ASSERT_EQ(EndEventsOf(game),
+              model.EndEvents(SquareName(move->From) + " " + SquareName(move->To)));
+  }
+  const GameOutcome end = model.Outcome();
+  EXPECT_EQ(played.How, end);
+  if (end == GameOutcome::Ongoing) {
+    EXPECT_EQ(played.San.size(), static_cast<std::size_t>(maxPlies));
+  }
+  EXPECT_EQ(played.Result, end == GameOutcome::WhiteMates   ? "1-0"
+                           : end == GameOutcome::BlackMates ? "0-1"
+                                                            : "1/2-1/2");
+  ++ends[end];
+}
+
+const Opening kOpenings[] = {
+    OpeningOf({"e2e4", "e7e5", "g1f3", "b8c6"}),
+    OpeningOf({"d2d4", "d7d5", "c2c4", "e7e6"}),
+    OpeningOf({"e2e4", "c7c5", "g1f3", "d7d6"}),
+    OpeningOf({"c2c4", "g8f6", "b1c3", "e7e5"}),
+};
+
+TEST(GameEndModelTest, MatchGamesEndWhereTheRulesOfChessSay) {
+  std::map<GameOutcome, int> ends;
+  PlayerSetup novice, middle;
+  novice.Depth = 1;
+  middle.Depth = 2;
+  const auto a = MakePlayer(novice), b = MakePlayer(middle);
+  for (const Opening& opening : kOpenings) {
+    for (const auto& [white, black] :
+         {std::pair{a.get(), a.get()}, std::pair{a.get(), b.get()}, std::pair{b.get(), a.get()}}) {
+      white->NewGame();
+      black->NewGame();
+      CheckMatchGame(PlayGame(opening, {white, "white"}, {black, "black"}, 300), 300, ends);
+    }
+  }
+  for (std::uint32_t seed = 1; seed <= 16; ++seed) {
+    RandomPlayer white(seed), black(seed + 100);
+    const Opening& opening = kOpenings[seed % std::size(kOpenings)];
+    CheckMatchGame(PlayGame(opening, {&white, "white"}, {&black, "black"}, 600), 600, ends);
+  }
+  // The games reach the endings the draw rules are about, so none of them goes unchecked.
+  for (const GameOutcome o :
+       {GameOutcome::DeadPosition, GameOutcome::Threefold, GameOutcome::FiftyMoves})
+    EXPECT_GT(ends[o], 0) << testing::PrintToString(o);
+  EXPECT_GT(ends[GameOutcome::WhiteMates] + ends[GameOutcome::BlackMates], 0);
 }
 
 }  // namespace
