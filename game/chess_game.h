@@ -120,6 +120,11 @@ class ChessGame {
   void RedrawChangedSquares(std::string_view old);
 
   // --- Events --------------------------------------------------------------------------------
+  // Fired by PerformMove in this order, each when its condition holds for the position the move
+  // produced: OnLegalMove, OnCapture, OnPromotion, OnCapture (en passant), OnCastle, OnCheck,
+  // OnMate (Outcome() is a mate) or OnStaleMate, OnNoMatingMaterial (both sides below 5 points,
+  // whether or not the game goes on), OnThreefoldPosition and OnFiftyMoves (their rule holds and
+  // the side to move is neither mated nor stalemated), OnDraw (Outcome() is a draw), OnPaint.
   TMoveEvent OnLegalMove;
   TCaptureEvent OnCapture;
   TPromotionEvent OnPromotion;
