@@ -25,9 +25,9 @@
 // - The repetition guard, the one use of the game history, works at the root only and leaves the
 //   tree alone: with no history (the default) Think is exactly the search described above. When
 //   the search ran to its depth unstopped, its score is at least kGuardScore and its move would
-//   make a position stand for the third time (by PositionKey, counted over the history; the
-//   current position never counts, its side to move differs), Think searches again to the same
-//   depth without the root moves that would do so (and within RootMoves when those are set). The
+//   make a position stand for the third time, or let a reply of the opponent do so (by
+//   PositionKey, counted over the history and the current position), Think searches again to the
+//   same depth without the root moves that would do so (and within RootMoves when set). The
 //   other move is played when that search, too, runs to its end and scores above 0: PV holds its
 //   line, and OnIteration reports its last iteration once more (Nodes: the whole second search).
 //   Otherwise PV is as the first search left it. The guard allocates (the history's keys), outside
@@ -242,6 +242,7 @@ class ChessEngine {
   void Report(int depth, std::int32_t score, std::uint64_t nodes);
   void AvoidThirdRepetition(int depth);
   std::vector<PositionKey> KeysOfGameHistory();
+  bool ThirdTimeWithinOneMove(const std::vector<PositionKey>& seen);
   bool EnPassantIsLegal();
 
   std::vector<PositionSnapshot> EarlierPositions;  // see SetGameHistory

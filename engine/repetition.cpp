@@ -51,11 +51,30 @@ std::vector<PositionKey> ChessEngine::KeysOfGameHistory() {
   return keys;
 }
 
+// Whether the current position, or one that a move from it makes, stood twice among `seen`.
+bool ChessEngine::ThirdTimeWithinOneMove(const std::vector<PositionKey>& seen) {
+  const auto thirdTime = [&] {
+    return std::count(seen.begin(), seen.end(), KeyForRepetition()) >= 2;
+  };
+  if (thirdTime()) return true;
+  GenerateMoves();
+  for (int i = ListStart[Ply]; i < ListEnd[Ply]; ++i) {
+    if (!MakeMove(MoveList.Move[i])) continue;
+    const bool repeats = thirdTime();
+    UnmakeMove();
+    if (repeats) return true;
+  }
+  return false;
+}
+
 void ChessEngine::AvoidThirdRepetition(int depth) {
-  const std::vector<PositionKey> earlier = KeysOfGameHistory();
+  // The game's positions so far, the root's included: a reply can bring the root back.
+  std::vector<PositionKey> seen = KeysOfGameHistory();
+  seen.push_back(KeyForRepetition());
   const EngineMove chosen = PV[0][0];
   bool chosenRepeats = false;
-  // The root moves that make no position stand for the third time, within RootMoves if set.
+  // The root moves after which neither the position they make nor any reply to it stands for the
+  // third time, within RootMoves if set. A move that lets the opponent repeat hands it the draw.
   std::array<EngineMove, kMaxMovesPerPly> others;
   int otherCount = 0;
   GenerateMoves();
@@ -63,7 +82,7 @@ void ChessEngine::AvoidThirdRepetition(int depth) {
     const EngineMove m = MoveList.Move[i];
     if (RootMoveCount > 0 && !IsRootMove(m)) continue;
     if (!MakeMove(m)) continue;
-    const bool repeats = std::count(earlier.begin(), earlier.end(), KeyForRepetition()) >= 2;
+    const bool repeats = ThirdTimeWithinOneMove(seen);
     UnmakeMove();
     if (m == chosen) chosenRepeats = repeats;
     if (!repeats) others[otherCount++] = m;

@@ -74,7 +74,7 @@ TEST(PositionKey, FollowsTheRulesOfRepetition) {
 }
 
 // Won positions from engine games at a fixed depth, each reached through a line that has already
-// shown the position after the engine's move twice.
+// shown twice the position after the engine's move, or after the opponent's answer to it.
 struct Cycle {
   const char* Name;
   const char* Line;
@@ -95,6 +95,10 @@ const Cycle kWonCycles[] = {
      "2k5/8/8/8/8/8/8/1RR3K1 w - - 0 1 moves c1d1 c8c7 g1f2 c7c6 f2e3 c6c5 e3e4 c5c6 "
      "b1c1 c6b7 e4d5 b7b6 d5e5 b6b7 e5d5 b7b6 d5e5 b6b7",
      1, "e5d5"},
+    {"rook, the reply repeating",
+     "4k3/8/8/8/8/8/8/R3K3 w - - 0 1 moves e1d2 e8d7 d2c3 d7c6 c3d4 "
+     "c6d6 a1a6 d6c7 a6a8 c7c6 a8a6 c6b7 a6d6 b7c7 d6a6 c7b7 a6d6 b7c7",
+     1, "d6a6"},
 };
 
 struct Searched {
@@ -118,28 +122,40 @@ Searched Search(const GameLine& line, int depth, bool withHistory,
   return result;
 }
 
-int Occurrences(const GameLine& line, const std::string& move) {
+// Whether `move`, played at the line's end, makes a position stand for the third time in the game,
+// or lets a reply do so.
+bool OpensThirdRepetition(const GameLine& line, const std::string& move) {
+  std::vector<PositionKey> seen;
+  for (const PositionSnapshot& earlier : line.Earlier) seen.push_back(KeyOf(earlier));
+  seen.push_back(KeyOf(line.Root));
   auto e = std::make_unique<ChessEngine>();
   e->ReadBoard(line.Root);
   for (EngineMove m : e->LegalMoves())
     if (ToLongAlgebraic(m) == move) e->PlayMove(m);
-  const PositionKey after = e->KeyForRepetition();
-  int count = 0;
-  for (const PositionSnapshot& earlier : line.Earlier) count += KeyOf(earlier) == after;
-  return count;
+  const auto thirdTime = [&] {
+    return std::count(seen.begin(), seen.end(), e->KeyForRepetition()) >= 2;
+  };
+  if (thirdTime()) return true;
+  for (EngineMove reply : e->LegalMoves()) {
+    e->MakeMove(reply);
+    const bool repeats = thirdTime();
+    e->UnmakeMove();
+    if (repeats) return true;
+  }
+  return false;
 }
 
 TEST(RepetitionGuard, PlaysOnInAWonPositionInsteadOfRepeatingItAThirdTime) {
   for (const Cycle& cycle : kWonCycles) {
     const GameLine line = Play(cycle.Line);
-    ASSERT_EQ(Occurrences(line, cycle.Repeating), 2) << cycle.Name;
+    ASSERT_TRUE(OpensThirdRepetition(line, cycle.Repeating)) << cycle.Name;
     const Searched blind = Search(line, cycle.Depth, false);
     ASSERT_EQ(blind.Move, cycle.Repeating) << cycle.Name;
     ASSERT_GE(blind.Reported.back().Score, kGuardScore) << cycle.Name;
 
     const Searched guarded = Search(line, cycle.Depth, true);
     EXPECT_NE(guarded.Move, cycle.Repeating) << cycle.Name;
-    EXPECT_LT(Occurrences(line, guarded.Move), 2) << cycle.Name;
+    EXPECT_FALSE(OpensThirdRepetition(line, guarded.Move)) << cycle.Name;
     // The iterations of the first search, then the other move's line once more at full depth.
     ASSERT_EQ(guarded.Reported.size(), blind.Reported.size() + 1) << cycle.Name;
     const SearchIteration& last = guarded.Reported.back();
