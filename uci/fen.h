@@ -11,8 +11,7 @@
 //   start square occupied, or no enemy pawn just beyond it); its rank, though, must fit the side to
 //   move, else the FEN is refused.
 // - On success `out` holds the position and `error` is untouched. On failure ParseFen returns
-// false,
-//   leaves `out` unchanged and puts a one-line explanation in `error`.
+//   false, leaves `out` unchanged and puts a one-line explanation in `error`.
 // - ToFen writes all six fields; the clocks are always "0 1".
 #pragma once
 
