@@ -1,4 +1,5 @@
-# The Qt-free game: square types, rules, record, move execution and navigation. The board
+# The Qt-free game: square types, rules, record, move execution and navigation, and the notations
+# of moves (SAN), positions (FEN) and games (PGN). The board
 # control TChessBrd (board/) derives from ChessGame; this library links no Qt.
 add_library(brenvik_game STATIC
   ${CMAKE_CURRENT_LIST_DIR}/square.h
@@ -12,5 +13,9 @@ add_library(brenvik_game STATIC
   ${CMAKE_CURRENT_LIST_DIR}/chess_game.cpp
   ${CMAKE_CURRENT_LIST_DIR}/move_execution.cpp
   ${CMAKE_CURRENT_LIST_DIR}/navigation.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/san.h
+  ${CMAKE_CURRENT_LIST_DIR}/san.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/fen.h
+  ${CMAKE_CURRENT_LIST_DIR}/fen.cpp
 )
 target_include_directories(brenvik_game PUBLIC ${PROJECT_SOURCE_DIR})

@@ -80,10 +80,9 @@ PlayedGame PlayGame(const Opening& opening, Seat white, Seat black, int maxPlies
     const bool promotes = kind == 'p' && (rank == 8 || rank == 1);
     if (!promotes) move.Promotion = 0;
     if (promotes && move.Promotion == 0) move.Promotion = 'Q';
-    const std::string san = MoveToSan(before, move);
+    played.San.push_back(MoveToSan(before, move));
     game.SetPromotionPiece(move.Promotion != 0 ? move.Promotion : 'Q');
     game.PerformMove(move.From, move.To);
-    played.San.push_back(san + CheckSuffix(game.Snapshot()));
     uciMoves.push_back(MoveToUci(move));
     played.How = game.Outcome();
   };

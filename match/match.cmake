@@ -2,7 +2,6 @@
 # core only; brenvik_matchlib holds everything but main() for the tests and the benchmark.
 add_library(brenvik_matchlib STATIC
   ${CMAKE_CURRENT_LIST_DIR}/san.h
-  ${CMAKE_CURRENT_LIST_DIR}/san.cpp
   ${CMAKE_CURRENT_LIST_DIR}/child_process.h
   ${CMAKE_CURRENT_LIST_DIR}/child_process.cpp
   ${CMAKE_CURRENT_LIST_DIR}/player.h

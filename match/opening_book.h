@@ -10,7 +10,7 @@
 #include <string>
 #include <vector>
 
-#include "match/san.h"
+#include "game/san.h"
 
 struct Opening {
   int Line = 0;  // in the file, for messages

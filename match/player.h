@@ -21,8 +21,8 @@
 #include <utility>
 #include <vector>
 
+#include "game/san.h"
 #include "game/square.h"
-#include "match/san.h"
 
 struct PlayerSetup {
   std::string Name;  // as written in the PGN

@@ -5,3 +5,7 @@ brenvik_add_test(rules_test LABEL core
 brenvik_add_test(game_test LABEL core
   SOURCES game_state_test.cpp game_move_test.cpp game_navigation_test.cpp game_outcome_test.cpp
   LIBS brenvik_game GTest::gtest_main)
+# The notations of the game: moves in SAN, positions in FEN and games in PGN.
+brenvik_add_test(game_notation_test LABEL core
+  SOURCES game_san_test.cpp game_fen_test.cpp
+  LIBS brenvik_game GTest::gtest_main)

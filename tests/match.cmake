@@ -1,9 +1,7 @@
-# brenvik-match: SAN, the Elo formula, openings, games, PGN, and UCI engines as players (a fake
+# brenvik-match: the Elo formula, openings, games, PGN, and UCI engines as players (a fake
 # engine built here, and the real brenvik-uci).
 add_executable(match_fake_engine match_fake_engine.cpp)
 target_link_libraries(match_fake_engine PRIVATE brenvik_ucilib)
-brenvik_add_test(match_san_test LABEL core SOURCES match_san_test.cpp
-  LIBS brenvik_matchlib brenvik_ucilib GTest::gtest_main)
 brenvik_add_test(match_test LABEL core SOURCES match_test.cpp
   LIBS brenvik_matchlib GTest::gtest_main)
 target_compile_definitions(match_test PRIVATE

@@ -6,8 +6,8 @@
 #include <vector>
 
 #include "engine/engine.h"
+#include "game/fen.h"
 #include "uci/bench_positions.h"
-#include "uci/fen.h"
 #include "uci/move_text.h"
 
 BenchResult RunBench(int depth, UciOutput& output) {

@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <utility>
 
-#include "uci/fen.h"
+#include "game/fen.h"
 #include "uci/move_text.h"
 
 bool ReadPositionCommand(std::span<const std::string_view> words, engine::ChessEngine& board,

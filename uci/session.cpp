@@ -4,8 +4,8 @@
 #include <optional>
 #include <string>
 
+#include "game/fen.h"
 #include "uci/bench.h"
-#include "uci/fen.h"
 #include "uci/move_text.h"
 #include "uci/position_command.h"
 #include "uci/search_limits.h"

@@ -1,8 +1,7 @@
-# brenvik_ucilib: the FEN reader, the bench positions and the protocol session; brenvik-uci wires
+# brenvik_ucilib: the bench positions and the protocol session; brenvik-uci wires
 # the session to stdin and stdout.
 add_library(brenvik_ucilib STATIC
   ${CMAKE_CURRENT_LIST_DIR}/fen.h
-  ${CMAKE_CURRENT_LIST_DIR}/fen.cpp
   ${CMAKE_CURRENT_LIST_DIR}/words.h
   ${CMAKE_CURRENT_LIST_DIR}/words.cpp
   ${CMAKE_CURRENT_LIST_DIR}/bench_positions.h

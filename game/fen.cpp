@@ -1,8 +1,33 @@
-#include "uci/fen.h"
+#include "game/fen.h"
 
-#include "uci/words.h"
+#include <algorithm>
+#include <charconv>
+#include <climits>
+#include <cstdint>
+#include <utility>
+#include <vector>
+
+#include "game/chess_game.h"
+#include "game/rules.h"
 
 namespace {
+
+// The fields of a FEN: runs of characters between blanks and tabs.
+std::vector<std::string_view> Fields(std::string_view text) {
+  std::vector<std::string_view> fields;
+  std::size_t at = 0;
+  while (at < text.size()) {
+    if (text[at] == ' ' || text[at] == '\t') {
+      ++at;
+      continue;
+    }
+    std::size_t end = at;
+    while (end < text.size() && text[end] != ' ' && text[end] != '\t') ++end;
+    fields.push_back(text.substr(at, end - at));
+    at = end;
+  }
+  return fields;
+}
 
 bool ParsePlacement(std::string_view placement, BoardCells& board, std::string& error) {
   board.fill(' ');
@@ -135,25 +160,35 @@ Square SupportedEnPassant(const BoardCells& board, bool whiteToMove, Square pass
   return fits ? passed : None;
 }
 
-bool ParseClock(std::string_view field, const char* name, std::string& error) {
+bool ParseClock(std::string_view field, const char* name, int& clock, std::string& error) {
   std::int64_t value = 0;
-  if (!ReadInteger(field, value) || value < 0) {
+  const char* end = field.data() + field.size();
+  const auto [stop, ec] = std::from_chars(field.data(), end, value);
+  if (field.empty() || ec != std::errc{} || stop != end || value < 0) {
     error =
         std::string("FEN ") + name + " '" + std::string(field) + "' is not a non-negative integer";
     return false;
   }
+  clock = value > INT_MAX ? INT_MAX : static_cast<int>(value);
   return true;
+}
+
+int CountOf(const BoardCells& board, char piece) {
+  int n = 0;
+  for (int s = 1; s <= kSquareCount; ++s) n += board[s] == piece;
+  return n;
 }
 
 }  // namespace
 
-bool ParseFen(std::string_view fen, PositionSnapshot& out, std::string& error) {
-  const std::vector<std::string_view> fields = SplitWords(fen);
+bool ParseFen(std::string_view fen, FenPosition& out, std::string& error) {
+  const std::vector<std::string_view> fields = Fields(fen);
   if (fields.size() < 4 || fields.size() > 6) {
     error = "FEN needs 4 to 6 fields, got " + std::to_string(fields.size());
     return false;
   }
-  PositionSnapshot position;
+  FenPosition read;
+  PositionSnapshot& position = read.Position;
   if (!ParsePlacement(fields[0], position.Board, error)) return false;
   if (fields[1] != "w" && fields[1] != "b") {
     error = "FEN side to move must be 'w' or 'b', not '" + std::string(fields[1]) + "'";
@@ -164,17 +199,28 @@ bool ParseFen(std::string_view fen, PositionSnapshot& out, std::string& error) {
   if (!ParseCastling(fields[2], rights, error)) return false;
   Square passed = None;
   if (!ParseEnPassant(fields[3], position.WhiteToMove, passed, error)) return false;
-  if (fields.size() > 4 && !ParseClock(fields[4], "halfmove clock", error)) return false;
-  if (fields.size() > 5 && !ParseClock(fields[5], "move number", error)) return false;
+  if (fields.size() > 4 && !ParseClock(fields[4], "halfmove clock", read.HalfMoveClock, error))
+    return false;
+  if (fields.size() > 5 && !ParseClock(fields[5], "move number", read.MoveNumber, error))
+    return false;
+  read.MoveNumber = std::max(read.MoveNumber, 1);
 
   position.CastlingAllowed = SupportedCastling(position.Board, rights);
   position.EnPassant = SupportedEnPassant(position.Board, position.WhiteToMove, passed);
-  out = position;
+  out = read;
   return true;
 }
 
-std::string ToFen(const PositionSnapshot& position) {
-  std::string fen;
+bool ParseFen(std::string_view fen, PositionSnapshot& out, std::string& error) {
+  FenPosition read;
+  if (!ParseFen(fen, read, error)) return false;
+  out = read.Position;
+  return true;
+}
+
+std::string ToFen(const FenPosition& fen) {
+  const PositionSnapshot& position = fen.Position;
+  std::string text;
   for (int rank = 8; rank >= 1; --rank) {
     int empty = 0;
     for (int file = 1; file <= 8; ++file) {
@@ -183,27 +229,73 @@ std::string ToFen(const PositionSnapshot& position) {
         ++empty;
         continue;
       }
-      if (empty > 0) fen += static_cast<char>('0' + empty);
+      if (empty > 0) text += static_cast<char>('0' + empty);
       empty = 0;
-      fen += c;
+      text += c;
     }
-    if (empty > 0) fen += static_cast<char>('0' + empty);
-    if (rank > 1) fen += '/';
+    if (empty > 0) text += static_cast<char>('0' + empty);
+    if (rank > 1) text += '/';
   }
-  fen += position.WhiteToMove ? " w " : " b ";
+  text += position.WhiteToMove ? " w " : " b ";
   const CastleSet c = position.CastlingAllowed;
-  if (c.Empty()) fen += '-';
-  if (c.Contains(WhiteKingSide)) fen += 'K';
-  if (c.Contains(WhiteQueenSide)) fen += 'Q';
-  if (c.Contains(BlackKingSide)) fen += 'k';
-  if (c.Contains(BlackQueenSide)) fen += 'q';
-  fen += ' ';
+  if (c.Empty()) text += '-';
+  if (c.Contains(WhiteKingSide)) text += 'K';
+  if (c.Contains(WhiteQueenSide)) text += 'Q';
+  if (c.Contains(BlackKingSide)) text += 'k';
+  if (c.Contains(BlackQueenSide)) text += 'q';
+  text += ' ';
   if (position.EnPassant == None) {
-    fen += '-';
+    text += '-';
   } else {
-    fen += static_cast<char>('a' + SquareFile(position.EnPassant) - 1);
-    fen += static_cast<char>('0' + SquareRank(position.EnPassant));
+    text += static_cast<char>('a' + SquareFile(position.EnPassant) - 1);
+    text += static_cast<char>('0' + SquareRank(position.EnPassant));
   }
-  fen += " 0 1";
-  return fen;
+  return text + " " + std::to_string(fen.HalfMoveClock) + " " + std::to_string(fen.MoveNumber);
+}
+
+std::string ToFen(const PositionSnapshot& position) {
+  return ToFen(FenPosition{position, 0, 1});
+}
+
+bool CheckPlayable(const FenPosition& fen, std::string& error) {
+  const PositionSnapshot& pos = fen.Position;
+  for (const auto& [king, side] : {std::pair{'K', "White"}, std::pair{'k', "Black"}}) {
+    const int kings = CountOf(pos.Board, king);
+    if (kings != 1) {
+      error = std::string("FEN has ") + (kings == 0 ? "no" : std::to_string(kings)) + " " + side +
+              (kings > 1 ? " kings" : " king");
+      return false;
+    }
+  }
+  for (int file = 1; file <= 8; ++file) {
+    for (int rank : {1, 8}) {
+      const char c = pos.Board[SquareAt(file, rank)];
+      if (c == 'P' || c == 'p') {
+        error = std::string("FEN has a pawn on ") + static_cast<char>('a' + file - 1) +
+                static_cast<char>('0' + rank);
+        return false;
+      }
+    }
+  }
+  PositionSnapshot other = pos;
+  other.WhiteToMove = !pos.WhiteToMove;
+  if (InCheck(other)) {
+    error = std::string("FEN has ") + (pos.WhiteToMove ? "Black" : "White") +
+            " in check with the other side to move";
+    return false;
+  }
+  if (fen.MoveNumber > kMaxFenMoveNumber || fen.HalfMoveClock > kMaxFenMoveNumber) {
+    error = "FEN move number or halfmove clock is beyond " + std::to_string(kMaxFenMoveNumber);
+    return false;
+  }
+  return true;
+}
+
+void SetUpGame(ChessGame& game, const FenPosition& fen) {
+  const PositionSnapshot& pos = fen.Position;
+  game.InitGame();
+  game.SetPosition(std::string_view(pos.Board.data() + 1, kSquareCount));
+  game.SetWhiteToMove(pos.WhiteToMove);
+  game.SetCastlingAllowed(pos.CastlingAllowed);
+  if (pos.EnPassant != None) game.SetEnPassant(pos.EnPassant);
 }

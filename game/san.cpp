@@ -1,0 +1,316 @@
+#include "game/san.h"
+
+#include <algorithm>
+#include <cctype>
+#include <cstdlib>
+
+#include "game/rules.h"
+
+namespace {
+
+struct CastlingRook {
+  char king;
+  Square kingFrom, kingTo, rookFrom, rookTo;
+};
+
+constexpr CastlingRook kCastlingRooks[] = {
+    {'K', E1, G1, H1, F1},
+    {'K', E1, C1, A1, D1},
+    {'k', E8, G8, H8, F8},
+    {'k', E8, C8, A8, D8},
+};
+
+// A move from or to one of these squares takes the rights with it, whatever piece moved.
+struct RightsSquare {
+  Square square;
+  CastleSet lost;
+};
+
+constexpr RightsSquare kRightsSquares[] = {
+    {A1, {WhiteQueenSide}}, {E1, {WhiteQueenSide, WhiteKingSide}}, {H1, {WhiteKingSide}},
+    {A8, {BlackQueenSide}}, {E8, {BlackQueenSide, BlackKingSide}}, {H8, {BlackKingSide}},
+};
+
+std::string SquareName(Square s) {
+  return {static_cast<char>('a' + SquareFile(s) - 1), static_cast<char>('0' + SquareRank(s))};
+}
+
+char Upper(char c) {
+  return static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
+}
+
+bool IsPromotionPiece(char upper) {
+  return upper == 'N' || upper == 'B' || upper == 'R' || upper == 'Q';
+}
+
+bool IsPawnOnLastRank(const PositionSnapshot& pos, Square from, Square to) {
+  return Upper(pos.Board[from]) == 'P' && (SquareRank(to) == 8 || SquareRank(to) == 1);
+}
+
+std::string Disambiguation(const PositionSnapshot& pos, const BoardMove& move) {
+  bool rival = false, sameFile = false, sameRank = false;
+  for (int s = 1; s <= kSquareCount; ++s) {
+    const Square other = static_cast<Square>(s);
+    if (other == move.From || pos.Board[other] != pos.Board[move.From]) continue;
+    if (!IsLegalByRules(pos, other, move.To)) continue;
+    rival = true;
+    sameFile |= SquareFile(other) == SquareFile(move.From);
+    sameRank |= SquareRank(other) == SquareRank(move.From);
+  }
+  if (!rival) return "";
+  const std::string name = SquareName(move.From);
+  if (!sameFile) return name.substr(0, 1);
+  if (!sameRank) return name.substr(1, 1);
+  return name;
+}
+
+std::string CheckMark(const PositionSnapshot& after) {
+  if (!InCheck(after)) return "";
+  return HasLegalMoveByRules(after) ? "+" : "#";
+}
+
+// What a SAN text says of its move; 0 or None where it says nothing.
+struct SanParts {
+  char kind = 'P';  // upper case
+  int fromFile = 0, fromRank = 0;
+  Square to = None;
+  char promotion = 0;
+  int castle = 0;  // 1 king side, 2 queen side
+};
+
+bool ParseSan(std::string_view san, SanParts& parts) {
+  if (san == "O-O" || san == "0-0") {
+    parts.castle = 1;
+    return true;
+  }
+  if (san == "O-O-O" || san == "0-0-0") {
+    parts.castle = 2;
+    return true;
+  }
+  if (san.size() >= 2 && san[san.size() - 2] == '=') {
+    parts.promotion = Upper(san.back());
+    if (!IsPromotionPiece(parts.promotion)) return false;
+    san.remove_suffix(2);
+  } else if (san.size() >= 3 && IsPromotionPiece(san.back()) &&
+             (san[san.size() - 2] == '8' || san[san.size() - 2] == '1')) {
+    parts.promotion = san.back();
+    san.remove_suffix(1);
+  }
+  if (!san.empty() && std::string_view("NBRQK").find(san.front()) != std::string_view::npos) {
+    parts.kind = san.front();
+    san.remove_prefix(1);
+  }
+  if (san.size() < 2) return false;
+  parts.to = SquareAt(san[san.size() - 2] - 'a' + 1, san.back() - '0');
+  if (parts.to == None) return false;
+  san.remove_suffix(2);
+  // Between the piece and the target: the file and rank it comes from, then a capture or a dash.
+  if (!san.empty() && (san.back() == 'x' || san.back() == '-' || san.back() == ':'))
+    san.remove_suffix(1);
+  if (!san.empty() && san.front() >= 'a' && san.front() <= 'h') {
+    parts.fromFile = san.front() - 'a' + 1;
+    san.remove_prefix(1);
+  }
+  if (!san.empty() && san.front() >= '1' && san.front() <= '8') {
+    parts.fromRank = san.front() - '0';
+    san.remove_prefix(1);
+  }
+  // A pawn that names no file moves straight ahead: "d5" never means a capture onto d5.
+  if (parts.kind == 'P' && parts.fromFile == 0) parts.fromFile = SquareFile(parts.to);
+  return san.empty();
+}
+
+bool Matches(const PositionSnapshot& pos, const SanParts& parts, Square from) {
+  const char piece = pos.Board[from];
+  if (PieceSide(piece) != (pos.WhiteToMove ? 1 : 0)) return false;
+  if (parts.castle != 0) {
+    if (Upper(piece) != 'K') return false;
+  } else if (Upper(piece) != parts.kind) {
+    return false;
+  }
+  if (parts.fromFile != 0 && SquareFile(from) != parts.fromFile) return false;
+  if (parts.fromRank != 0 && SquareRank(from) != parts.fromRank) return false;
+  return true;
+}
+
+Square CastlingTarget(const PositionSnapshot& pos, int castle) {
+  if (pos.WhiteToMove) return castle == 1 ? G1 : C1;
+  return castle == 1 ? G8 : C8;
+}
+
+}  // namespace
+
+std::vector<BoardMove> LegalMoves(const PositionSnapshot& pos) {
+  std::vector<BoardMove> moves;
+  const int side = pos.WhiteToMove ? 1 : 0;
+  for (int o = 1; o <= kSquareCount; ++o) {
+    if (PieceSide(pos.Board[o]) != side) continue;
+    for (int t = 1; t <= kSquareCount; ++t) {
+      const Square from = static_cast<Square>(o), to = static_cast<Square>(t);
+      if (!IsLegalByRules(pos, from, to)) continue;
+      if (!IsPawnOnLastRank(pos, from, to)) {
+        moves.push_back({from, to, 0});
+        continue;
+      }
+      for (char piece : {'Q', 'R', 'B', 'N'}) moves.push_back({from, to, piece});
+    }
+  }
+  return moves;
+}
+
+PositionSnapshot AfterMove(const PositionSnapshot& pos, const BoardMove& move) {
+  PositionSnapshot next = pos;
+  BoardCells& b = next.Board;
+  const char piece = b[move.From];
+  const Square victim = EnPassantVictim(pos, move.From, move.To);
+  if (victim != None) b[victim] = ' ';
+  b[move.To] = piece;
+  b[move.From] = ' ';
+  if (IsPawnOnLastRank(pos, move.From, move.To)) {
+    // The new piece takes the colour of the rank it stands on, as in the game.
+    const char kind = move.Promotion != 0 ? Upper(move.Promotion) : 'Q';
+    b[move.To] = SquareRank(move.To) == 8 ? kind : static_cast<char>(kind | 0x20);
+  }
+  for (const CastlingRook& c : kCastlingRooks) {
+    if (piece != c.king || move.From != c.kingFrom || move.To != c.kingTo) continue;
+    b[c.rookTo] = b[c.rookFrom];
+    b[c.rookFrom] = ' ';
+  }
+  const bool doubleStep =
+      (piece == 'P' && SquareRank(move.From) == 2 && SquareRank(move.To) == 4) ||
+      (piece == 'p' && SquareRank(move.From) == 7 && SquareRank(move.To) == 5);
+  next.EnPassant = doubleStep ? static_cast<Square>((move.From + move.To) / 2) : None;
+  for (const RightsSquare& r : kRightsSquares) {
+    if (move.From != r.square && move.To != r.square) continue;
+    next.CastlingAllowed = CastleSet::FromBits(next.CastlingAllowed.Bits() & ~r.lost.Bits());
+  }
+  next.WhiteToMove = !pos.WhiteToMove;
+  return next;
+}
+
+std::string MoveToSan(const PositionSnapshot& pos, const BoardMove& move) {
+  const char kind = Upper(pos.Board[move.From]);
+  const int fileStep = SquareFile(move.To) - SquareFile(move.From);
+  std::string san;
+  if (kind == 'K' && (fileStep == 2 || fileStep == -2)) {
+    san = fileStep > 0 ? "O-O" : "O-O-O";
+  } else {
+    // A pawn's diagonal step is a capture, en passant included.
+    const bool capture = PieceSide(pos.Board[move.To]) >= 0 || (kind == 'P' && fileStep != 0);
+    if (kind == 'P') {
+      if (capture) san += SquareName(move.From).front();
+    } else {
+      san += kind;
+      san += Disambiguation(pos, move);
+    }
+    if (capture) san += 'x';
+    san += SquareName(move.To);
+    if (IsPawnOnLastRank(pos, move.From, move.To)) {
+      san += '=';
+      san += move.Promotion != 0 ? Upper(move.Promotion) : 'Q';
+    }
+  }
+  return san + CheckMark(AfterMove(pos, move));
+}
+
+std::optional<BoardMove> SanToMove(const PositionSnapshot& pos, std::string_view san) {
+  std::string error;
+  return SanToMove(pos, san, error);
+}
+
+std::optional<BoardMove> SanToMove(const PositionSnapshot& pos, std::string_view san,
+                                   std::string& error) {
+  const std::string quoted = "'" + std::string(san) + "'";
+  std::string_view text = san;
+  while (!text.empty() && std::string_view("+#!?").find(text.back()) != std::string_view::npos)
+    text.remove_suffix(1);
+  SanParts parts;
+  if (!ParseSan(text, parts)) {
+    error = quoted + " is not a move";
+    return std::nullopt;
+  }
+  const Square to = parts.castle != 0 ? CastlingTarget(pos, parts.castle) : parts.to;
+  std::optional<BoardMove> found;
+  for (int s = 1; s <= kSquareCount; ++s) {
+    const Square from = static_cast<Square>(s);
+    if (!Matches(pos, parts, from) || !IsLegalByRules(pos, from, to)) continue;
+    if (parts.castle != 0 && std::abs(SquareFile(to) - SquareFile(from)) != 2) continue;
+    if (IsPawnOnLastRank(pos, from, to) != (parts.promotion != 0)) continue;
+    if (found) {
+      error = quoted + " is ambiguous";
+      return std::nullopt;
+    }
+    found = BoardMove{from, to, parts.promotion};
+  }
+  if (!found) error = quoted + " is not a legal move";
+  return found;
+}
+
+std::string MoveToUci(const BoardMove& move) {
+  std::string text = SquareName(move.From) + SquareName(move.To);
+  if (move.Promotion != 0) text += static_cast<char>(Upper(move.Promotion) | 0x20);
+  return text;
+}
+
+std::optional<BoardMove> UciToMove(std::string_view text) {
+  if (text.size() != 4 && text.size() != 5) return std::nullopt;
+  const Square from = SquareAt(text[0] - 'a' + 1, text[1] - '0');
+  const Square to = SquareAt(text[2] - 'a' + 1, text[3] - '0');
+  if (from == None || to == None) return std::nullopt;
+  BoardMove move{from, to, 0};
+  if (text.size() == 5) {
+    const char piece = Upper(text[4]);
+    if (!IsPromotionPiece(piece)) return std::nullopt;
+    move.Promotion = piece;
+  }
+  return move;
+}
+
+PositionSnapshot RecordPosition(const GameRecord& record, int move, bool white) {
+  const MoveInfo& e = record.At(move, white);
+  PositionSnapshot pos;
+  pos.Board.fill(' ');
+  pos.Board[0] = pos.Board[kBoardCells - 1] = '\0';
+  std::copy_n(e.PositionText.begin(), std::min<std::size_t>(e.PositionText.size(), kSquareCount),
+              pos.Board.begin() + 1);
+  pos.WhiteToMove = white;
+  pos.CastlingAllowed = e.AllowedCastling;
+  pos.EnPassant = e.EnPassantSq;
+  return pos;
+}
+
+std::optional<BoardMove> RecordMove(const GameRecord& record, int move, bool white) {
+  const MoveInfo& e = record.At(move, white);
+  const PositionSnapshot pos = RecordPosition(record, move, white);
+  if (!IsLegalByRules(pos, e.OldSq, e.NewSq)) return std::nullopt;
+  BoardMove played{e.OldSq, e.NewSq, 0};
+  if (IsPawnOnLastRank(pos, e.OldSq, e.NewSq)) {
+    const MoveInfo& next = white ? record.At(move, false) : record.At(move + 1, true);
+    const char arrived =
+        next.PositionText.size() == kSquareCount ? next.PositionText[e.NewSq - 1] : 'Q';
+    played.Promotion = IsPromotionPiece(Upper(arrived)) ? Upper(arrived) : 'Q';
+  }
+  return played;
+}
+
+std::vector<SanMoveLine> SanMoveList(const GameRecord& record) {
+  std::vector<SanMoveLine> lines;
+  for (int m = record.RecordStartMove; m <= record.RecordEndMove; ++m) {
+    for (bool white : {true, false}) {
+      if (m == record.RecordStartMove && !record.RecordStartWhite && white) continue;
+      if (m == record.RecordEndMove && white == record.RecordEndWhite) return lines;
+      SanMoveLine line{m, white, "--", ""};
+      if (const std::optional<BoardMove> move = RecordMove(record, m, white))
+        line.San = MoveToSan(RecordPosition(record, m, white), *move);
+      if (white) {
+        line.Text = std::to_string(m) + ". " + line.San;
+      } else if (lines.empty()) {
+        line.Text = std::to_string(m) + "... " + line.San;
+      } else {
+        line.Text = std::string(14, ' ') + line.San;
+      }
+      lines.push_back(std::move(line));
+    }
+  }
+  return lines;
+}
