@@ -41,9 +41,9 @@
 #include "game/chess_game.h"
 #include "platform/bitmap.h"
 #include "platform/color.h"
-#include "platform/font.h"
 #include "platform/drag_control.h"
 #include "platform/drag_image.h"
+#include "platform/font.h"
 #include "platform/image_list.h"
 #include "platform/pen.h"
 #include "platform/ui_call.h"
@@ -123,16 +123,21 @@ class TChessBrd : public TDragControl, public ChessGame, private TChessThreadHos
   TThreadPriority ThinkingPriority() const { return thinkingPriority_; }
   void SetThinkingPriority(TThreadPriority priority);
   bool CustomEngine() const { return customEngine_; }
-  void SetCustomEngine(bool on) { customEngine_ = on; }
+  // Stops the built-in engine first.
+  void SetCustomEngine(bool on);
   // Whether the engine thread is searching; a written value would be ignored.
   bool Thinking() const;
 
   // Built-in engine: clears the stop request and resumes the thread. Custom engine: asks
-  // OnCalculateMove for a move and plays it when the computer is to move and not halted.
+  // OnCalculateMove for a move and plays it when the computer is to move and not halted. Called
+  // inside a paint, it does this once the paint is over (posted, and skipped if the engine was
+  // stopped in between).
   void StartThinking() override;
-  // Built-in engine, not GameOver: raises the stop request and waits (in the event loop) until
-  // the thread has parked; returns at once when called from inside the engine's own synchronous
-  // call. Always sets Halted.
+  // Sets Halted, raises the stop request and waits until the built-in engine thread has parked,
+  // whatever GameOver and CustomEngine say. It dispatches no event while it waits: it serves the
+  // engine's synchronous calls itself, running its ThinkingFinished and dropping a move the
+  // search delivers meanwhile. Returns at once when called from inside the engine's own
+  // synchronous call (the thread parks after that call).
   void StopThinking() override;
   // The engine thread, for observation (its search count, whether it is idle).
   const TChessThread& EngineThread() const { return *engineThread_; }
@@ -143,7 +148,8 @@ class TChessBrd : public TDragControl, public ChessGame, private TChessThreadHos
   TMoveEvent OnCalculationFailed;
 
  protected:
-  // Every event the control handles is followed by the custom-engine trigger.
+  // Every event the control handles (but a queued call or its deletion) posts the custom-engine
+  // trigger, which runs from the event loop.
   bool event(QEvent* event) override;
   // Wakes an idle engine thread to look at the new position.
   void PositionChanged() override;
@@ -168,11 +174,14 @@ class TChessBrd : public TDragControl, public ChessGame, private TChessThreadHos
   void DrawBoardLines() override;
 
   // --- Mouse: drag and drop, resizing (chessbrd_mouse.cpp) -----------------------------------
-  // A press of any button on a piece requests a drag of it (DragSource). While it is dragged
-  // its image follows the pointer, half a square up and left of it, and a drop is accepted on
-  // the piece's own square or where IsLegalMove holds, never while the engine is thinking. An
-  // accepted drop plays the move through UserMove (DropSquare) or, on its own square, puts the
-  // piece back; any other end of the drag puts it back and fires OnIllegalMove. A Resizable
+  // A press of any button on a piece of the side to move, when the computer does not play that
+  // side, requests a drag of it (DragSource); a press on any other piece starts nothing. While
+  // it is dragged its image follows the pointer, half a square up and left of it, and a drop is
+  // accepted on the piece's own square or where IsLegalMove holds, never while the engine is
+  // thinking. An accepted drop plays the move through UserMove (DropSquare) or, on its own
+  // square, puts the piece back; any other end of the drag puts it back and fires
+  // OnIllegalMove. A change of the position under a drag (the engine's move, a host's call)
+  // ends the drag quietly, the piece back on its square, with no event. A Resizable
   // board follows the left button dragged from its bottom-right 10 x 10 pixels: the width
   // becomes the larger pointer coordinate, kept within ResizeMinSize .. ResizeMaxSize.
   Square DragSource() const { return dragSource_; }
@@ -191,7 +200,7 @@ class TChessBrd : public TDragControl, public ChessGame, private TChessThreadHos
   int AnimationDelay() const { return animationDelay_; }
   void SetAnimationDelay(int milliseconds) { animationDelay_ = milliseconds; }
   // Glides the piece standing on `from`; if a drag is under way it only ends the drag's
-  // overlay (the next DragOver lifts the dragged piece again).
+  // overlay (the move then ends the drag itself, the lifted piece back on its square).
   void AnimateMove(Square from, Square to, int delay);
   // One step per pixel, both ends included, in the parent window's coordinates.
   void GlideHorizontal(int x1, int x2, int y, int delay);
@@ -220,6 +229,10 @@ class TChessBrd : public TDragControl, public ChessGame, private TChessThreadHos
   void EndOverlay();
   // Draws the dragged piece back on its square and fires OnIllegalMove.
   void PutBack();
+  // Whether a person may pick up the piece on a square now.
+  bool MayPickUp(Square square) const;
+  // Ends a drag requested or under way because the position changed, without an event.
+  void AbortDragForNewPosition();
   void GlideStep(int x, int y, int delay);
 
   Square dragSource_ = None;
@@ -272,16 +285,21 @@ class TChessBrd : public TDragControl, public ChessGame, private TChessThreadHos
   void CreateEngine();
   bool ComputerToMove() const;
   void TriggerCustomEngine();
+  void PostCustomEngineTrigger();
+  void PostStartThinking();
   bool EnginePlaysSide(bool white) const override;
   PositionSnapshot EnginePosition() const override { return Snapshot(); }
   int EngineDepth() const override { return searchDepth_; }
   TThreadPriority EnginePriority() const override { return thinkingPriority_; }
-  bool Synchronize(const std::function<void()>& call) override;
-  bool PlayEngineMove(Square from, Square to) override { return PerformMove(from, to); }
+  TSyncResult Synchronize(TEngineCall kind, const std::function<void()>& call) override;
+  bool PlayEngineMove(Square from, Square to) override;
   void ThinkingFinished() override;
   TUiCall engineCalls_;
   std::unique_ptr<TChessThread> engineThread_;
   bool customEngineMoving_ = false;  // guards against a nested custom-engine move
+  bool triggerPosted_ = false;       // a custom-engine trigger waits in the event loop
+  unsigned stopCalls_ = 0;           // StopThinking calls so far
+  int painting_ = 0;                 // Paint is running (nested count)
 
   bool boardLines_ = false;
   TPen lineStyle_;

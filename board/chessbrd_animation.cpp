@@ -20,8 +20,10 @@ void EachPixel(int first, int last, Step step) {
 }  // namespace
 
 bool TChessBrd::ShouldAnimate(Square oldSq, Square newSq) const {
-  // The move being dropped is already where the user let go of it.
-  return animateMoves_ && !(dropping_ && oldSq == dragSource_ && newSq == dropSquare_);
+  // The move being dropped is already where the user let go of it. A move played from inside a
+  // paint (a host's OnPaint) does not glide: the glide's repaints would nest in that paint.
+  return animateMoves_ && painting_ == 0 &&
+         !(dropping_ && oldSq == dragSource_ && newSq == dropSquare_);
 }
 
 void TChessBrd::AnimateMove(Square oldSq, Square newSq) {

@@ -1,8 +1,8 @@
 // The engine control of the board: the side assignment, the search depth and priority, starting
 // and stopping the engine thread, the engine's side of the synchronous call, and the custom
 // engine that the host supplies through OnCalculateMove.
-#include <QCoreApplication>
 #include <QEvent>
+#include <QMetaObject>
 
 #include <algorithm>
 
@@ -11,7 +11,7 @@
 void TChessBrd::CreateEngine() {
   TChessThreadHost& host = *this;  // a private base: converted here, where it is accessible
   engineThread_ = std::make_unique<TChessThread>(host);
-  QObject::connect(&pollTimer_, &QTimer::timeout, this, [this] { TriggerCustomEngine(); });
+  QObject::connect(&pollTimer_, &QTimer::timeout, this, [this] { PostCustomEngineTrigger(); });
 }
 
 TChessBrd::~TChessBrd() {
@@ -50,9 +50,20 @@ bool TChessBrd::ComputerToMove() const {
   return WhiteToMove() ? computerPlaysWhite_ : computerPlaysBlack_;
 }
 
+void TChessBrd::SetCustomEngine(bool on) {
+  // A built-in search still running would deliver after the switch.
+  StopThinking();
+  customEngine_ = on;
+}
+
 void TChessBrd::StartThinking() {
   // Before the first paint the control is still being set up (loading).
   if (!FirstPaintDone()) return;
+  // A paint may run inside a move's glide or a setter: the engine starts once it is over.
+  if (painting_ > 0) {
+    PostStartThinking();
+    return;
+  }
   if (!customEngine_) {
     if (!engineThread_) return;
     engineThread_->SetStopRequested(false);
@@ -72,16 +83,29 @@ void TChessBrd::StartThinking() {
 }
 
 void TChessBrd::StopThinking() {
-  if (!customEngine_ && engineThread_ && !GameOver()) {
-    engineThread_->SetStopRequested(true);
-    // Inside the engine's own call the thread is blocked right there; it parks after that call.
-    if (!engineCalls_.Running()) {
-      // The thread parks only inside ThinkingFinished, which runs here as one of the events.
-      while (!engineThread_->Parked())
-        QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
-    }
-  }
   halted_ = true;
+  ++stopCalls_;
+  if (!engineThread_) return;
+  // Whatever GameOver or CustomEngine say: a thread that is not parked may still deliver.
+  engineThread_->SetStopRequested(true);
+  // Inside the engine's own call the thread is blocked right there; it parks after that call.
+  if (engineCalls_.Running()) return;
+  // No event is dispatched while waiting (a person's click must not re-enter the host mid-stop):
+  // this thread serves the engine's calls itself, dropping a move that is no longer wanted and
+  // running the ThinkingFinished that parks the thread. The stopped search ends at once.
+  engineCalls_.ServeUntil(
+      [this] { return engineThread_->Parked(); },
+      [](int kind) { return kind == static_cast<int>(TEngineCall::FinishThinking); });
+}
+
+void TChessBrd::PostStartThinking() {
+  // Dropped with the board; skipped when the engine was stopped after it was asked for.
+  QMetaObject::invokeMethod(
+      this,
+      [this, stops = stopCalls_] {
+        if (stops == stopCalls_) StartThinking();
+      },
+      Qt::QueuedConnection);
 }
 
 void TChessBrd::ThinkingFinished() {
@@ -94,20 +118,53 @@ void TChessBrd::TriggerCustomEngine() {
   if (!Halted() && customEngine_ && ComputerToMove() && FirstPaintDone()) StartThinking();
 }
 
+void TChessBrd::PostCustomEngineTrigger() {
+  if (triggerPosted_ || !customEngine_) return;
+  triggerPosted_ = true;
+  // Queued, so the move never runs inside the event that asked for it (a paint, a hide during
+  // teardown, a deferred delete) and is dropped with the board; its conditions are looked at
+  // again when it runs.
+  QMetaObject::invokeMethod(
+      this,
+      [this] {
+        triggerPosted_ = false;
+        TriggerCustomEngine();
+      },
+      Qt::QueuedConnection);
+}
+
 bool TChessBrd::event(QEvent* event) {
+  // The base class deletes the board on a deferred delete: nothing may touch it afterwards.
+  if (event->type() == QEvent::DeferredDelete) return TDragControl::event(event);
   const bool handled = TDragControl::event(event);
-  TriggerCustomEngine();
+  // Not after a queued call: the trigger's own call would otherwise post the next one forever.
+  if (event->type() != QEvent::MetaCall) PostCustomEngineTrigger();
   return handled;
 }
 
 void TChessBrd::PositionChanged() {
   if (engineThread_) engineThread_->Wake();
+  // A dragged piece may have been captured or its move made impossible: it goes back.
+  AbortDragForNewPosition();
+}
+
+bool TChessBrd::PlayEngineMove(Square from, Square to) {
+  AbortDragForNewPosition();
+  return PerformMove(from, to);
 }
 
 bool TChessBrd::EnginePlaysSide(bool white) const {
   return !customEngine_ && (white ? computerPlaysWhite_ : computerPlaysBlack_);
 }
 
-bool TChessBrd::Synchronize(const std::function<void()>& call) {
-  return engineCalls_.Call(call);
+TSyncResult TChessBrd::Synchronize(TEngineCall kind, const std::function<void()>& call) {
+  switch (engineCalls_.Call(call, static_cast<int>(kind))) {
+    case TUiCall::Result::Ran:
+      return TSyncResult::Ran;
+    case TUiCall::Result::Rejected:
+      return TSyncResult::Rejected;
+    case TUiCall::Result::Cancelled:
+      break;
+  }
+  return TSyncResult::Cancelled;
 }

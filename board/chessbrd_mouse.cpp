@@ -21,13 +21,31 @@ void TChessBrd::EndOverlay() {
   dragImage_.DragLeave(OverlayWindow());
 }
 
+bool TChessBrd::MayPickUp(Square square) const {
+  if (square == None) return false;
+  const int side = PieceSide(Board()[square]);
+  if (side < 0) return false;
+  const bool white = side == 1;
+  return white == WhiteToMove() && !(white ? computerPlaysWhite_ : computerPlaysBlack_);
+}
+
 void TChessBrd::MouseDown(TMouseButton Button, TShiftState Shift, int X, int Y) {
   TDragControl::MouseDown(Button, Shift, X, Y);
-  // Whose piece it is and whether the engine thinks is judged by DragOver, at the drop.
+  // Only the side to move, and only when a person plays it; whether the engine thinks and
+  // whether the move is legal are judged by DragOver, at the drop.
   const Square square = SquareAtPoint(X, Y);
-  if (square == None || Board()[square] == ' ') return;
+  if (!MayPickUp(square)) return;
   dragSource_ = square;
   BeginDrag();
+}
+
+void TChessBrd::AbortDragForNewPosition() {
+  // Past the threshold the piece was lifted off its square (a glide may have hidden its overlay).
+  const bool lifted = Dragging();
+  if (!AbortDrag()) return;
+  // Quietly: the person did nothing wrong. The lifted piece's square shows what stands there now.
+  EndOverlay();
+  if (lifted) DrawPiece(dragSource_, Board()[dragSource_]);
 }
 
 void TChessBrd::DragOver(QObject* Source, int X, int Y, TDragState State, bool& Accept) {

@@ -6,6 +6,8 @@ constexpr int kPollInterval = 500;  // milliseconds
 }  // namespace
 
 void TChessBrd::Paint() {
+  // A paint may run inside a glide's synchronous repaint; what it asks for waits till it is over.
+  ++painting_;
   if (OnPaint) OnPaint(this);
   if (!firstPaintDone_) BuildPieceImages();
   ApplySizeRule();
@@ -15,9 +17,10 @@ void TChessBrd::Paint() {
   Flush();
   if (!firstPaintDone_) {
     firstPaintDone_ = true;
-    StartThinking();
+    StartThinking();  // posted: this is a paint
     pollTimer_.start(kPollInterval);
   }
+  --painting_;
 }
 
 void TChessBrd::DrawBorder() {

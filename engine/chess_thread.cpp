@@ -87,6 +87,11 @@ bool TChessThread::Ending() const {
   return ending_;
 }
 
+std::uint64_t TChessThread::StopsSoFar() const {
+  std::lock_guard lock(mutex_);
+  return stops_;
+}
+
 void TChessThread::SetPriority(TThreadPriority priority) {
   int tid, baseNice;
   {
@@ -132,7 +137,9 @@ void TChessThread::Execute() {
       // Only a stop ends the cycle (ThinkingFinished then parks); otherwise look again.
       if (!StopRequested()) continue;
     }
-    if (Ending() || !host_.Synchronize([this] { host_.ThinkingFinished(); })) return;
+    if (Ending()) return;
+    const auto finish = [this] { host_.ThinkingFinished(); };
+    if (host_.Synchronize(TEngineCall::FinishThinking, finish) == TSyncResult::Cancelled) return;
   }
 }
 
@@ -160,14 +167,22 @@ bool TChessThread::SearchAndDeliver(const PositionSnapshot& position, std::uint6
   if (StopRequested()) return true;
   isThinking_.store(false);
   const engine::EngineMove move = engine_->PV[0][0];
+  bool offered = false;
   bool played = false;
   const auto deliver = [&] {
+    // The board may have moved on while the search ran, or asked for a stop that came too late
+    // for the search to see: the move belongs to a position that is gone.
+    if (StopsSoFar() != stops || host_.EnginePosition() != position) return;
+    offered = true;
     played =
         host_.PlayEngineMove(static_cast<Square>(move.From + 1), static_cast<Square>(move.To + 1));
   };
-  if (Ending() || !host_.Synchronize(deliver)) return false;
+  if (Ending()) return false;
+  const TSyncResult result = host_.Synchronize(TEngineCall::DeliverMove, deliver);
+  if (result == TSyncResult::Cancelled) return false;
   // A refused move (no legal move, a repeated position) would be found again by the same search.
-  refused_ = !played;
+  // A dropped or rejected one was never judged: the next look searches afresh.
+  refused_ = offered && !played;
   refusedPosition_ = position;
   refusedStops_ = stops;
   return true;

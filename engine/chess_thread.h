@@ -6,8 +6,14 @@
 // Contract:
 // - Everything the thread needs from its board comes through TChessThreadHost. The host's
 //   Synchronize runs a call on the user-interface thread and blocks the engine thread until it
-//   ran there; once the host has cancelled it (the board is going away) it returns false without
-//   running the call, and the thread then ends without delivering anything.
+//   ran there (Ran). The host may reject a delivery instead (Rejected: a board that stops the
+//   engine drops a move it no longer wants); the thread then counts it neither as played nor as
+//   refused and ends its cycle as usual. Once the host has cancelled its calls (the board is
+//   going away) Synchronize returns Cancelled without running the call, and the thread then
+//   ends without delivering anything.
+// - A move is delivered only to the position it was searched on: inside the delivery call, on
+//   the user-interface thread, the thread drops the move silently when a stop was requested
+//   since the search read its position or when the host's position differs from it.
 // - The constructor starts the thread parked: nothing is read or searched before Resume.
 // - Park, Resume, Wake, Parked and SetPriority may be called from any thread; the board calls Park
 //   only inside its ThinkingFinished, i.e. while the thread waits in that synchronous call, so the
@@ -44,6 +50,10 @@ namespace engine {
 class ChessEngine;
 }
 
+// What a synchronous call of the engine thread does, so that a host may treat them apart.
+enum class TEngineCall { DeliverMove, FinishThinking };
+enum class TSyncResult { Ran, Rejected, Cancelled };
+
 class TChessThreadHost {
  public:
   virtual ~TChessThreadHost() = default;
@@ -55,9 +65,9 @@ class TChessThreadHost {
   virtual PositionSnapshot EnginePosition() const = 0;
   virtual int EngineDepth() const = 0;
   virtual TThreadPriority EnginePriority() const = 0;
-  // Runs call on the user-interface thread and returns once it has run there: true. False, and
-  // the call not run, once the host has cancelled synchronous calls.
-  virtual bool Synchronize(const std::function<void()>& call) = 0;
+  // Runs call on the user-interface thread and returns once it has run there (Ran); Rejected or
+  // Cancelled, the call not run, when the host refused this call or has cancelled them all.
+  virtual TSyncResult Synchronize(TEngineCall kind, const std::function<void()>& call) = 0;
 
   // Called on the user-interface thread, inside Synchronize.
   // Plays the engine's move; whether the board accepted it.
@@ -103,6 +113,7 @@ class TChessThread {
   // count of stop requests when the position was read.
   bool SearchAndDeliver(const PositionSnapshot& position, std::uint64_t stops);
   bool Ending() const;
+  std::uint64_t StopsSoFar() const;
 
   TChessThreadHost& host_;
   std::unique_ptr<engine::ChessEngine> engine_;

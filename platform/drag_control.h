@@ -81,6 +81,8 @@ class TDragControl : public TGraphicControl {
   virtual void DragOver(QObject* Source, int X, int Y, TDragState State, bool& Accept);
   virtual void DragDrop(QObject* Source, int X, int Y);
   virtual void DragCanceled() {}
+  // Ends a drag requested or under way without DragCanceled; whether there was one.
+  bool AbortDrag() { return EndDragState(); }
 
   void mousePressEvent(QMouseEvent* event) override;
   void mouseMoveEvent(QMouseEvent* event) override;

@@ -20,15 +20,17 @@ TUiCall::~TUiCall() {
   delete spare_;
 }
 
-bool TUiCall::Call(const std::function<void()>& call) {
-  Request request{&call};
+TUiCall::Result TUiCall::Call(const std::function<void()>& call, int tag) {
+  Request request{&call, tag};
   std::unique_lock lock(mutex_);
-  if (cancelled_) return false;
+  if (cancelled_) return Result::Cancelled;
   queue_.push_back(&request);
   // Without a spare an event is already on its way, and it runs the whole queue.
   if (spare_) QCoreApplication::postEvent(this, std::exchange(spare_, nullptr));
-  finished_.wait(lock, [&] { return request.done || cancelled_; });
-  return request.done;
+  // Also wakes a user-interface thread waiting in ServeUntil.
+  changed_.notify_all();
+  changed_.wait(lock, [&] { return request.answered || cancelled_; });
+  return request.answered ? request.result : Result::Cancelled;
 }
 
 void TUiCall::Cancel() {
@@ -37,7 +39,24 @@ void TUiCall::Cancel() {
     cancelled_ = true;
     queue_.clear();
   }
-  finished_.notify_all();
+  changed_.notify_all();
+}
+
+void TUiCall::ServeUntil(const std::function<bool()>& done, const std::function<bool(int)>& run) {
+  while (!done()) {
+    Request* request;
+    {
+      std::unique_lock lock(mutex_);
+      changed_.wait(lock, [&] { return !queue_.empty() || cancelled_; });
+      if (cancelled_) return;
+      request = queue_.front();
+      queue_.pop_front();
+    }
+    if (run(request->tag))
+      Run(request);
+    else
+      Answer(request, Result::Rejected);
+  }
 }
 
 bool TUiCall::event(QEvent* event) {
@@ -52,23 +71,31 @@ bool TUiCall::event(QEvent* event) {
 }
 
 void TUiCall::RunQueue() {
-  for (;;) {
-    Request* request;
-    {
-      std::lock_guard lock(mutex_);
-      if (queue_.empty()) return;
-      request = queue_.front();
-      queue_.pop_front();
-    }
-    ++running_;
-    (*request->call)();
-    --running_;
-    {
-      std::lock_guard lock(mutex_);
-      // A Cancel during the call has released the caller, whose request is gone with its stack.
-      if (cancelled_) return;
-      request->done = true;
-    }
-    finished_.notify_all();
+  while (Request* request = TakeNext()) Run(request);
+}
+
+TUiCall::Request* TUiCall::TakeNext() {
+  std::lock_guard lock(mutex_);
+  if (queue_.empty()) return nullptr;
+  Request* request = queue_.front();
+  queue_.pop_front();
+  return request;
+}
+
+void TUiCall::Run(Request* request) {
+  ++running_;
+  (*request->call)();
+  --running_;
+  Answer(request, Result::Ran);
+}
+
+void TUiCall::Answer(Request* request, Result result) {
+  {
+    std::lock_guard lock(mutex_);
+    // A Cancel during the call has released the caller, whose request is gone with its stack.
+    if (cancelled_) return;
+    request->result = result;
+    request->answered = true;
   }
+  changed_.notify_all();
 }

@@ -5,6 +5,9 @@
 #include <sched.h>
 #include <unistd.h>
 
+#include <chrono>
+#include <thread>
+
 #include "tests/thread_host.h"
 
 namespace {
@@ -59,8 +62,11 @@ TEST(ChessThread, RefusedMoveIsNotSearchedAgainUntilThePositionChangesOrARestart
   board.playsWhite = true;
   board.Start();
   ASSERT_TRUE(board.RunUntil([&] { return board.deliveries == 1 && board.thread->Idle(); }));
+  // Read at the search's start, in the delivery (the position must still be the one searched)
+  // and at the next look; the wake adds one more look, and no search.
+  ASSERT_EQ(board.reads, 3);
   board.thread->Wake();
-  ASSERT_TRUE(board.RunUntil([&] { return board.reads == 3 && board.thread->Idle(); }));
+  ASSERT_TRUE(board.RunUntil([&] { return board.reads == 4 && board.thread->Idle(); }));
   EXPECT_EQ(board.thread->Searches(), 1u);
 
   // Black to move and the computer plays Black too: a different position is searched.
@@ -73,6 +79,53 @@ TEST(ChessThread, RefusedMoveIsNotSearchedAgainUntilThePositionChangesOrARestart
   board.Start();
   ASSERT_TRUE(board.RunUntil([&] { return board.deliveries == 3 && board.thread->Idle(); }));
   EXPECT_EQ(board.thread->Searches(), 3u);
+}
+
+// A move reaches the board only for the position it was searched on, and only if no stop came
+// since its search read that position; otherwise it is dropped silently and not counted as a
+// refusal: with nothing stopped, the thread looks again and searches the new position.
+TEST(ChessThread, AMoveIsDeliveredOnlyToThePositionItWasSearchedOn) {
+  struct Case {
+    const char* name;
+    void (*meanwhile)(FakeBoard&);
+    int searchesAfter;  // searches once the thread is idle again with the person to move
+  };
+  const Case cases[] = {
+      {"position changed", [](FakeBoard& b) { b.SetSquare(A7, ' '); }, 2},
+      {"stopped and started",
+       [](FakeBoard& b) {
+         b.thread->SetStopRequested(true);
+         b.Start();
+       },
+       2},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    FakeBoard board;
+    board.playsWhite = true;
+    board.Start();
+    // The search is over and its move waits in the call, which the test thread has not run.
+    const auto end = std::chrono::steady_clock::now() + seconds(30);
+    while (!board.CallWaiting() && std::chrono::steady_clock::now() < end)
+      std::this_thread::yield();
+    ASSERT_TRUE(board.CallWaiting());
+    c.meanwhile(board);
+    ASSERT_TRUE(board.RunUntil([&] { return board.deliveries == 1 && board.thread->Idle(); }));
+    EXPECT_EQ(board.thread->Searches(), static_cast<std::uint64_t>(c.searchesAfter));
+    EXPECT_EQ(board.finishes, 2);  // one per cycle: the dropped move's and the played one's
+  }
+}
+
+// A board that stops the engine rejects the move waiting in the call; that is no refusal either.
+TEST(ChessThread, ARejectedDeliveryIsNotARefusal) {
+  FakeBoard board;
+  board.playsWhite = true;
+  board.rejectDeliveries = true;
+  board.Start();
+  ASSERT_TRUE(board.RunUntil([&] { return board.rejected >= 2; }));
+  EXPECT_EQ(board.deliveries, 0);
+  board.rejectDeliveries = false;
+  ASSERT_TRUE(board.RunUntil([&] { return board.deliveries == 1 && board.thread->Idle(); }));
 }
 
 TEST(ChessThread, StopDuringASearchDeliversNothing) {

@@ -49,14 +49,18 @@ class FakeBoard : public TChessThreadHost {
     return depth;
   }
   TThreadPriority EnginePriority() const override { return priority; }
-  bool Synchronize(const std::function<void()>& call) override {
+  TSyncResult Synchronize(TEngineCall kind, const std::function<void()>& call) override {
     std::unique_lock lock(callMutex_);
-    if (cancelled_) return false;
+    if (cancelled_) return TSyncResult::Cancelled;
+    if (kind == TEngineCall::DeliverMove && rejectDeliveries) {
+      ++rejected;
+      return TSyncResult::Rejected;
+    }
     Request request{&call};
     queue_.push_back(&request);
     callPosted_.notify_all();
     callDone_.wait(lock, [&] { return request.done || cancelled_; });
-    return request.done;
+    return request.done ? TSyncResult::Ran : TSyncResult::Cancelled;
   }
 
   // --- run on the test thread, inside Synchronize ---
@@ -116,6 +120,19 @@ class FakeBoard : public TChessThreadHost {
     }
     thread->Wake();
   }
+  // A host's change of one square (a piece placed or taken away); the engine is told.
+  void SetSquare(Square square, char piece) {
+    {
+      std::lock_guard lock(positionMutex_);
+      position_.Board[square] = piece;
+    }
+    thread->Wake();
+  }
+  // Whether a synchronous call waits for the test thread to run it.
+  bool CallWaiting() {
+    std::lock_guard lock(callMutex_);
+    return !queue_.empty();
+  }
   void Start() {
     thread->SetStopRequested(false);
     thread->Resume();
@@ -132,6 +149,8 @@ class FakeBoard : public TChessThreadHost {
   std::atomic<int> depth{1};
   std::atomic<TThreadPriority> priority{tpNormal};
   std::atomic<bool> refuseMoves{false};
+  std::atomic<bool> rejectDeliveries{false};  // as a board that stops the engine drops its move
+  std::atomic<int> rejected{0};
   mutable std::atomic<int> reads{0};
   std::atomic<int> deliveries{0};
   std::atomic<int> finishes{0};

@@ -121,20 +121,24 @@ TEST_F(Glide, OnlyTheDroppedMoveItselfIsNotGlided) {
   EXPECT_EQ(overlayAt_.size(), 81u);
 }
 
-TEST_F(Glide, AMovePlayedDuringADragEndsTheOverlayAndTheNextMoveLiftsThePieceAgain) {
+// A move played under a drag (a host's, or the engine's) does not glide; it ends the drag quietly
+// and puts the lifted piece back on its square; what the pointer does next plays nothing.
+TEST_F(Glide, AMovePlayedDuringADragEndsTheDragQuietly) {
   Lift(G1);
   ASSERT_TRUE(board_->DragImage().Dragging());
   overlayAt_.clear();
   ASSERT_TRUE(board_->PerformMove(E2, E4));
   EXPECT_TRUE(overlayAt_.empty());  // no glide
+  EXPECT_FALSE(board_->Dragging());
   EXPECT_FALSE(board_->DragImage().Dragging());
   EXPECT_EQ(board_->DragImage().Overlay(), nullptr);
+  EXPECT_EQ(BoardOnScreen().pixel(Centre(G1)), PieceColor(0, 1));
 
   Move(Centre(H3));
-  EXPECT_TRUE(board_->DragImage().Dragging());
-  EXPECT_EQ(Screen().pixel(InWindow(Centre(H3))), PieceColor(0, 1));
-  Release(Centre(H3));  // Black is to move now: refused
-  EXPECT_EQ(illegal_, std::vector<Square>{G1});
+  EXPECT_FALSE(board_->DragImage().Dragging());
+  Release(Centre(H3));
+  EXPECT_TRUE(illegal_.empty());
+  EXPECT_EQ(played_, (std::vector<std::pair<Square, Square>>{{E2, E4}}));
   EXPECT_EQ(BoardOnScreen().pixel(Centre(G1)), PieceColor(0, 1));
 }
 

@@ -5,6 +5,7 @@
 
 #include <QCoreApplication>
 #include <QThread>
+#include <QTimer>
 
 #include <atomic>
 #include <thread>
@@ -28,14 +29,15 @@ TEST(UiCall, ManyCallsRunOnTheUserInterfaceThreadInOrder) {
     for (int i = 0; i < kCalls; ++i) {
       handedIn.push_back(i);
       int result = -1;
-      const bool done = calls.Call([&] {
+      const TUiCall::Result done = calls.Call([&] {
         allOnUiThread &= QThread::currentThread() == QCoreApplication::instance()->thread();
         runningInside &= calls.Running();
         result = handedIn.back() * 2;
         handedOut.push_back(result);
         ++ran;
       });
-      workerSawEveryResult &= done && result == 2 * i && handedOut.back() == result;
+      workerSawEveryResult &=
+          done == TUiCall::Result::Ran && result == 2 * i && handedOut.back() == result;
     }
     calls.Call([&] { finished = true; });
   });
@@ -56,8 +58,9 @@ TEST(UiCall, CancelReleasesAWaitingCallerWithoutRunningItsCall) {
   bool ran = false;
   std::thread worker([&] {
     calling = true;
-    if (!calls.Call([&] { ran = true; })) ++results;
-    if (!calls.Call([&] { ran = true; })) ++results;  // after Cancel: refused at once
+    if (calls.Call([&] { ran = true; }) == TUiCall::Result::Cancelled) ++results;
+    // After Cancel: refused at once.
+    if (calls.Call([&] { ran = true; }) == TUiCall::Result::Cancelled) ++results;
   });
   while (!calling) std::this_thread::yield();
   calls.Cancel();  // the worker is waiting, or about to call: either way it is let go
@@ -65,6 +68,34 @@ TEST(UiCall, CancelReleasesAWaitingCallerWithoutRunningItsCall) {
   QCoreApplication::processEvents();  // a posted wake-up finds nothing to run
   EXPECT_EQ(results, 2);
   EXPECT_FALSE(ran);
+}
+
+// ServeUntil waits on the user-interface thread without dispatching anything: it runs the calls
+// whose tag it accepts, rejects the others (their callers learn so), and returns once its
+// condition holds, with a timer that was due all the while still waiting.
+TEST(UiCall, ServeUntilRunsOrRejectsByTagAndDispatchesNoEvent) {
+  constexpr int kDrop = 1;
+  constexpr int kRun = 2;
+  TUiCall calls;
+  bool timerFired = false;
+  QTimer::singleShot(0, [&] { timerFired = true; });
+  bool droppedRan = false;
+  bool finished = false;
+  TUiCall::Result dropped = TUiCall::Result::Ran;
+  TUiCall::Result run = TUiCall::Result::Cancelled;
+  std::thread worker([&] {
+    dropped = calls.Call([&] { droppedRan = true; }, kDrop);
+    run = calls.Call([&] { finished = true; }, kRun);
+  });
+  calls.ServeUntil([&] { return finished; }, [](int tag) { return tag == kRun; });
+  worker.join();
+  EXPECT_FALSE(timerFired);
+  EXPECT_FALSE(droppedRan);
+  EXPECT_EQ(dropped, TUiCall::Result::Rejected);
+  EXPECT_EQ(run, TUiCall::Result::Ran);
+  // The wake-up event posted by the first call finds nothing left to run.
+  QCoreApplication::processEvents();
+  EXPECT_TRUE(timerFired);
 }
 
 }  // namespace

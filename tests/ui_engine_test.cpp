@@ -104,17 +104,6 @@ TEST_F(EngineControl, StopThinkingDuringASearchDeliversNothing) {
   EXPECT_EQ(board->Position(), std::string(InitialPosition));
 }
 
-// The search is over and its move waits for the user-interface thread: the stop still plays it.
-TEST_F(EngineControl, StopThinkingAfterTheSearchStillPlaysItsMove) {
-  board->SetComputerPlaysWhite(true);
-  ASSERT_TRUE(WaitBlocked([&] { return Searches() == 1 && !board->Thinking(); }));
-  EXPECT_EQ(moves, 0);
-  board->StopThinking();
-  EXPECT_EQ(moves, 1);
-  EXPECT_FALSE(board->WhiteToMove());
-  EXPECT_TRUE(board->EngineThread().Parked());
-}
-
 // A handler of the engine's own move that stops the engine returns at once (the engine waits in
 // that very call); the thread parks at the end of its cycle.
 TEST_F(EngineControl, StopThinkingFromAHandlerOfTheEnginesMove) {
@@ -135,9 +124,9 @@ TEST_F(EngineControl, StopThinkingFromAHandlerOfTheEnginesMove) {
   EXPECT_FALSE(board->Thinking());
 }
 
-// After the engine's mate, GameOver is set: the handler's StopThinking neither stops nor waits,
-// and the engine, with the person to move, simply waits for something to do.
-TEST_F(EngineControl, StopThinkingFromOnMateDoesNotPark) {
+// After the engine's mate, GameOver is set; the handler's StopThinking, inside the engine's own
+// call, returns at once all the same, and the thread parks at the end of its cycle.
+TEST_F(EngineControl, StopThinkingFromOnMateParks) {
   bool mated = false;
   PlacePosition(kWhiteMatesInOne, true);
   board->SetSearchDepth(2);
@@ -146,10 +135,9 @@ TEST_F(EngineControl, StopThinkingFromOnMateDoesNotPark) {
     mated = true;
   };
   board->SetComputerPlaysWhite(true);
-  ASSERT_TRUE(WaitFor([&] { return mated && board->EngineThread().Idle(); }));
+  ASSERT_TRUE(WaitFor([&] { return mated && board->EngineThread().Parked(); }));
   EXPECT_EQ(board->Board()[A8], 'R');
-  EXPECT_FALSE(board->EngineThread().Parked());
-  EXPECT_FALSE(board->EngineThread().StopRequested());
+  EXPECT_TRUE(board->EngineThread().StopRequested());
   EXPECT_TRUE(board->Halted());
 }
 
@@ -172,8 +160,8 @@ TEST_F(EngineControl, EngineWakesWhenThePositionChangesWithoutAStart) {
   ASSERT_TRUE(board->PerformMove(E2, E4));  // a host's own move, not UserMove
   ASSERT_TRUE(WaitFor([&] { return moves == 2; }));
 
-  // After a mate GameOver is set and StopThinking does not park: NewGame resets the position
-  // under a running thread, which must notice that White (now the computer) is to move.
+  // NewGame after a mate parks the engine like any reset; started again, it sees that White
+  // (the computer) is to move.
   bool mated = false;
   board->OnMate = [&](ChessGame*, Square, Square) { mated = true; };
   board->SetComputerPlaysBlack(false);
@@ -184,6 +172,8 @@ TEST_F(EngineControl, EngineWakesWhenThePositionChangesWithoutAStart) {
   ASSERT_TRUE(board->GameOver());
   moves = 0;
   board->NewGame();
+  EXPECT_TRUE(board->EngineThread().Parked());
+  board->StartThinking();
   ASSERT_TRUE(WaitFor([&] { return moves == 1; }));
   EXPECT_FALSE(board->WhiteToMove());
 }
@@ -212,9 +202,11 @@ class CustomEngine : public EngineControl {
       failures.emplace_back(from, to);
     };
   }
+  // Any event posts the trigger; it runs from the event loop.
   void SendAnyEvent() {
     QEvent event(QEvent::User);
     QCoreApplication::sendEvent(board.get(), &event);
+    QCoreApplication::sendPostedEvents(board.get(), QEvent::MetaCall);
   }
 
   std::pair<Square, Square> reply{E7, E5};

@@ -35,21 +35,21 @@ TEST_F(Mouse, ALegalDropPlaysTheMoveWhereItWasDroppedWithoutAGlide) {
 
 TEST_F(Mouse, TheLiftedPieceFollowsThePointerOnTheScreen) {
   const std::string before = board_->Position();
-  Press({90, 90});  // on B7
-  Move({100, 100});
+  Press({90, 290});  // on B2
+  Move({100, 300});
   // Half a square up and left of the pointer, in the window's coordinates.
-  ASSERT_EQ(overlayAt_, (std::vector<QPoint>{{kLeft + 80, kTop + 80}}));
+  ASSERT_EQ(overlayAt_, (std::vector<QPoint>{{kLeft + 80, kTop + 280}}));
   const QImage screen = Screen();
-  EXPECT_EQ(screen.pixel(kLeft + 100, kTop + 100), PieceColor(1, 0));
-  // B7 is empty now: its piece area shows the square's colour.
-  const QPoint b7 = board_->SquareOrigin(B7) + QPoint(kLeft + 12, kTop + 12);
-  EXPECT_EQ(screen.pixel(b7), TChessBrd::IsLightSquare(B7) ? 0xFFC0C0C0 : 0xFF808080);
-  // Over its own square a drop would be taken; a black pawn may go nowhere with White to move.
+  EXPECT_EQ(screen.pixel(kLeft + 100, kTop + 300), PieceColor(0, 0));
+  // B2 is empty now: its piece area shows the square's colour.
+  const QPoint b2 = board_->SquareOrigin(B2) + QPoint(kLeft + 12, kTop + 12);
+  EXPECT_EQ(screen.pixel(b2), TChessBrd::IsLightSquare(B2) ? 0xFFC0C0C0 : 0xFF808080);
+  // Over its own square a drop would be taken; b2-b5 is no move.
   EXPECT_EQ(DragCursorShown(), Qt::DragMoveCursor);
   Move(Centre(B5));
   EXPECT_EQ(DragCursorShown(), Qt::ForbiddenCursor);
   Release(Centre(B5));
-  EXPECT_EQ(illegal_, std::vector<Square>{B7});
+  EXPECT_EQ(illegal_, std::vector<Square>{B2});
   EXPECT_EQ(board_->Position(), before);
 }
 
@@ -110,31 +110,39 @@ INSTANTIATE_TEST_SUITE_P(
                                 }}),
     [](const testing::TestParamInfo<RefusedDrag>& info) { return std::string(info.param.name); });
 
-TEST_F(Mouse, AnotherSidesPieceIsRefusedExceptOnItsOwnSquare) {
-  DragTo(E7, Centre(E5));
-  EXPECT_EQ(illegal_, std::vector<Square>{E7});
-  illegal_.clear();
-  const QImage before = BoardOnScreen();
-  DragTo(E7, Centre(E7) + QPoint(-3, 2));
-  EXPECT_TRUE(illegal_.empty());
-  EXPECT_TRUE(played_.empty());
-  EXPECT_EQ(board_->DropSquare(), E7);
-  EXPECT_TRUE(BoardOnScreen() == before);
-}
-
-TEST_F(Mouse, WhileTheEngineThinksEveryDropIsRefused) {
-  // The computer plays White, deeply enough that it is still thinking when the drags end.
-  board_->SetSearchDepth(8);
-  board_->SetComputerPlaysWhite(true);
-  board_->StartThinking();
-  ASSERT_TRUE(QTest::qWaitFor([this] { return board_->Thinking(); }, 10000));
-  const std::string before = board_->Position();
-  DragTo(E2, Centre(E4));  // legal, were the engine not thinking
-  DragTo(E2, Centre(E2) + QPoint(TDragControl::kDragThreshold, 3));  // its own square
-  EXPECT_TRUE(board_->Thinking());
-  EXPECT_EQ(board_->Position(), before);
-  EXPECT_TRUE(played_.empty());
-  EXPECT_EQ(illegal_, (std::vector<Square>{E2, E2}));
+// A piece can be picked up only when its side is to move and a person plays that side; a press
+// on any other piece starts no drag and fires no event, wherever the pointer goes after it.
+TEST_F(Mouse, OnlyThePersonsPiecesOnTheirTurnArePickedUp) {
+  struct Case {
+    const char* name;
+    bool computerWhite, computerBlack, whiteToMove;
+    Square square;
+    bool picked;
+  };
+  const Case cases[] = {
+      {"own piece, own turn", false, false, true, E2, true},
+      {"other side's piece", false, false, true, E7, false},
+      {"computer's piece on its turn", true, false, true, E2, false},
+      {"computer's piece on the person's turn", false, true, true, E7, false},
+      {"person's piece on the computer's turn", false, true, false, E2, false},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    board_->SetComputerPlaysWhite(c.computerWhite);
+    board_->SetComputerPlaysBlack(c.computerBlack);
+    board_->SetWhiteToMove(c.whiteToMove);
+    board_->StopThinking();  // the side assignment stays, the engine stays parked
+    overlayAt_.clear();
+    illegal_.clear();
+    const QImage before = BoardOnScreen();
+    Lift(c.square);
+    EXPECT_EQ(!overlayAt_.empty(), c.picked);
+    EXPECT_EQ(board_->Dragging(), c.picked);
+    Release(Centre(c.square) + QPoint(TDragControl::kDragThreshold, 0));  // back on its square
+    EXPECT_TRUE(illegal_.empty());
+    EXPECT_TRUE(played_.empty());
+    EXPECT_TRUE(BoardOnScreen() == before);
+  }
 }
 
 TEST_F(Mouse, APressOnAnEmptySquareOrTheBorderStartsNothing) {

@@ -1,0 +1,256 @@
+// The board's engine control under the orders of calls that hosts really make: a new game or a
+// step back after a finished game, stops from queued calls and timers, moves delivered to a
+// position that is gone, deferred deletion, teardown with the custom engine, and a first paint
+// that happens inside a move's glide. Each waits for a state (the engine parked or idle).
+#include <gtest/gtest.h>
+
+#include <QCoreApplication>
+#include <QMetaObject>
+#include <QPointer>
+#include <QTest>
+#include <QTimer>
+#include <QWidget>
+
+#include <chrono>
+#include <memory>
+#include <string>
+#include <thread>
+
+#include "board/chessbrd.h"
+
+namespace {
+
+// White: Kg1, Ra1, pawns f2 g2 h2. Black: Kg8, pawns f7 g7 h7. White mates with Ra8.
+const std::string kWhiteMatesInOne = std::string("      k ") + "     ppp" + "        " +
+                                     "        " + "        " + "        " + "     PPP" + "R     K ";
+
+bool WaitFor(const std::function<bool()>& condition) {
+  return QTest::qWaitFor(condition, 60000);
+}
+
+// Waits without handling any event, so that no synchronous call of the engine can run.
+bool WaitBlocked(const std::function<bool()>& condition) {
+  const auto end = std::chrono::steady_clock::now() + std::chrono::seconds(60);
+  while (!condition()) {
+    if (std::chrono::steady_clock::now() > end) return false;
+    std::this_thread::sleep_for(std::chrono::milliseconds(1));
+  }
+  return true;
+}
+
+class EngineOrder : public testing::Test {
+ protected:
+  EngineOrder() : board(std::make_unique<TChessBrd>()) {
+    board->SetAnimateMoves(false);
+    board->SetSearchDepth(1);
+    board->OnLegalMove = [this](ChessGame*, Square, Square) { ++moves; };
+    board->OnMate = [this](ChessGame*, Square, Square) { ++mates; };
+    board->Paint();
+  }
+  const TChessThread& Engine() const { return board->EngineThread(); }
+  // The computer plays White from a mate in one, at each depth, and mates.
+  void LetTheComputerMate(int depth) {
+    board->SetPosition(kWhiteMatesInOne);
+    board->SetCastlingAllowed(CastleSet{});
+    board->SetWhiteToMove(true);
+    board->SetSearchDepth(depth);
+    board->SetComputerPlaysWhite(true);
+    ASSERT_TRUE(WaitFor([&] { return mates == 1 && Engine().Idle(); }));
+    ASSERT_TRUE(board->GameOver());
+  }
+  // The search is over and its move waits in the synchronous call, which nothing has run.
+  void WaitForTheDeliveryToWait() {
+    const std::uint64_t searches = Engine().Searches();
+    ASSERT_TRUE(WaitBlocked([&] { return Engine().Searches() > searches && !board->Thinking(); }));
+  }
+
+  std::unique_ptr<TChessBrd> board;
+  int moves = 0;
+  int mates = 0;
+};
+
+// After a finished game, a new game with both sides played by people, or a step back to before
+// the mate, must not see the engine move: the stop parks it whatever GameOver says.
+TEST_F(EngineOrder, NoEngineMoveAfterAFinishedGame) {
+  struct Case {
+    const char* name;
+    void (*after)(TChessBrd&);
+    bool gameOverAfter;  // a new game is not over; a step back leaves the flag to the next move
+  };
+  const Case cases[] = {
+      {"new game, both human",
+       [](TChessBrd& b) {
+         b.NewGame();
+         b.SetComputerPlaysWhite(false);
+         b.SetComputerPlaysBlack(false);
+       },
+       false},
+      {"step back", [](TChessBrd& b) { ASSERT_TRUE(b.StepBack()); }, true},
+  };
+  for (const Case& c : cases) {
+    for (int depth = 1; depth <= 3; ++depth) {
+      SCOPED_TRACE(std::string(c.name) + ", depth " + std::to_string(depth));
+      mates = 0;
+      LetTheComputerMate(depth);
+      moves = 0;
+      mates = 0;
+      c.after(*board);
+      EXPECT_EQ(board->GameOver(), c.gameOverAfter);
+      // Parked, or idle with nobody's move to make: a move it had would have arrived by then.
+      ASSERT_TRUE(WaitFor([&] { return Engine().Parked() || Engine().Idle(); }));
+      EXPECT_EQ(moves, 0);
+      EXPECT_EQ(mates, 0);
+      board->SetComputerPlaysWhite(false);
+    }
+  }
+}
+
+// A stop from a queued call while the engine's move already waits for the user-interface
+// thread returns, drops that move and parks the engine, without the event loop's help.
+TEST_F(EngineOrder, StopFromAQueuedCallWhileTheMoveWaits) {
+  bool stopped = false;
+  board->SetComputerPlaysWhite(true);
+  // Queued before the engine's wake-up event, so it runs first, with that event still queued.
+  QMetaObject::invokeMethod(
+      board.get(),
+      [&] {
+        board->StopThinking();
+        stopped = true;
+      },
+      Qt::QueuedConnection);
+  WaitForTheDeliveryToWait();
+  ASSERT_TRUE(WaitFor([&] { return stopped; }));
+  EXPECT_TRUE(Engine().Parked());
+  EXPECT_EQ(moves, 0);
+  EXPECT_TRUE(board->WhiteToMove());
+}
+
+// Nothing queued runs inside a stop: a timer that would start the engine again (or a person's
+// click) waits until the stop has returned, so the stop never waits for a park that can't come.
+TEST_F(EngineOrder, StopDispatchesNoEvent) {
+  board->SetSearchDepth(8);
+  board->SetComputerPlaysWhite(true);
+  ASSERT_TRUE(WaitFor([&] { return board->Thinking(); }));
+  bool timerRan = false;
+  QTimer::singleShot(0, board.get(), [&] {
+    timerRan = true;
+    board->UserMove(E2, E4);
+  });
+  QMetaObject::invokeMethod(
+      board.get(), [&] { board->StartThinking(); }, Qt::QueuedConnection);
+  board->StopThinking();
+  EXPECT_FALSE(timerRan);
+  EXPECT_TRUE(Engine().Parked());
+  EXPECT_EQ(moves, 0);
+  // Then both run; the stop after them returns as promptly.
+  ASSERT_TRUE(WaitFor([&] { return timerRan; }));
+  board->StopThinking();
+  EXPECT_TRUE(Engine().Parked());
+}
+
+// The stop after a finished search drops the move it found (the board has stopped wanting it).
+TEST_F(EngineOrder, StopDropsAMoveThatWaits) {
+  board->SetComputerPlaysWhite(true);
+  WaitForTheDeliveryToWait();
+  board->StopThinking();
+  EXPECT_EQ(moves, 0);
+  EXPECT_TRUE(board->WhiteToMove());
+  EXPECT_TRUE(Engine().Parked());
+  // Dropped, not refused: started again, the engine searches and plays at once.
+  board->StartThinking();
+  ASSERT_TRUE(WaitFor([&] { return moves == 1 && Engine().Idle(); }));
+}
+
+// A move searched on a position that the host has replaced since is dropped, not played there.
+TEST_F(EngineOrder, AMoveForAPositionThatIsGoneIsDropped) {
+  board->SetComputerPlaysWhite(true);
+  WaitForTheDeliveryToWait();
+  // The host moves a piece without a stop: the position the search saw is gone.
+  ASSERT_TRUE(board->PerformMove(G1, F3));
+  board->SetWhiteToMove(true);  // the setter stops: the engine is parked, its move dropped
+  EXPECT_EQ(moves, 1);
+  board->StartThinking();
+  ASSERT_TRUE(WaitFor([&] { return moves == 2 && Engine().Idle(); }));
+  EXPECT_FALSE(board->WhiteToMove());
+}
+
+// deleteLater: the board is gone after the deferred delete, and nothing touches it afterwards
+// (the address sanitizer build sees a use after free otherwise).
+TEST(EngineTeardown, DeleteLaterWithTheCustomEngine) {
+  QPointer<TChessBrd> board = new TChessBrd;
+  board->SetCustomEngine(true);
+  board->SetComputerPlaysWhite(true);
+  board->Paint();
+  board->deleteLater();
+  QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+  EXPECT_TRUE(board.isNull());
+  QCoreApplication::processEvents();
+}
+
+// Deleting a shown window sends its board hide and activation events; the custom engine is not
+// asked for a move then (its glide would draw on the dying window).
+TEST(EngineTeardown, DeletingTheWindowAsksTheCustomEngineNothing) {
+  auto* window = new QWidget;
+  window->resize(500, 500);
+  auto* board = new TChessBrd(window);
+  int asked = 0;
+  board->SetCustomEngine(true);
+  board->OnCalculateMove = [&](ChessGame*, Square&, Square&) { ++asked; };  // finds nothing
+  window->show();
+  ASSERT_TRUE(QTest::qWaitForWindowExposed(window));
+  board->SetComputerPlaysWhite(true);  // halted: the custom engine waits for a UserMove
+  ASSERT_FALSE(board->UserMove(E2, E5));
+  // Not halted now, White (the computer) still to move: every event would ask again.
+  delete window;
+  QCoreApplication::processEvents();
+  EXPECT_EQ(asked, 1);  // the UserMove's own start, none during the teardown
+}
+
+// Switching to the custom engine stops a running built-in search: it delivers nothing after.
+TEST(EngineTeardown, SwitchingToTheCustomEngineParksTheBuiltInOne) {
+  TChessBrd board;
+  int moves = 0;
+  board.SetAnimateMoves(false);
+  board.OnLegalMove = [&](ChessGame*, Square, Square) { ++moves; };
+  board.Paint();
+  board.SetSearchDepth(8);
+  board.SetComputerPlaysWhite(true);
+  ASSERT_TRUE(WaitFor([&] { return board.Thinking(); }));
+  board.SetCustomEngine(true);
+  EXPECT_TRUE(board.EngineThread().Parked());
+  QCoreApplication::processEvents();
+  EXPECT_EQ(moves, 0);
+}
+
+// The custom engine's move glides; asked from inside a paint event it would glide inside that
+// paint ("Recursive repaint detected", and crashes in the widget painter). It is asked from the
+// event loop instead, and nothing repaints inside a paint.
+TEST(EngineTeardown, NoMoveOrGlideInsideAPaint) {
+  static QStringList warnings;
+  warnings.clear();
+  const QtMessageHandler previous = qInstallMessageHandler(
+      [](QtMsgType, const QMessageLogContext&, const QString& text) { warnings << text; });
+  QWidget window;
+  window.resize(500, 500);
+  auto* board = new TChessBrd(&window);
+  std::pair<Square, Square> reply{E7, E5};
+  board->SetCustomEngine(true);
+  board->SetComputerPlaysBlack(true);
+  board->OnCalculateMove = [&](ChessGame*, Square& from, Square& to) {
+    from = reply.first;
+    to = reply.second;
+  };
+  window.show();
+  ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
+  ASSERT_TRUE(board->UserMove(E2, E4));  // not halted any more; the reply is played at once
+  ASSERT_EQ(board->Board()[E5], 'p');
+  reply = {B8, C6};
+  // A host's own move: the next events (the repaint of the changed squares first) ask again.
+  ASSERT_TRUE(board->PerformMove(G1, F3));
+  ASSERT_TRUE(WaitFor([&] { return board->Board()[C6] == 'n'; }));
+  qInstallMessageHandler(previous);
+  for (const QString& w : warnings)
+    EXPECT_FALSE(w.contains("Recursive repaint")) << w.toStdString();
+}
+
+}  // namespace
