@@ -58,10 +58,12 @@ class EngineOrder : public testing::Test {
     ASSERT_TRUE(WaitFor([&] { return mates == 1 && Engine().Idle(); }));
     ASSERT_TRUE(board->GameOver());
   }
-  // The search is over and its move waits in the synchronous call, which nothing has run.
-  void WaitForTheDeliveryToWait() {
-    const std::uint64_t searches = Engine().Searches();
-    ASSERT_TRUE(WaitBlocked([&] { return Engine().Searches() > searches && !board->Thinking(); }));
+  // The computer, to move, is started; its search ends and its move waits in the synchronous
+  // call, which nothing has run.
+  void StartAndWaitForTheDelivery() {
+    const std::uint64_t before = Engine().Searches();
+    board->SetComputerPlaysWhite(true);
+    ASSERT_TRUE(WaitBlocked([&] { return Engine().Searches() > before && !board->Thinking(); }));
   }
 
   std::unique_ptr<TChessBrd> board;
@@ -109,7 +111,6 @@ TEST_F(EngineOrder, NoEngineMoveAfterAFinishedGame) {
 // thread returns, drops that move and parks the engine, without the event loop's help.
 TEST_F(EngineOrder, StopFromAQueuedCallWhileTheMoveWaits) {
   bool stopped = false;
-  board->SetComputerPlaysWhite(true);
   // Queued before the engine's wake-up event, so it runs first, with that event still queued.
   QMetaObject::invokeMethod(
       board.get(),
@@ -118,7 +119,7 @@ TEST_F(EngineOrder, StopFromAQueuedCallWhileTheMoveWaits) {
         stopped = true;
       },
       Qt::QueuedConnection);
-  WaitForTheDeliveryToWait();
+  StartAndWaitForTheDelivery();
   ASSERT_TRUE(WaitFor([&] { return stopped; }));
   EXPECT_TRUE(Engine().Parked());
   EXPECT_EQ(moves, 0);
@@ -150,8 +151,7 @@ TEST_F(EngineOrder, StopDispatchesNoEvent) {
 
 // The stop after a finished search drops the move it found (the board has stopped wanting it).
 TEST_F(EngineOrder, StopDropsAMoveThatWaits) {
-  board->SetComputerPlaysWhite(true);
-  WaitForTheDeliveryToWait();
+  StartAndWaitForTheDelivery();
   board->StopThinking();
   EXPECT_EQ(moves, 0);
   EXPECT_TRUE(board->WhiteToMove());
@@ -163,8 +163,7 @@ TEST_F(EngineOrder, StopDropsAMoveThatWaits) {
 
 // A move searched on a position that the host has replaced since is dropped, not played there.
 TEST_F(EngineOrder, AMoveForAPositionThatIsGoneIsDropped) {
-  board->SetComputerPlaysWhite(true);
-  WaitForTheDeliveryToWait();
+  StartAndWaitForTheDelivery();
   // The host moves a piece without a stop: the position the search saw is gone.
   ASSERT_TRUE(board->PerformMove(G1, F3));
   board->SetWhiteToMove(true);  // the setter stops: the engine is parked, its move dropped
