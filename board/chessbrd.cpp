@@ -9,6 +9,7 @@ TChessBrd::TChessBrd(QWidget* parent) : TDragControl(parent) {
   resize(8 * sizeOfSquare_ + 2 * sizeOfBorder_, 8 * sizeOfSquare_ + 2 * sizeOfBorder_);
   LoadBuiltInPieceSet();
   BuildPieceImages();
+  enginePosition_ = Snapshot();
   CreateEngine();
 }
 

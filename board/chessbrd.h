@@ -21,9 +21,15 @@
 // - Engine: the control owns one engine thread (TChessThread), created parked with the control.
 //   Until the first full Paint the control counts as loading: StartThinking does nothing. The
 //   engine's move and the end of each engine cycle run on the user-interface thread through a
-//   cancellable synchronous call (TUiCall); StopThinking waits for the thread to park in the
-//   event loop. Destroying the control cancels that call and ends the thread: no move is
-//   delivered once destruction has begun.
+//   cancellable synchronous call (TUiCall); StopThinking waits for the thread to park without
+//   dispatching events, serving that call itself. The engine reads the position (and the game's
+//   earlier positions) as the last complete change left them, and its move is played only on
+//   that position, with no stop since its search began and no move still being made. Destroying
+//   the control cancels the call and ends the thread: no move is delivered once destruction has
+//   begun.
+// - Safe points: nothing plays a move, glides or starts the engine inside a paint, a deferred
+//   delete or the events of a move still being made; such requests are posted to the event
+//   loop and looked at again when they run (dropped with the control).
 #pragma once
 
 #include <array>
@@ -288,7 +294,16 @@ class TChessBrd : public TDragControl, public ChessGame, private TChessThreadHos
   void PostCustomEngineTrigger();
   void PostStartThinking();
   bool EnginePlaysSide(bool white) const override;
-  PositionSnapshot EnginePosition() const override { return Snapshot(); }
+  // The engine sees the position as it stood when the last change was complete (PositionChanged),
+  // never one that a move is still making, and with it the positions before it.
+  PositionSnapshot EnginePosition() const override;
+  std::vector<PositionSnapshot> EngineHistory() const override;
+  // Whether the position is the one the last completed change left (no move or setter is still
+  // at work on it, e.g. in a handler of the move's events).
+  bool PositionSettled() const { return Snapshot() == EnginePosition(); }
+  // The positions of the shown line before the shown one, back to the last pawn move or capture
+  // (nothing older can stand again), oldest first.
+  std::vector<PositionSnapshot> EarlierPositions() const;
   int EngineDepth() const override { return searchDepth_; }
   TThreadPriority EnginePriority() const override { return thinkingPriority_; }
   TSyncResult Synchronize(TEngineCall kind, const std::function<void()>& call) override;
@@ -298,6 +313,9 @@ class TChessBrd : public TDragControl, public ChessGame, private TChessThreadHos
   std::unique_ptr<TChessThread> engineThread_;
   bool customEngineMoving_ = false;  // guards against a nested custom-engine move
   bool triggerPosted_ = false;       // a custom-engine trigger waits in the event loop
+  // What the engine reads, written by PositionChanged; guarded by the position lock.
+  PositionSnapshot enginePosition_;
+  std::vector<PositionSnapshot> engineHistory_;
   unsigned stopCalls_ = 0;           // StopThinking calls so far
   int painting_ = 0;                 // Paint is running (nested count)
 

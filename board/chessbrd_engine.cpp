@@ -59,8 +59,9 @@ void TChessBrd::SetCustomEngine(bool on) {
 void TChessBrd::StartThinking() {
   // Before the first paint the control is still being set up (loading).
   if (!FirstPaintDone()) return;
-  // A paint may run inside a move's glide or a setter: the engine starts once it is over.
-  if (painting_ > 0) {
+  // A paint may run inside a move's glide or a setter, a handler inside a move that is not
+  // complete: the engine starts once it is over.
+  if (painting_ > 0 || !PositionSettled()) {
     PostStartThinking();
     return;
   }
@@ -143,14 +144,57 @@ bool TChessBrd::event(QEvent* event) {
 }
 
 void TChessBrd::PositionChanged() {
+  const PositionSnapshot now = Snapshot();
+  std::vector<PositionSnapshot> earlier = EarlierPositions();
+  {
+    std::lock_guard lock(positionLock_);
+    enginePosition_ = now;
+    engineHistory_ = std::move(earlier);
+  }
   if (engineThread_) engineThread_->Wake();
   // A dragged piece may have been captured or its move made impossible: it goes back.
   AbortDragForNewPosition();
 }
 
 bool TChessBrd::PlayEngineMove(Square from, Square to) {
+  // A handler's nested event loop may deliver while a move is still being made: the move then
+  // waits for the position it leaves (refused now, the engine looks again once it is complete).
+  if (!PositionSettled()) return false;
   AbortDragForNewPosition();
   return PerformMove(from, to);
+}
+
+PositionSnapshot TChessBrd::EnginePosition() const {
+  std::lock_guard lock(positionLock_);
+  return enginePosition_;
+}
+
+std::vector<PositionSnapshot> TChessBrd::EngineHistory() const {
+  std::lock_guard lock(positionLock_);
+  return engineHistory_;
+}
+
+std::vector<PositionSnapshot> TChessBrd::EarlierPositions() const {
+  std::vector<PositionSnapshot> earlier;
+  const GameRecord& record = Record();
+  int move = CurrentMove();
+  bool white = WhiteToMove();
+  for (int back = 0; back < HalfMoveClock(); ++back) {
+    // One half-move back: Black's position of the same move, or White's of the move before.
+    if (white) --move;
+    white = !white;
+    if (!record.Contains(move, white)) break;
+    const MoveInfo& entry = record.At(move, white);
+    if (entry.PositionText.size() != kSquareCount) break;
+    PositionSnapshot p;
+    std::copy(entry.PositionText.begin(), entry.PositionText.end(), p.Board.begin() + 1);
+    p.WhiteToMove = white;
+    p.CastlingAllowed = entry.AllowedCastling;
+    p.EnPassant = entry.EnPassantSq;
+    earlier.push_back(p);
+  }
+  std::reverse(earlier.begin(), earlier.end());
+  return earlier;
 }
 
 bool TChessBrd::EnginePlaysSide(bool white) const {

@@ -163,6 +163,7 @@ bool TChessThread::SearchAndDeliver(const PositionSnapshot& position, std::uint6
   isThinking_.store(true);
   searches_.fetch_add(1);
   engine_->ReadBoard(position);
+  engine_->SetGameHistory(host_.EngineHistory());
   engine_->Think(host_.EngineDepth());
   if (StopRequested()) return true;
   isThinking_.store(false);

@@ -42,6 +42,7 @@
 #include <memory>
 #include <mutex>
 #include <thread>
+#include <vector>
 
 #include "engine/thread_priority.h"
 #include "game/square.h"
@@ -63,6 +64,8 @@ class TChessThreadHost {
   virtual bool EnginePlaysSide(bool white) const = 0;
   // A consistent copy of the position (taken under the position lock).
   virtual PositionSnapshot EnginePosition() const = 0;
+  // The game's positions before that one, oldest first (for the engine's repetition guard).
+  virtual std::vector<PositionSnapshot> EngineHistory() const = 0;
   virtual int EngineDepth() const = 0;
   virtual TThreadPriority EnginePriority() const = 0;
   // Runs call on the user-interface thread and returns once it has run there (Ran); Rejected or

@@ -41,6 +41,7 @@ class FakeBoard : public TChessThreadHost {
     ++reads;
     return position_;
   }
+  std::vector<PositionSnapshot> EngineHistory() const override { return {}; }
   int EngineDepth() const override {
     // Called after the thread has applied its priority for this search.
     errno = 0;

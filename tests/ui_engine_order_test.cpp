@@ -173,6 +173,28 @@ TEST_F(EngineOrder, AMoveForAPositionThatIsGoneIsDropped) {
   EXPECT_FALSE(board->WhiteToMove());
 }
 
+// The engine thread hands the engine the game's earlier positions: a queen up, it plays on
+// where, without them, its search would repeat the position a third time (e5-d5 here).
+TEST_F(EngineOrder, TheEngineSeesTheGamesEarlierPositions) {
+  const auto at = [](const char* name) { return SquareAt(name[0] - 'a' + 1, name[1] - '0'); };
+  board->SetPosition(std::string(16, ' ') + "    k   " + std::string(32, ' ') + "   QK   ");
+  board->SetCastlingAllowed(CastleSet{});
+  board->SetWhiteToMove(true);
+  const char* line[] = {"e1", "d2", "e6", "d5", "d2", "c3", "d5", "e5", "d1", "d4", "e5", "e6",
+                        "d4", "e4", "e6", "d6", "c3", "d4", "d6", "c7", "d4", "d5", "c7", "b7",
+                        "d5", "e5", "b7", "c7", "e5", "d5", "c7", "b7", "d5", "e5", "b7", "c7"};
+  for (std::size_t i = 0; i < std::size(line); i += 2)
+    ASSERT_TRUE(board->PerformMove(at(line[i]), at(line[i + 1]))) << line[i] << line[i + 1];
+  int repetitions = 0;
+  board->OnThreefoldPosition = [&](ChessGame*) { ++repetitions; };
+  moves = 0;
+  board->SetSearchDepth(2);
+  board->SetComputerPlaysWhite(true);
+  ASSERT_TRUE(WaitFor([&] { return moves == 1 && Engine().Idle(); }));
+  EXPECT_EQ(repetitions, 0);
+  EXPECT_NE(board->Board()[at("d5")], 'K');
+}
+
 // deleteLater: the board is gone after the deferred delete, and nothing touches it afterwards
 // (the address sanitizer build sees a use after free otherwise).
 TEST(EngineTeardown, DeleteLaterWithTheCustomEngine) {
