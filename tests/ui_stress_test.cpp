@@ -90,7 +90,7 @@ class Storm {
     const auto end = std::chrono::steady_clock::now() + duration;
     while (std::chrono::steady_clock::now() < end) {
       NewRound();
-      while (board_ && std::chrono::steady_clock::now() < end)
+      while (board_ && !endRound_ && std::chrono::steady_clock::now() < end)
         QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
       EndRound(Pick(3));
       ++rounds;
@@ -129,14 +129,14 @@ class Storm {
   // Deletes the board directly, with deleteLater, or with its window; the window goes too.
   void EndRound(int how) {
     QPointer<QWidget> window = window_;
-    QPointer<ObservedBoard> board = board_ ? board_.data() : window_->findChild<ObservedBoard*>();
-    if (board && how == 0) delete board.data();
-    if (board && how == 1) board->deleteLater();
+    if (board_ && how == 0) delete board_.data();
+    if (board_ && how == 1) board_->deleteLater();
     QCoreApplication::processEvents();
     delete window.data();
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     board_ = nullptr;
     window_ = nullptr;
+    endRound_ = false;
   }
 
   // An engine move reaches the board: it must have been asked for.
@@ -251,7 +251,7 @@ class Storm {
         // From any context with deleteLater; the round loop deletes directly, at the top.
         if (Chance(10)) {
           if (Chance(50)) b->deleteLater();
-          board_ = nullptr;
+          endRound_ = true;
         }
         break;
       case 21:
@@ -296,6 +296,7 @@ class Storm {
   QPointer<QWidget> window_;
   QPointer<ObservedBoard> board_;
   int nesting_ = 0;
+  bool endRound_ = false;  // the round loop ends the round (the board lives until then)
 };
 
 TEST(Stress, TheBoardSurvivesAnyOrderOfCalls) {
