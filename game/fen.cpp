@@ -299,3 +299,13 @@ void SetUpGame(ChessGame& game, const FenPosition& fen) {
   game.SetCastlingAllowed(pos.CastlingAllowed);
   if (pos.EnPassant != None) game.SetEnPassant(pos.EnPassant);
 }
+
+FenPosition InitialFenPosition() {
+  static const FenPosition start = [] {
+    FenPosition read;
+    std::string error;
+    ParseFen(kStartFen, read, error);
+    return read;
+  }();
+  return start;
+}

@@ -52,6 +52,7 @@ bool CheckPlayable(const FenPosition& fen, std::string& error);
 // with the clock at 0 (see the setters' contract in game/chess_game.h).
 void SetUpGame(ChessGame& game, const FenPosition& fen);
 
-// The FEN of the standard starting position.
+// The FEN of the standard starting position, and that position read.
 inline constexpr std::string_view kStartFen =
     "rnbqkbnr/pppppppp/8/8/8/8/PPPPPPPP/RNBQKBNR w KQkq - 0 1";
+FenPosition InitialFenPosition();

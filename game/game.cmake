@@ -17,5 +17,7 @@ add_library(brenvik_game STATIC
   ${CMAKE_CURRENT_LIST_DIR}/san.cpp
   ${CMAKE_CURRENT_LIST_DIR}/fen.h
   ${CMAKE_CURRENT_LIST_DIR}/fen.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/pgn.h
+  ${CMAKE_CURRENT_LIST_DIR}/pgn.cpp
 )
 target_include_directories(brenvik_game PUBLIC ${PROJECT_SOURCE_DIR})

@@ -80,6 +80,7 @@ PlayedGame PlayGame(const Opening& opening, Seat white, Seat black, int maxPlies
     const bool promotes = kind == 'p' && (rank == 8 || rank == 1);
     if (!promotes) move.Promotion = 0;
     if (promotes && move.Promotion == 0) move.Promotion = 'Q';
+    played.Moves.push_back(move);
     played.San.push_back(MoveToSan(before, move));
     game.SetPromotionPiece(move.Promotion != 0 ? move.Promotion : 'Q');
     game.PerformMove(move.From, move.To);

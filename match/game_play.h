@@ -20,7 +20,8 @@
 #include "match/player.h"
 
 struct PlayedGame {
-  std::vector<std::string> San;            // every half-move, with its check mark
+  std::vector<BoardMove> Moves;            // every half-move from the initial position
+  std::vector<std::string> San;            // the same in SAN, with check marks
   std::string Result;                      // "1-0", "0-1" or "1/2-1/2"
   GameOutcome How = GameOutcome::Ongoing;  // Ongoing: stopped at the ply limit
   int Material = 0;
