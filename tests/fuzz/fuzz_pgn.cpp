@@ -1,0 +1,85 @@
+// Fuzz target: the PGN reader and writer. Whatever the text:
+// - every game read holds moves that are legal one after the other from its start, and a game
+//   with a fault says where and why;
+// - a game read whole is written and read back as one game with the same start and moves, and
+//   writing that again gives the same text, whose movetext lines stay within 79 characters.
+#include <cstddef>
+#include <cstdint>
+#include <filesystem>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "game/pgn.h"
+#include "game/rules.h"
+
+namespace {
+
+void Check(bool ok) {
+  if (!ok) __builtin_trap();
+}
+
+void CheckMovesAreLegal(const PgnGame& game) {
+  PositionSnapshot pos = game.Start.Position;
+  for (const BoardMove& move : game.Moves) {
+    Check(IsLegalByRules(pos, move.From, move.To));
+    pos = AfterMove(pos, move);
+  }
+}
+
+void CheckWrittenAndReadBack(const PgnGame& game) {
+  const std::string written = WritePgn(game);
+  const std::vector<PgnGame> again = ReadPgn(written);
+  Check(again.size() == 1);
+  Check(again[0].Error.empty());
+  Check(again[0].Start == game.Start);
+  Check(again[0].Moves == game.Moves);
+  Check(WritePgn(again[0]) == written);
+  const std::size_t movetext = written.find("\n\n");
+  Check(movetext != std::string::npos);
+  std::size_t at = movetext + 2;
+  while (at < written.size()) {
+    const std::size_t end = written.find('\n', at);
+    Check(end != std::string::npos && end - at <= 79);
+    at = end + 1;
+  }
+}
+
+}  // namespace
+
+// Run without flags, the fuzzer starts from the games of tests/data/pgn, mutates with the words of
+// fuzz_pgn.dict and allows inputs of up to 64 KiB; a flag given on the command line takes
+// precedence.
+extern "C" int LLVMFuzzerInitialize(int* argc, char*** argv) {
+  static std::vector<std::string> defaults = {
+      "-max_len=65536", "-dict=" BRENVIK_FUZZ_DATA "/fuzz_pgn.dict", "-seed_inputs="};
+  for (const auto& entry : std::filesystem::directory_iterator(BRENVIK_PGN_DATA)) {
+    if (defaults.back().back() != '=') defaults.back() += ',';
+    defaults.back() += entry.path().string();
+  }
+  static std::vector<char*> arguments(*argv, *argv + *argc);
+  for (std::string& flag : defaults) {
+    const std::string name = flag.substr(0, flag.find('=') + 1);
+    bool given = false;
+    for (const char* a : arguments) given |= std::string_view(a).starts_with(name);
+    if (!given) arguments.insert(arguments.begin() + 1, flag.data());
+  }
+  arguments.push_back(nullptr);
+  *argc = static_cast<int>(arguments.size()) - 1;
+  *argv = arguments.data();
+  return 0;
+}
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+  const std::string_view text(reinterpret_cast<const char*>(data), size);
+  for (const PgnGame& game : ReadPgn(text)) {
+    CheckMovesAreLegal(game);
+    Check(game.Line >= 1);
+    if (!game.Error.empty()) {
+      Check(game.Error.starts_with("line "));
+      continue;
+    }
+    CheckWrittenAndReadBack(game);
+  }
+  return 0;
+}
