@@ -46,10 +46,11 @@ std::string ToFen(const PositionSnapshot& position);
 // kMaxFenMoveNumber. False with a one-line reason in `error` otherwise.
 bool CheckPlayable(const FenPosition& fen, std::string& error);
 
-// Sets the game up at the position with the setters ChessGame offers: board, side to move,
-// castling rights and en passant square, the record reset to that one position. The game has no
-// setter for the move number, the record's start or the half-move clock yet, so it stays at move 1
-// with the clock at 0 (see the setters' contract in game/chess_game.h).
+// Sets the game up at the position with the setters ChessGame offers: a new game (InitGame), then
+// board, side to move, castling rights and en passant square. ChessGame has no setter for the rest
+// yet: the move number stays 1 and the half-move clock 0, and the record still starts at (1, White)
+// with the initial position in its first entry, so a position with Black to move, or a jump back
+// to the start, does not show the FEN's position in the record.
 void SetUpGame(ChessGame& game, const FenPosition& fen);
 
 // The FEN of the standard starting position, and that position read.

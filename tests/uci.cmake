@@ -1,4 +1,5 @@
-# The UCI front end: its FEN reader, its protocol session and the real brenvik-uci binary.
+# The UCI front end: the FEN form it accepts (read by the game's reader), its protocol session and
+# the real brenvik-uci binary.
 brenvik_add_test(uci_fen_test LABEL core SOURCES uci_fen_test.cpp LIBS brenvik_ucilib GTest::gtest_main)
 brenvik_add_test(uci_session_test LABEL core SOURCES uci_session_test.cpp
   LIBS brenvik_ucilib GTest::gtest_main)
