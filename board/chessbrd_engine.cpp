@@ -59,18 +59,22 @@ void TChessBrd::SetCustomEngine(bool on) {
 void TChessBrd::StartThinking() {
   // Before the first paint the control is still being set up (loading).
   if (!FirstPaintDone()) return;
-  // A paint may run inside a move's glide or a setter, a handler inside a move that is not
-  // complete: the engine starts once it is over.
-  if (painting_ > 0 || !PositionSettled()) {
+  // A paint may run inside a move's glide or a setter: the engine starts once it is over.
+  if (painting_ > 0) {
     PostStartThinking();
     return;
   }
+  // The built-in engine may start at any other time: it reads only a complete position, and a
+  // move it delivers while another is being made is refused.
   if (!customEngine_) {
     if (!engineThread_) return;
     engineThread_->SetStopRequested(false);
     engineThread_->Resume();
     return;
   }
+  // The custom engine's move would be played right here, inside the move still being made (a
+  // handler's call): the trigger asks again after it, from the event loop.
+  if (MoveInProgress()) return;
   if (!ComputerToMove() || !OnCalculateMove || Halted() || customEngineMoving_) return;
   // The custom engine's move may glide and so process events, each followed by the trigger;
   // none of them may start a second move inside this one.
@@ -157,9 +161,10 @@ void TChessBrd::PositionChanged() {
 }
 
 bool TChessBrd::PlayEngineMove(Square from, Square to) {
-  // A handler's nested event loop may deliver while a move is still being made: the move then
-  // waits for the position it leaves (refused now, the engine looks again once it is complete).
-  if (!PositionSettled()) return false;
+  // A handler's nested event loop may deliver while a move is still being made, or a host may
+  // have changed the position without completing the change: the move waits for the position
+  // that is left (refused now, the engine looks again once the change is complete).
+  if (MoveInProgress() || !PositionSettled()) return false;
   AbortDragForNewPosition();
   return PerformMove(from, to);
 }

@@ -80,6 +80,9 @@ class ChessGame {
   bool GameOver() const { return gameOver_; }
   // Set by every StopThinking, cleared by UserMove.
   bool Halted() const { return halted_; }
+  // Whether a PerformMove is under way: its drawing hooks and events run while the position is
+  // only partly made (a handler that plays, navigates or waits in an event loop runs inside it).
+  bool MoveInProgress() const { return movesInProgress_ > 0; }
 
   // --- Rules ---------------------------------------------------------------------------------
   // Whether the side to move may play oldSq to newSq. No move is legal once a draw rule has ended
@@ -178,4 +181,5 @@ class ChessGame {
   GameRecord record_;
   char promotionPiece_ = 'q';
   bool gameOver_ = false;
+  int movesInProgress_ = 0;  // nested PerformMove calls under way
 };

@@ -70,6 +70,8 @@ bool IsPromotionLetter(char c) {
 bool ChessGame::PerformMove(Square oldSq, Square newSq) {
   gameOver_ = false;
   if (!IsLegalMove(oldSq, newSq)) return false;
+  // Until PositionChanged below the position is half made: its hooks and events run inside.
+  ++movesInProgress_;
 
   const bool whiteMoved = pos_.WhiteToMove;
   const Square priorEnPassant = pos_.EnPassant;
@@ -202,6 +204,7 @@ bool ChessGame::PerformMove(Square oldSq, Square newSq) {
     OnDraw(this);
   }
   if (OnPaint) OnPaint(this);
+  --movesInProgress_;
   PositionChanged();
   return true;
 }

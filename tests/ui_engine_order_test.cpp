@@ -173,6 +173,31 @@ TEST_F(EngineOrder, AMoveForAPositionThatIsGoneIsDropped) {
   EXPECT_FALSE(board->WhiteToMove());
 }
 
+// A handler's nested event loop inside a move lets the engine's waiting move arrive while the
+// position is only partly made (here the castling rook has not moved yet): it is not played
+// there; the engine looks again once the move is complete.
+TEST_F(EngineOrder, NoDeliveryInsideAMoveStillBeingMade) {
+  board->SetPosition("    k   " + std::string(48, ' ') + "R   K  R");
+  board->SetCastlingAllowed(CastleSet{WhiteKingSide, WhiteQueenSide});
+  board->SetWhiteToMove(true);
+  bool nested = false;
+  board->OnLegalMove = [&](ChessGame*, Square, Square) {
+    ++moves;
+    if (nested) return;
+    nested = true;
+    // A nested loop until the engine's waiting move has come in and been dealt with.
+    ASSERT_TRUE(WaitFor([&] { return moves > 1 || Engine().Idle(); }));
+  };
+  StartAndWaitForTheDelivery();  // the computer's White move, found, not yet delivered
+  // A host's own move, without a stop: its handler's nested loop lets the engine's move in.
+  ASSERT_TRUE(board->PerformMove(E1, G1));
+  EXPECT_EQ(moves, 1);
+  EXPECT_EQ(board->Position().substr(56), "R    RK ");
+  EXPECT_FALSE(board->WhiteToMove());
+  ASSERT_TRUE(WaitFor([&] { return Engine().Idle(); }));
+  EXPECT_EQ(moves, 1);
+}
+
 // The engine thread hands the engine the game's earlier positions: a queen up, it plays on
 // where, without them, its search would repeat the position a third time (e5-d5 here).
 TEST_F(EngineOrder, TheEngineSeesTheGamesEarlierPositions) {
