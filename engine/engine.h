@@ -32,9 +32,10 @@
 //   line, and OnIteration reports its last iteration once more (Nodes: the whole second search).
 //   Otherwise PV is as the first search left it. The guard allocates (the history's keys), outside
 //   the tree search.
-// - StopRequested may be set from another thread at any time; the search then unwinds, the
-//   position ends at the root, and no further iteration runs or is reported. The host clears it
-//   before the next Think.
+// - StopRequested may be set from another thread at any time; the search then unwinds from
+//   wherever it is, the capture search included (each AlphaBeta and Quiescence call looks at it
+//   on entry and before each move), the position ends at the root, and no further iteration runs
+//   or is reported. The host clears it before the next Think.
 // - OnIteration, when set, is called after every completed iteration of Think (never after a
 //   stopped one), on the searching thread.
 // - Two optional limits for Think, set by the host before it and kept until changed: RootMoves

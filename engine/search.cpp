@@ -101,7 +101,11 @@ std::int32_t ChessEngine::AlphaBeta(std::int32_t alpha, std::int32_t beta, int d
 }
 
 std::int32_t ChessEngine::Quiescence(std::int32_t alpha, std::int32_t beta) {
-  ++Nodes;
+  // The stop reaches the capture search too: in a position crowded with queens its sequences of
+  // captures are practically endless.
+  if (++Nodes > NodeLimit) [[unlikely]]
+    StopRequested.store(true, std::memory_order_relaxed);
+  if (StopRequested.load(std::memory_order_relaxed)) return 0;
   if (Ply >= kMaxPly - 1) return ValueAtPlyCap(alpha, beta);
   PVLength[Ply] = Ply;
   const bool inCheck = InCheck(SideToMove);
@@ -116,6 +120,7 @@ std::int32_t ChessEngine::Quiescence(std::int32_t alpha, std::int32_t beta) {
   if (FollowPV) BoostPVMove();
   bool found = false;
   for (int i = ListStart[Ply]; i < ListEnd[Ply]; ++i) {
+    if (StopRequested.load(std::memory_order_relaxed)) break;
     PickMove(i);
     const EngineMove m = MoveList.Move[i];
     if (!MakeMove(m, !inCheck)) continue;

@@ -167,6 +167,22 @@ TEST(EngineSearch, StopEndsTheSearchAtTheRootAndReportsNoPartialIteration) {
   EXPECT_EQ(e->Nodes, 0u);
 }
 
+// A position full of queens has capture sequences without end in sight: the stop must reach the
+// quiescence search too, or "stop" and a node limit would wait for all of them.
+TEST(EngineSearch, TheNodeLimitStopsTheQuiescenceSearchToo) {
+  for (const char* fen : {kKiwipete.data(), "qqqqqqqq/qqqqqqqq/8/8/8/8/QQQQQQQQ/QQQQQQK1 w - - 0 1",
+                          "k7/8/8/8/8/8/8/KQQQQQQQ w - - 0 1"}) {
+    auto e = EngineAt(fen);
+    const PositionSnapshot before = e->Snapshot();
+    e->NodeLimit = 100;
+    e->Think(1);
+    EXPECT_TRUE(e->StopRequested) << fen;
+    EXPECT_EQ(e->Nodes, e->NodeLimit + 1) << fen << ": the call that passed the limit is the last";
+    EXPECT_EQ(e->Ply, 0) << fen;
+    EXPECT_EQ(ToFen(e->Snapshot()), ToFen(before)) << fen;
+  }
+}
+
 TEST(EngineSearch, AllocatesNothingWhileSearching) {
 #ifdef BRENVIK_NO_ALLOCATION_COUNT
   GTEST_SKIP() << "allocations are not counted in a thread-sanitizer build";
