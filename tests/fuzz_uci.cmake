@@ -17,7 +17,9 @@ if(TARGET brenvik-uci)
   # its input; tracing those comparisons would take most of its time.
   target_compile_options(brenvik_engine_fuzz PRIVATE -fno-sanitize-coverage=trace-cmp)
   target_link_libraries(brenvik_engine_fuzz PUBLIC Threads::Threads)
-  target_link_libraries(brenvik_ucilib_fuzz PUBLIC brenvik_game brenvik_engine_fuzz Threads::Threads)
+  # The FEN reader lives in the game library: its instrumented copy is fuzz_fen.cmake's.
+  target_link_libraries(brenvik_ucilib_fuzz PUBLIC brenvik_game_fuzz brenvik_engine_fuzz
+    Threads::Threads)
   brenvik_add_fuzzer(fuzz_uci SOURCES fuzz/fuzz_uci.cpp LIBS brenvik_ucilib_fuzz)
   # Its default seed conversations and dictionary.
   target_compile_definitions(fuzz_uci PRIVATE BRENVIK_FUZZ_UCI_DATA="${CMAKE_CURRENT_LIST_DIR}/fuzz")
