@@ -9,25 +9,9 @@
 
 #include "game/chess_game.h"
 #include "game/rules.h"
+#include "game/words.h"
 
 namespace {
-
-// The fields of a FEN: runs of characters between blanks and tabs.
-std::vector<std::string_view> Fields(std::string_view text) {
-  std::vector<std::string_view> fields;
-  std::size_t at = 0;
-  while (at < text.size()) {
-    if (text[at] == ' ' || text[at] == '\t') {
-      ++at;
-      continue;
-    }
-    std::size_t end = at;
-    while (end < text.size() && text[end] != ' ' && text[end] != '\t') ++end;
-    fields.push_back(text.substr(at, end - at));
-    at = end;
-  }
-  return fields;
-}
 
 bool ParsePlacement(std::string_view placement, BoardCells& board, std::string& error) {
   board.fill(' ');
@@ -182,7 +166,8 @@ int CountOf(const BoardCells& board, char piece) {
 }  // namespace
 
 bool ParseFen(std::string_view fen, FenPosition& out, std::string& error) {
-  const std::vector<std::string_view> fields = Fields(fen);
+  // The fields of a FEN: runs of characters between blanks and tabs.
+  const std::vector<std::string_view> fields = SplitWords(fen);
   if (fields.size() < 4 || fields.size() > 6) {
     error = "FEN needs 4 to 6 fields, got " + std::to_string(fields.size());
     return false;

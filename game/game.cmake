@@ -15,6 +15,8 @@ add_library(brenvik_game STATIC
   ${CMAKE_CURRENT_LIST_DIR}/navigation.cpp
   ${CMAKE_CURRENT_LIST_DIR}/san.h
   ${CMAKE_CURRENT_LIST_DIR}/san.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/words.h
+  ${CMAKE_CURRENT_LIST_DIR}/words.cpp
   ${CMAKE_CURRENT_LIST_DIR}/fen.h
   ${CMAKE_CURRENT_LIST_DIR}/fen.cpp
   ${CMAKE_CURRENT_LIST_DIR}/pgn.h

@@ -10,7 +10,7 @@
 #include "match/player.h"
 #include "match/san.h"
 #include "uci/position_command.h"
-#include "uci/words.h"
+#include "game/words.h"
 
 namespace {
 

@@ -12,7 +12,7 @@
 #include "game/rules.h"
 #include "uci/fen.h"
 #include "uci/position_command.h"
-#include "uci/words.h"
+#include "game/words.h"
 
 namespace engine {
 namespace {

@@ -12,7 +12,7 @@
 #include "engine/engine.h"
 #include "uci/move_text.h"
 #include "uci/position_command.h"
-#include "uci/words.h"
+#include "game/words.h"
 
 int main(int argc, char** argv) {
   const std::string mode = argc > 1 ? argv[1] : "";

@@ -1,7 +1,7 @@
 #include "uci/command_line.h"
 
 #include "uci/bench.h"
-#include "uci/words.h"
+#include "game/words.h"
 
 namespace {
 

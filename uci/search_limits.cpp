@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "uci/words.h"
+#include "game/words.h"
 
 namespace {
 

@@ -9,7 +9,7 @@
 #include "uci/move_text.h"
 #include "uci/position_command.h"
 #include "uci/search_limits.h"
-#include "uci/words.h"
+#include "game/words.h"
 
 namespace {
 

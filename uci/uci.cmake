@@ -2,8 +2,6 @@
 # the session to stdin and stdout.
 add_library(brenvik_ucilib STATIC
   ${CMAKE_CURRENT_LIST_DIR}/fen.h
-  ${CMAKE_CURRENT_LIST_DIR}/words.h
-  ${CMAKE_CURRENT_LIST_DIR}/words.cpp
   ${CMAKE_CURRENT_LIST_DIR}/bench_positions.h
   ${CMAKE_CURRENT_LIST_DIR}/bench_positions.cpp
   ${CMAKE_CURRENT_LIST_DIR}/output.h

@@ -33,7 +33,7 @@
 #include "uci/fen.h"
 #include "uci/position_command.h"
 #include "uci/session.h"
-#include "uci/words.h"
+#include "game/words.h"
 
 namespace {
 

@@ -1,4 +1,4 @@
-#include "uci/words.h"
+#include "game/words.h"
 
 #include <charconv>
 
