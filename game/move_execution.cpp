@@ -9,30 +9,6 @@
 
 namespace {
 
-struct CastlingRook {
-  char king;
-  Square kingFrom, kingTo, rookFrom, rookTo;
-  char rook;
-};
-
-constexpr CastlingRook kCastlingRooks[] = {
-    {'K', E1, G1, H1, F1, 'R'},
-    {'K', E1, C1, A1, D1, 'R'},
-    {'k', E8, G8, H8, F8, 'r'},
-    {'k', E8, C8, A8, D8, 'r'},
-};
-
-// A move from or to one of these squares takes the rights with it, whatever piece moved.
-struct RightsSquare {
-  Square square;
-  CastleSet lost;
-};
-
-const RightsSquare kRightsSquares[] = {
-    {A1, {WhiteQueenSide}}, {E1, {WhiteQueenSide, WhiteKingSide}}, {H1, {WhiteKingSide}},
-    {A8, {BlackQueenSide}}, {E8, {BlackQueenSide, BlackKingSide}}, {H8, {BlackKingSide}},
-};
-
 // Sums 5 per pawn, rook or queen, 3 per bishop and 2 per knight of one side; when both sides are
 // below 5 neither can force mate, which OnNoMatingMaterial tells hosts. It does not end the game:
 // only a dead position (IsDeadPosition) does.
@@ -158,10 +134,7 @@ bool ChessGame::PerformMove(Square oldSq, Square newSq) {
 
   {
     std::lock_guard lock(positionLock_);
-    for (const RightsSquare& r : kRightsSquares) {
-      if (oldSq != r.square && newSq != r.square) continue;
-      pos_.CastlingAllowed = CastleSet::FromBits(pos_.CastlingAllowed.Bits() & ~r.lost.Bits());
-    }
+    pos_.CastlingAllowed = RightsAfterMove(pos_.CastlingAllowed, oldSq, newSq);
   }
 
   // How the move ends the game, judged once on the position it produced and the record before

@@ -275,3 +275,19 @@ bool IsDeadPosition(const BoardCells& board) {
   if (whiteKings != 1 || blackKings != 1) return false;
   return knights + bishops <= 1 || (knights == 0 && !(bishopOnColour[0] && bishopOnColour[1]));
 }
+
+CastleSet RightsAfterMove(CastleSet rights, Square from, Square to) {
+  struct RightsSquare {
+    Square square;
+    CastleSet lost;
+  };
+  static constexpr RightsSquare kRightsSquares[] = {
+      {A1, {WhiteQueenSide}}, {E1, {WhiteQueenSide, WhiteKingSide}}, {H1, {WhiteKingSide}},
+      {A8, {BlackQueenSide}}, {E8, {BlackQueenSide, BlackKingSide}}, {H8, {BlackKingSide}},
+  };
+  for (const RightsSquare& r : kRightsSquares) {
+    if (from != r.square && to != r.square) continue;
+    rights = CastleSet::FromBits(rights.Bits() & ~r.lost.Bits());
+  }
+  return rights;
+}

@@ -15,6 +15,24 @@
 
 #include "game/square.h"
 
+// Castling: the king's move and the rook's move that goes with it.
+struct CastlingRook {
+  char king;
+  Square kingFrom, kingTo, rookFrom, rookTo;
+  char rook;
+};
+
+inline constexpr CastlingRook kCastlingRooks[] = {
+    {'K', E1, G1, H1, F1, 'R'},
+    {'K', E1, C1, A1, D1, 'R'},
+    {'k', E8, G8, H8, F8, 'r'},
+    {'k', E8, C8, A8, D8, 'r'},
+};
+
+// The castling rights left after a move from `from` to `to`: a move from or to a king's or a
+// rook's home square takes that piece's rights with it, whatever piece moved.
+CastleSet RightsAfterMove(CastleSet rights, Square from, Square to);
+
 // Movement tests of single pieces from o to t on pos.Board; they do not look at king safety.
 bool PawnMoveOk(const PositionSnapshot& pos, Square o, Square t);
 bool KnightMoveOk(Square o, Square t);

@@ -8,29 +8,6 @@
 
 namespace {
 
-struct CastlingRook {
-  char king;
-  Square kingFrom, kingTo, rookFrom, rookTo;
-};
-
-constexpr CastlingRook kCastlingRooks[] = {
-    {'K', E1, G1, H1, F1},
-    {'K', E1, C1, A1, D1},
-    {'k', E8, G8, H8, F8},
-    {'k', E8, C8, A8, D8},
-};
-
-// A move from or to one of these squares takes the rights with it, whatever piece moved.
-struct RightsSquare {
-  Square square;
-  CastleSet lost;
-};
-
-constexpr RightsSquare kRightsSquares[] = {
-    {A1, {WhiteQueenSide}}, {E1, {WhiteQueenSide, WhiteKingSide}}, {H1, {WhiteKingSide}},
-    {A8, {BlackQueenSide}}, {E8, {BlackQueenSide, BlackKingSide}}, {H8, {BlackKingSide}},
-};
-
 std::string SquareName(Square s) {
   return {static_cast<char>('a' + SquareFile(s) - 1), static_cast<char>('0' + SquareRank(s))};
 }
@@ -180,10 +157,7 @@ PositionSnapshot AfterMove(const PositionSnapshot& pos, const BoardMove& move) {
       (piece == 'P' && SquareRank(move.From) == 2 && SquareRank(move.To) == 4) ||
       (piece == 'p' && SquareRank(move.From) == 7 && SquareRank(move.To) == 5);
   next.EnPassant = doubleStep ? static_cast<Square>((move.From + move.To) / 2) : None;
-  for (const RightsSquare& r : kRightsSquares) {
-    if (move.From != r.square && move.To != r.square) continue;
-    next.CastlingAllowed = CastleSet::FromBits(next.CastlingAllowed.Bits() & ~r.lost.Bits());
-  }
+  next.CastlingAllowed = RightsAfterMove(next.CastlingAllowed, move.From, move.To);
   next.WhiteToMove = !pos.WhiteToMove;
   return next;
 }
