@@ -1,6 +1,7 @@
 #include "match/game_play.h"
 
 #include "game/chess_game.h"
+#include "game/pgn.h"
 
 namespace {
 
@@ -53,14 +54,8 @@ const char* EndingText(GameOutcome how) {
 }
 
 const char* ResultText(GameOutcome how) {
-  switch (how) {
-    case GameOutcome::WhiteMates:
-      return "1-0";
-    case GameOutcome::BlackMates:
-      return "0-1";
-    default:
-      return "1/2-1/2";
-  }
+  // A game stopped at the ply limit counts as a draw here; everything else is scored as in PGN.
+  return how == GameOutcome::Ongoing ? "1/2-1/2" : PgnResult(how);
 }
 
 PlayedGame PlayGame(const Opening& opening, Seat white, Seat black, int maxPlies) {

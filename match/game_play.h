@@ -37,5 +37,5 @@ PlayedGame PlayGame(const Opening& opening, Seat white, Seat black, int maxPlies
 // "checkmate", "stalemate", "dead position", "threefold repetition", "fifty-move rule", and
 // "ply limit" for a game stopped there.
 const char* EndingText(GameOutcome how);
-// "1-0", "0-1" or "1/2-1/2".
+// "1-0", "0-1" or "1/2-1/2" (a game stopped at the ply limit is scored as a draw).
 const char* ResultText(GameOutcome how);
