@@ -17,26 +17,13 @@
 #include <thread>
 
 #include "board/chessbrd.h"
+#include "tests/ui_wait.h"
 
 namespace {
 
 // White: Kg1, Ra1, pawns f2 g2 h2. Black: Kg8, pawns f7 g7 h7. White mates with Ra8.
 const std::string kWhiteMatesInOne = std::string("      k ") + "     ppp" + "        " +
                                      "        " + "        " + "        " + "     PPP" + "R     K ";
-
-bool WaitFor(const std::function<bool()>& condition) {
-  return QTest::qWaitFor(condition, 60000);
-}
-
-// Waits without handling any event, so that no synchronous call of the engine can run.
-bool WaitBlocked(const std::function<bool()>& condition) {
-  const auto end = std::chrono::steady_clock::now() + std::chrono::seconds(60);
-  while (!condition()) {
-    if (std::chrono::steady_clock::now() > end) return false;
-    std::this_thread::sleep_for(std::chrono::milliseconds(1));
-  }
-  return true;
-}
 
 class EngineOrder : public testing::Test {
  protected:

@@ -14,6 +14,7 @@
 #include <thread>
 
 #include "board/chessbrd.h"
+#include "tests/ui_wait.h"
 
 namespace {
 
@@ -30,20 +31,6 @@ const std::string kWhiteMatesInOne = Ranks({"      k ", "     ppp", "        ", 
 // The same with the rook already on a8: Black, to move, is mated.
 const std::string kBlackIsMated = Ranks({"R     k ", "     ppp", "        ", "        ", "        ",
                                          "        ", "     PPP", "      K "});
-
-bool WaitFor(const std::function<bool()>& condition, int milliseconds = 60000) {
-  return QTest::qWaitFor(condition, milliseconds);
-}
-
-// Waits without handling any event, so that no synchronous call of the engine can run.
-bool WaitBlocked(const std::function<bool()>& condition) {
-  const auto end = std::chrono::steady_clock::now() + std::chrono::seconds(60);
-  while (!condition()) {
-    if (std::chrono::steady_clock::now() > end) return false;
-    std::this_thread::sleep_for(std::chrono::milliseconds(1));
-  }
-  return true;
-}
 
 class EngineControl : public testing::Test {
  protected:
