@@ -54,7 +54,7 @@
 #include "platform/pen.h"
 #include "platform/ui_call.h"
 
-class TChessBrd : public TDragControl, public ChessGame, private TChessThreadHost {
+class TChessBrd : public TDragControl, public ChessGame {
  public:
   // A coordinate label: its text and the top-left corner it is written at.
   struct CoordLabel {
@@ -286,29 +286,50 @@ class TChessBrd : public TDragControl, public ChessGame, private TChessThreadHos
   std::atomic<int> searchDepth_{1};
   std::atomic<TThreadPriority> thinkingPriority_{tpNormal};
   std::atomic<bool> customEngine_{false};
-  // The engine side of the control (chessbrd_engine.cpp). The host methods run on the engine
-  // thread (EnginePlaysSide .. Synchronize) or inside its synchronous call (the other two).
+  // The engine side of the control (chessbrd_engine.cpp). The engine thread reaches the board
+  // through EngineHost: EnginePlaysSide .. Synchronize run on the engine thread, PlayEngineMove
+  // and ThinkingFinished inside its synchronous call.
+  //
+  // A member rather than a base class: the thread calls the host until the board's destructor
+  // has joined it, while the destructors of classes derived from the board have already run, and
+  // they rewrite the board's own virtual table pointer, never a member's.
+  class EngineHost : public TChessThreadHost {
+   public:
+    explicit EngineHost(TChessBrd& board) : board_(board) {}
+    bool EnginePlaysSide(bool white) const override { return board_.EnginePlaysSide(white); }
+    PositionSnapshot EnginePosition() const override { return board_.EnginePosition(); }
+    std::vector<PositionSnapshot> EngineHistory() const override { return board_.EngineHistory(); }
+    int EngineDepth() const override { return board_.searchDepth_; }
+    TThreadPriority EnginePriority() const override { return board_.thinkingPriority_; }
+    TSyncResult Synchronize(TEngineCall kind, const std::function<void()>& call) override {
+      return board_.Synchronize(kind, call);
+    }
+    bool PlayEngineMove(Square from, Square to) override { return board_.PlayEngineMove(from, to); }
+    void ThinkingFinished() override { board_.ThinkingFinished(); }
+
+   private:
+    TChessBrd& board_;
+  };
   void CreateEngine();
   bool ComputerToMove() const;
   void TriggerCustomEngine();
   void PostCustomEngineTrigger();
   void PostStartThinking();
-  bool EnginePlaysSide(bool white) const override;
+  bool EnginePlaysSide(bool white) const;
   // The engine sees the position as it stood when the last change was complete (PositionChanged),
   // never one that a move is still making, and with it the positions before it.
-  PositionSnapshot EnginePosition() const override;
-  std::vector<PositionSnapshot> EngineHistory() const override;
+  PositionSnapshot EnginePosition() const;
+  std::vector<PositionSnapshot> EngineHistory() const;
   // Whether the position is the one the last completed change left (no move or setter is still
   // at work on it, e.g. in a handler of the move's events).
   bool PositionSettled() const { return Snapshot() == EnginePosition(); }
   // The positions of the shown line before the shown one, back to the last pawn move or capture
   // (nothing older can stand again), oldest first.
   std::vector<PositionSnapshot> EarlierPositions() const;
-  int EngineDepth() const override { return searchDepth_; }
-  TThreadPriority EnginePriority() const override { return thinkingPriority_; }
-  TSyncResult Synchronize(TEngineCall kind, const std::function<void()>& call) override;
-  bool PlayEngineMove(Square from, Square to) override;
-  void ThinkingFinished() override;
+  TSyncResult Synchronize(TEngineCall kind, const std::function<void()>& call);
+  bool PlayEngineMove(Square from, Square to);
+  void ThinkingFinished();
+  EngineHost engineHost_{*this};
   TUiCall engineCalls_;
   std::unique_ptr<TChessThread> engineThread_;
   bool customEngineMoving_ = false;  // guards against a nested custom-engine move
@@ -316,8 +337,8 @@ class TChessBrd : public TDragControl, public ChessGame, private TChessThreadHos
   // What the engine reads, written by PositionChanged; guarded by the position lock.
   PositionSnapshot enginePosition_;
   std::vector<PositionSnapshot> engineHistory_;
-  unsigned stopCalls_ = 0;           // StopThinking calls so far
-  int painting_ = 0;                 // Paint is running (nested count)
+  unsigned stopCalls_ = 0;  // StopThinking calls so far
+  int painting_ = 0;        // Paint is running (nested count)
 
   bool boardLines_ = false;
   TPen lineStyle_;

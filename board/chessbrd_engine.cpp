@@ -9,8 +9,7 @@
 #include "board/chessbrd.h"
 
 void TChessBrd::CreateEngine() {
-  TChessThreadHost& host = *this;  // a private base: converted here, where it is accessible
-  engineThread_ = std::make_unique<TChessThread>(host);
+  engineThread_ = std::make_unique<TChessThread>(engineHost_);
   QObject::connect(&pollTimer_, &QTimer::timeout, this, [this] { PostCustomEngineTrigger(); });
 }
 
