@@ -3,7 +3,10 @@
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <mutex>
+#include <ostream>
 #include <sstream>
+#include <streambuf>
 #include <string>
 #include <vector>
 
@@ -185,16 +188,45 @@ TEST(UciSession, InfiniteSearchAnswersIsReadyAndWaitsForStop) {
   EXPECT_EQ(Matching(Lines(out.str()), "bestmove").size(), 1u);
 }
 
+// An output that the search thread may write to while the test reads it: every write and the
+// read of the text take one lock (there is no buffer, so every write reaches the overrides).
+class SharedOutput : public std::streambuf {
+ public:
+  std::string Text() {
+    std::lock_guard lock(mutex_);
+    return text_;
+  }
+
+ protected:
+  int_type overflow(int_type c) override {
+    if (c == traits_type::eof()) return traits_type::not_eof(c);
+    std::lock_guard lock(mutex_);
+    text_.push_back(traits_type::to_char_type(c));
+    return c;
+  }
+  std::streamsize xsputn(const char* s, std::streamsize n) override {
+    std::lock_guard lock(mutex_);
+    text_.append(s, static_cast<std::size_t>(n));
+    return n;
+  }
+
+ private:
+  std::mutex mutex_;
+  std::string text_;
+};
+
 TEST(UciSession, InfiniteSearchOfAFinishedTreeStillWaitsForStop) {
-  // Stalemate: every iteration is done at once, yet the answer must wait for "stop".
-  std::ostringstream out;
+  // Stalemate: every iteration is done at once, yet the answer must wait for "stop". The output
+  // is read while the search may still be reporting its iterations.
+  SharedOutput output;
+  std::ostream out(&output);
   UciSession session(out);
   session.Handle("position fen k7/8/1QK5/8/8/8/8/8 b - - 0 1");
   session.Handle("go infinite");
   session.Handle("isready");
-  EXPECT_THAT(Matching(Lines(out.str()), "bestmove"), ElementsAre());
+  EXPECT_THAT(Matching(Lines(output.Text()), "bestmove"), ElementsAre());
   session.Handle("stop");
-  EXPECT_THAT(Matching(Lines(out.str()), "bestmove"), ElementsAre("bestmove (none)"));
+  EXPECT_THAT(Matching(Lines(output.Text()), "bestmove"), ElementsAre("bestmove (none)"));
 }
 
 TEST(UciSession, TimedSearchesAnswerWithTheLastCompletedIteration) {
