@@ -27,9 +27,10 @@
 //   that position, with no stop since its search began and no move still being made. Destroying
 //   the control cancels the call and ends the thread: no move is delivered once destruction has
 //   begun.
-// - Safe points: nothing plays a move, glides or starts the engine inside a paint, a deferred
-//   delete or the events of a move still being made; such requests are posted to the event
-//   loop and looked at again when they run (dropped with the control).
+// - Safe points: no move is played and nothing glides inside a paint, a deferred delete or the
+//   events of a move still being made. A start asked for in a paint and the custom engine's
+//   trigger are posted to the event loop and looked at again when they run (dropped with the
+//   control); the engine's move delivered during another move is refused and searched again.
 #pragma once
 
 #include <array>
