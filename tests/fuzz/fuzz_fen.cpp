@@ -17,6 +17,7 @@
 #include "game/fen.h"
 #include "game/rules.h"
 #include "game/san.h"
+#include "tests/fuzz/fuzz_defaults.h"
 
 namespace {
 
@@ -60,23 +61,8 @@ void CheckSanWord(const PositionSnapshot& pos, std::string_view word) {
 // Run without flags, the fuzzer starts from the positions of fuzz_fen_seeds/ and mutates with the
 // words of fuzz_fen.dict; a flag given on the command line takes precedence.
 extern "C" int LLVMFuzzerInitialize(int* argc, char*** argv) {
-  static std::vector<std::string> defaults = {"-dict=" BRENVIK_FUZZ_DATA "/fuzz_fen.dict",
-                                              "-seed_inputs="};
-  for (const auto& entry :
-       std::filesystem::directory_iterator(BRENVIK_FUZZ_DATA "/fuzz_fen_seeds")) {
-    if (defaults.back().back() != '=') defaults.back() += ',';
-    defaults.back() += entry.path().string();
-  }
-  static std::vector<char*> arguments(*argv, *argv + *argc);
-  for (std::string& flag : defaults) {
-    const std::string name = flag.substr(0, flag.find('=') + 1);
-    bool given = false;
-    for (const char* a : arguments) given |= std::string_view(a).starts_with(name);
-    if (!given) arguments.insert(arguments.begin() + 1, flag.data());
-  }
-  arguments.push_back(nullptr);
-  *argc = static_cast<int>(arguments.size()) - 1;
-  *argv = arguments.data();
+  ApplyDefaultFlags(argc, argv, {"-dict=" BRENVIK_FUZZ_DATA "/fuzz_fen.dict"},
+                    BRENVIK_FUZZ_DATA "/fuzz_fen_seeds");
   return 0;
 }
 

@@ -12,6 +12,7 @@
 
 #include "game/pgn.h"
 #include "game/rules.h"
+#include "tests/fuzz/fuzz_defaults.h"
 
 namespace {
 
@@ -51,22 +52,8 @@ void CheckWrittenAndReadBack(const PgnGame& game) {
 // fuzz_pgn.dict and allows inputs of up to 64 KiB; a flag given on the command line takes
 // precedence.
 extern "C" int LLVMFuzzerInitialize(int* argc, char*** argv) {
-  static std::vector<std::string> defaults = {
-      "-max_len=65536", "-dict=" BRENVIK_FUZZ_DATA "/fuzz_pgn.dict", "-seed_inputs="};
-  for (const auto& entry : std::filesystem::directory_iterator(BRENVIK_PGN_DATA)) {
-    if (defaults.back().back() != '=') defaults.back() += ',';
-    defaults.back() += entry.path().string();
-  }
-  static std::vector<char*> arguments(*argv, *argv + *argc);
-  for (std::string& flag : defaults) {
-    const std::string name = flag.substr(0, flag.find('=') + 1);
-    bool given = false;
-    for (const char* a : arguments) given |= std::string_view(a).starts_with(name);
-    if (!given) arguments.insert(arguments.begin() + 1, flag.data());
-  }
-  arguments.push_back(nullptr);
-  *argc = static_cast<int>(arguments.size()) - 1;
-  *argv = arguments.data();
+  ApplyDefaultFlags(argc, argv, {"-max_len=65536", "-dict=" BRENVIK_FUZZ_DATA "/fuzz_pgn.dict"},
+                    BRENVIK_PGN_DATA);
   return 0;
 }
 

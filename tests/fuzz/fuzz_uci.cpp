@@ -29,11 +29,12 @@
 #include <vector>
 
 #include "engine/engine.h"
+#include "game/words.h"
+#include "tests/fuzz/fuzz_defaults.h"
 #include "uci/bench.h"
 #include "uci/fen.h"
 #include "uci/position_command.h"
 #include "uci/session.h"
-#include "game/words.h"
 
 namespace {
 
@@ -168,24 +169,8 @@ void operator delete(void* block, std::size_t) noexcept {
 // protocol's words of fuzz_uci.dict and allows inputs of up to 64 KiB; a flag given on the command
 // line takes precedence over its default here.
 extern "C" int LLVMFuzzerInitialize(int* argc, char*** argv) {
-  static std::vector<std::string> defaults = {
-      "-max_len=65536", "-dict=" BRENVIK_FUZZ_UCI_DATA "/fuzz_uci.dict", "-seed_inputs="};
-  for (const auto& entry :
-       std::filesystem::directory_iterator(BRENVIK_FUZZ_UCI_DATA "/fuzz_uci_seeds")) {
-    if (defaults.back().back() != '=') defaults.back() += ',';
-    defaults.back() += entry.path().string();
-  }
-  static std::vector<char*> arguments(*argv, *argv + *argc);
-  for (std::string& flag : defaults) {
-    const std::string name = flag.substr(0, flag.find('=') + 1);
-    const bool given = std::any_of(arguments.begin(), arguments.end(), [&](const char* a) {
-      return std::string_view(a).starts_with(name);
-    });
-    if (!given) arguments.insert(arguments.begin() + 1, flag.data());
-  }
-  arguments.push_back(nullptr);
-  *argc = static_cast<int>(arguments.size()) - 1;
-  *argv = arguments.data();
+  ApplyDefaultFlags(argc, argv, {"-max_len=65536", "-dict=" BRENVIK_FUZZ_UCI_DATA "/fuzz_uci.dict"},
+                    BRENVIK_FUZZ_UCI_DATA "/fuzz_uci_seeds");
   return 0;
 }
 
