@@ -2,12 +2,12 @@
 # it, and the generator's bitmap writer.
 brenvik_add_test(ui_pieceset_asset_test LABEL ui
   SOURCES ui_pieceset_asset_test.cpp ${PROJECT_SOURCE_DIR}/assets/pieces.qrc
-  LIBS brenvik_piece_art)
+  LIBS brenvik_art brenvik_asset_files)
 
 # The committed window pictures (through their resource file, as the window loads them) and
 # sound effects, against their generators.
 brenvik_add_test(ui_window_art_test LABEL ui
   SOURCES ui_main.cpp ui_window_art_test.cpp ${PROJECT_SOURCE_DIR}/assets/window.qrc
-  LIBS brenvik_window_art brenvik_sound_art Qt6::Widgets)
+  LIBS brenvik_art brenvik_sound_art Qt6::Widgets)
 target_compile_definitions(ui_window_art_test PRIVATE
   BRENVIK_SOUNDS="${PROJECT_SOURCE_DIR}/assets/sounds")

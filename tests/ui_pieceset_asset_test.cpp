@@ -8,8 +8,8 @@
 #include <QImage>
 
 #include "tools/bmp_file.h"
-#include "tools/piece_palette.h"
-#include "tools/piece_sheet.h"
+#include "art/piece_palette.h"
+#include "art/piece_sheet.h"
 
 namespace {
 

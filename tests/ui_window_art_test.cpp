@@ -14,11 +14,11 @@
 #include <tuple>
 #include <vector>
 
-#include "tools/piece_sheet.h"
+#include "art/piece_sheet.h"
 #include "tools/sound_synth.h"
-#include "tools/window_art.h"
-#include "tools/window_layout.h"
-#include "tools/window_style.h"
+#include "art/window_art.h"
+#include "art/window_layout.h"
+#include "art/window_style.h"
 
 namespace {
 

@@ -9,9 +9,9 @@
 #include <QSaveFile>
 #include <cstdio>
 
+#include "art/piece_sheet.h"
 #include "tools/bmp_file.h"
 #include "tools/piece_preview.h"
-#include "tools/piece_sheet.h"
 
 namespace {
 

@@ -12,10 +12,10 @@
 #include <QSaveFile>
 #include <cstdio>
 
-#include "tools/piece_sheet.h"
-#include "tools/window_art.h"
+#include "art/piece_sheet.h"
+#include "art/window_art.h"
+#include "art/window_style.h"
 #include "tools/window_preview.h"
-#include "tools/window_style.h"
 
 namespace {
 

@@ -2,6 +2,8 @@
 
 #include <QPainter>
 
+#include "art/piece_sheet.h"
+
 namespace {
 
 const QColor kLightSquare(230, 230, 236);
@@ -34,19 +36,6 @@ void DrawBoard(QImage& target, const QImage& sheet, QPoint origin, int square) {
 }
 
 }  // namespace
-
-// Copies the piece pixels of one cell whose mask pixel is not pure white.
-void DrawMaskedPiece(QImage& target, const QImage& sheet, int column, int pieceRow,
-                     QPoint topLeft) {
-  const int cell = sheet.height() / 4;
-  for (int y = 0; y < cell; ++y) {
-    for (int x = 0; x < cell; ++x) {
-      const QRgb mask = sheet.pixel(column * cell + x, (pieceRow + 1) * cell + y);
-      if ((mask & 0xffffff) == 0xffffff) continue;
-      target.setPixel(topLeft + QPoint(x, y), sheet.pixel(column * cell + x, pieceRow * cell + y));
-    }
-  }
-}
 
 QImage RenderPiecePreview(const QImage& sheet) {
   constexpr int kLarge = 54;

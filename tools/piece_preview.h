@@ -13,6 +13,3 @@
 
 QImage RenderPiecePreview(const QImage& sheet);
 
-// Copies one piece of the sheet onto target at topLeft, through its mask and unscaled, as the
-// board control draws it. pieceRow is 0 for the White pieces and 2 for the Black ones.
-void DrawMaskedPiece(QImage& target, const QImage& sheet, int column, int pieceRow, QPoint topLeft);

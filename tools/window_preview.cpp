@@ -2,9 +2,9 @@
 
 #include <QPainter>
 
-#include "tools/piece_preview.h"
-#include "tools/window_layout.h"
-#include "tools/window_style.h"
+#include "art/piece_sheet.h"
+#include "art/window_layout.h"
+#include "art/window_style.h"
 
 namespace {
 

@@ -13,7 +13,7 @@
 #include <QImage>
 #include <vector>
 
-#include "tools/window_art.h"
+#include "art/window_art.h"
 
 QImage RenderWindowPreview(const std::vector<WindowPicture>& pictures, const QImage& pieceSheet,
                            bool outlineAreas);

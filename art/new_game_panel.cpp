@@ -1,11 +1,11 @@
-#include "tools/new_game_panel.h"
+#include "art/new_game_panel.h"
 
 #include <QPainter>
 
-#include "tools/piece_preview.h"
-#include "tools/window_emblems.h"
-#include "tools/window_layout.h"
-#include "tools/window_style.h"
+#include "art/piece_sheet.h"
+#include "art/window_emblems.h"
+#include "art/window_layout.h"
+#include "art/window_style.h"
 
 namespace {
 

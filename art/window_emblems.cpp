@@ -1,12 +1,12 @@
-#include "tools/window_emblems.h"
+#include "art/window_emblems.h"
 
 #include <QLinearGradient>
 #include <QPainterPath>
 #include <algorithm>
 
-#include "tools/piece_shape.h"
-#include "tools/window_layout.h"
-#include "tools/window_style.h"
+#include "art/piece_shape.h"
+#include "art/window_layout.h"
+#include "art/window_style.h"
 
 namespace {
 

@@ -1,10 +1,10 @@
-#include "tools/board_frame.h"
+#include "art/board_frame.h"
 
 #include <QLinearGradient>
 #include <QPainter>
 
-#include "tools/window_layout.h"
-#include "tools/window_style.h"
+#include "art/window_layout.h"
+#include "art/window_style.h"
 
 namespace {
 

@@ -1,4 +1,4 @@
-#include "tools/piece_raster.h"
+#include "art/piece_raster.h"
 
 #include <QImage>
 #include <QLinearGradient>

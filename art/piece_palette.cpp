@@ -1,4 +1,4 @@
-#include "tools/piece_palette.h"
+#include "art/piece_palette.h"
 
 #include <algorithm>
 

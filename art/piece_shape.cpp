@@ -1,4 +1,4 @@
-#include "tools/piece_shape.h"
+#include "art/piece_shape.h"
 
 #include <QRectF>
 

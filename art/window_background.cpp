@@ -1,10 +1,10 @@
-#include "tools/window_background.h"
+#include "art/window_background.h"
 
 #include <QPainter>
 
-#include "tools/window_emblems.h"
-#include "tools/window_layout.h"
-#include "tools/window_style.h"
+#include "art/window_emblems.h"
+#include "art/window_layout.h"
+#include "art/window_style.h"
 
 namespace {
 

@@ -1,4 +1,4 @@
-#include "tools/window_style.h"
+#include "art/window_style.h"
 
 #include <QFontMetrics>
 #include <QFontMetricsF>

@@ -14,8 +14,8 @@
 #include <array>
 #include <cstdint>
 
-#include "tools/piece_palette.h"
-#include "tools/piece_shape.h"
+#include "art/piece_palette.h"
+#include "art/piece_shape.h"
 
 inline constexpr int kCellSize = 40;
 inline constexpr int kSupersample = 8;

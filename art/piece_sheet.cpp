@@ -1,7 +1,7 @@
-#include "tools/piece_sheet.h"
+#include "art/piece_sheet.h"
 
-#include "tools/piece_palette.h"
-#include "tools/piece_raster.h"
+#include "art/piece_palette.h"
+#include "art/piece_raster.h"
 
 namespace {
 
@@ -30,4 +30,17 @@ QImage RenderPieceSheet() {
     }
   }
   return sheet;
+}
+
+// Copies the piece pixels of one cell whose mask pixel is not pure white.
+void DrawMaskedPiece(QImage& target, const QImage& sheet, int column, int pieceRow,
+                     QPoint topLeft) {
+  const int cell = sheet.height() / 4;
+  for (int y = 0; y < cell; ++y) {
+    for (int x = 0; x < cell; ++x) {
+      const QRgb mask = sheet.pixel(column * cell + x, (pieceRow + 1) * cell + y);
+      if ((mask & 0xffffff) == 0xffffff) continue;
+      target.setPixel(topLeft + QPoint(x, y), sheet.pixel(column * cell + x, pieceRow * cell + y));
+    }
+  }
 }

@@ -1,9 +1,9 @@
-#include "tools/window_art.h"
+#include "art/window_art.h"
 
-#include "tools/board_frame.h"
-#include "tools/new_game_panel.h"
-#include "tools/window_background.h"
-#include "tools/window_emblems.h"
+#include "art/board_frame.h"
+#include "art/new_game_panel.h"
+#include "art/window_background.h"
+#include "art/window_emblems.h"
 
 std::vector<WindowPicture> RenderWindowPictures(const QImage& pieceSheet) {
   return {

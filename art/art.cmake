@@ -1,0 +1,27 @@
+# brenvik_art: the window's pictures and the piece set, drawn with Qt Gui (no Widgets) at any
+# scale factor. The generators in tools/ write the factor-1 drawings as the committed assets.
+add_library(brenvik_art STATIC
+  ${CMAKE_CURRENT_LIST_DIR}/piece_palette.h
+  ${CMAKE_CURRENT_LIST_DIR}/piece_palette.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/piece_shape.h
+  ${CMAKE_CURRENT_LIST_DIR}/piece_shape.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/piece_raster.h
+  ${CMAKE_CURRENT_LIST_DIR}/piece_raster.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/piece_sheet.h
+  ${CMAKE_CURRENT_LIST_DIR}/piece_sheet.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/window_style.h
+  ${CMAKE_CURRENT_LIST_DIR}/window_style.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/window_layout.h
+  ${CMAKE_CURRENT_LIST_DIR}/window_emblems.h
+  ${CMAKE_CURRENT_LIST_DIR}/window_emblems.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/window_background.h
+  ${CMAKE_CURRENT_LIST_DIR}/window_background.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/board_frame.h
+  ${CMAKE_CURRENT_LIST_DIR}/board_frame.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/new_game_panel.h
+  ${CMAKE_CURRENT_LIST_DIR}/new_game_panel.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/window_art.h
+  ${CMAKE_CURRENT_LIST_DIR}/window_art.cpp
+)
+target_include_directories(brenvik_art PUBLIC ${PROJECT_SOURCE_DIR})
+target_link_libraries(brenvik_art PUBLIC Qt6::Gui)
