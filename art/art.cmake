@@ -1,6 +1,7 @@
 # brenvik_art: the window's pictures and the piece set, drawn with Qt Gui (no Widgets) at any
 # scale factor. The generators in tools/ write the factor-1 drawings as the committed assets.
 add_library(brenvik_art STATIC
+  ${CMAKE_CURRENT_LIST_DIR}/art_scale.h
   ${CMAKE_CURRENT_LIST_DIR}/piece_palette.h
   ${CMAKE_CURRENT_LIST_DIR}/piece_palette.cpp
   ${CMAKE_CURRENT_LIST_DIR}/piece_shape.h

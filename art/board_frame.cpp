@@ -8,47 +8,85 @@
 
 namespace {
 
-void DrawMoulding(QPainter& painter, const QRect& board) {
+// The frame at a device scale: the board's square is given whole, and the margins around the
+// eight squares are the design's margins scaled. Every length is in device pixels.
+struct FrameGeometry {
+  FrameGeometry(double scale, int square)
+      : scale(scale),
+        line(LineWidth(scale)),
+        board(ScaledLength(kBoardInFrame.x(), scale), ScaledLength(kBoardInFrame.y(), scale),
+              8 * square, 8 * square),
+        size(board.right() + 1 + ScaledLength(kFrameSize - kBoardInFrame.x() - 8 * kSquare, scale),
+             board.bottom() + 1 +
+                 ScaledLength(kFrameSize - kBoardInFrame.y() - 8 * kSquare, scale)),
+        square(square) {}
+
+  int Length(double designLength) const { return ScaledLength(designLength, scale); }
+
+  // A rectangle whose line of this frame's width runs along its outermost pixels.
+  QRectF Outline(const QRect& rect) const {
+    const double inset = line / 2.0;
+    return QRectF(rect).adjusted(inset, inset, -inset, -inset);
+  }
+
+  double scale;
+  int line;
+  QRect board;
+  QSize size;
+  int square;
+};
+
+void DrawMoulding(QPainter& painter, const FrameGeometry& frame) {
+  const double s = frame.scale;
+  const int line = frame.line;
   painter.save();
   painter.setRenderHint(QPainter::Antialiasing);
-  const QRectF outer(3.5, 3.5, kFrameSize - 7, kFrameSize - 7);
-  QLinearGradient face(0, 0, kFrameSize, kFrameSize);
+  const int edge = frame.Length(3);
+  const QRectF outer = frame.Outline(QRect(QPoint(edge, edge), frame.size - QSize(2 * edge, 2 * edge)));
+  QLinearGradient face(0, 0, frame.size.width(), frame.size.height());
   face.setColorAt(0, QColor(16, 36, 98));
   face.setColorAt(1, QColor(5, 15, 54));
   painter.setBrush(face);
-  painter.setPen(QPen(QColor(70, 112, 196), 1));
-  painter.drawRoundedRect(outer, 9, 9);
+  painter.setPen(QPen(QColor(70, 112, 196), line));
+  painter.drawRoundedRect(outer, 9 * s, 9 * s);
   // A fine gold line just inside the edge.
   painter.setBrush(Qt::NoBrush);
   QColor gold = kDeepGold;
   gold.setAlpha(170);
-  painter.setPen(QPen(gold, 1));
-  painter.drawRoundedRect(outer.adjusted(4, 4, -4, -4), 6, 6);
+  painter.setPen(QPen(gold, line));
+  const int inside = frame.Length(4);
+  painter.drawRoundedRect(outer.adjusted(inside, inside, -inside, -inside), 6 * s, 6 * s);
   // A darker line just outside the outer edge gives the frame a soft shadow on the panel.
-  painter.setPen(QPen(QColor(0, 3, 20), 1));
-  painter.drawRoundedRect(outer.adjusted(-1, -1, 1, 1), 10, 10);
+  painter.setPen(QPen(QColor(0, 3, 20), line));
+  painter.drawRoundedRect(outer.adjusted(-line, -line, line, line), 10 * s, 10 * s);
   painter.restore();
 
   // A recessed bed around the board, and a gold fillet against it.
+  const int bedMargin = frame.Length(5);
+  const int filletMargin = frame.Length(2);
+  const QRect bed = frame.board.adjusted(-bedMargin, -bedMargin, bedMargin, bedMargin);
+  const QRect fillet =
+      frame.board.adjusted(-filletMargin, -filletMargin, filletMargin, filletMargin);
   painter.save();
-  painter.fillRect(board.adjusted(-5, -5, 5, 5), kRecessNavy);
-  painter.setPen(QPen(QColor(44, 76, 150), 1));
-  painter.drawRect(QRectF(board.adjusted(-5, -5, 5, 5)).adjusted(0.5, 0.5, -0.5, -0.5));
-  painter.setPen(QPen(kHeadingGold, 1));
-  painter.drawRect(QRectF(board.adjusted(-2, -2, 2, 2)).adjusted(0.5, 0.5, -0.5, -0.5));
+  painter.fillRect(bed, kRecessNavy);
+  painter.setPen(QPen(QColor(44, 76, 150), line));
+  painter.drawRect(frame.Outline(bed));
+  painter.setPen(QPen(kHeadingGold, line));
+  painter.drawRect(frame.Outline(fillet));
   painter.restore();
-  painter.fillRect(board, kDarkSquare);
+  painter.fillRect(frame.board, kDarkSquare);
 }
 
-void DrawCoordinates(QPainter& painter, const QRect& board, bool whiteAtBottom) {
-  const QFont font = Lettering(13);
+void DrawCoordinates(QPainter& painter, const FrameGeometry& frame, bool whiteAtBottom) {
+  const QFont font = Lettering(frame.Length(13));
   const QColor colour(206, 220, 246);
+  const QRect& board = frame.board;
   const double topMiddle = board.top() / 2.0;
-  const double bottomMiddle = (board.bottom() + 1 + kFrameSize) / 2.0;
+  const double bottomMiddle = (board.bottom() + 1 + frame.size.height()) / 2.0;
   const double leftMiddle = board.left() / 2.0;
-  const double rightMiddle = (board.right() + 1 + kFrameSize) / 2.0;
+  const double rightMiddle = (board.right() + 1 + frame.size.width()) / 2.0;
   for (int i = 0; i < 8; ++i) {
-    const double middle = i * kSquare + kSquare / 2.0;
+    const double middle = i * frame.square + frame.square / 2.0;
     const QString file(QChar(whiteAtBottom ? 'A' + i : 'H' - i));
     const QString rank(QChar(whiteAtBottom ? '8' - i : '1' + i));
     const double x = board.left() + middle;
@@ -62,12 +100,19 @@ void DrawCoordinates(QPainter& painter, const QRect& board, bool whiteAtBottom) 
 
 }  // namespace
 
-QImage RenderBoardFrame(bool whiteAtBottom) {
-  QImage image(kFrameSize, kFrameSize, QImage::Format_RGB32);
+QImage RenderBoardFrame(bool whiteAtBottom, const ArtScale& scale) {
+  const int square = ScaledLength(SquareSize(scale.factor), scale.pixelRatio);
+  const FrameGeometry frame(scale.Device(), square);
+  QImage image(frame.size, QImage::Format_RGB32);
   image.fill(kNavy);
-  const QRect board(kBoardInFrame, QSize(8 * kSquare, 8 * kSquare));
   QPainter painter(&image);
-  DrawMoulding(painter, board);
-  DrawCoordinates(painter, board, whiteAtBottom);
-  return image;
+  DrawMoulding(painter, frame);
+  DrawCoordinates(painter, frame, whiteAtBottom);
+  painter.end();
+  return WithPixelRatio(image, scale);
+}
+
+QSize BoardFrameSize(const ArtScale& scale) {
+  const int square = ScaledLength(SquareSize(scale.factor), scale.pixelRatio);
+  return FrameGeometry(scale.Device(), square).size;
 }

@@ -2,6 +2,7 @@
 
 #include <QPainter>
 
+#include "art/art_scale.h"
 #include "art/piece_sheet.h"
 #include "art/window_emblems.h"
 #include "art/window_layout.h"
@@ -41,25 +42,29 @@ double Middle(const QRect& area) {
 }
 
 // A soft light rim around a piece, so that a black piece stands out on the dark panel: pixels
-// near the piece's mask are lightened towards the rim colour, the nearer the more.
-void DrawHalo(QImage& image, const QImage& sheet, int column, int pieceRow, QPoint topLeft) {
+// near the piece's mask are lightened towards the rim colour, the nearer the more. The rim is two
+// design pixels wide: distances are measured in design pixels at the device scale.
+void DrawHalo(QImage& image, const QImage& sheet, int column, int pieceRow, QPoint topLeft,
+              double scale) {
   const QColor rim(150, 176, 226);
   const int cell = sheet.height() / 4;
+  const int reach = ScaledLength(2, scale);
   const auto opaque = [&](int x, int y) {
     return x >= 0 && y >= 0 && x < cell && y < cell &&
            (sheet.pixel(column * cell + x, (pieceRow + 1) * cell + y) & 0xffffff) != 0xffffff;
   };
-  for (int y = -2; y < cell + 2; ++y) {
-    for (int x = -2; x < cell + 2; ++x) {
+  for (int y = -reach; y < cell + reach; ++y) {
+    for (int x = -reach; x < cell + reach; ++x) {
       if (opaque(x, y)) continue;
-      int nearest = 9;  // squared distance to the nearest piece pixel, up to 8
-      for (int dy = -2; dy <= 2; ++dy) {
-        for (int dx = -2; dx <= 2; ++dx) {
+      int nearest = 2 * reach * reach + 1;  // squared distance to the nearest piece pixel
+      for (int dy = -reach; dy <= reach; ++dy) {
+        for (int dx = -reach; dx <= reach; ++dx) {
           if (opaque(x + dx, y + dy)) nearest = std::min(nearest, dx * dx + dy * dy);
         }
       }
-      if (nearest > 5) continue;
-      const double strength = nearest == 1 ? 0.7 : nearest == 2 ? 0.45 : 0.2;
+      const double distance = nearest / (scale * scale);  // squared, in design pixels
+      if (distance > 5) continue;
+      const double strength = distance <= 1 ? 0.7 : distance <= 2 ? 0.45 : 0.2;
       const QPoint at = topLeft + QPoint(x, y);
       const QColor under = image.pixelColor(at);
       image.setPixelColor(
@@ -70,19 +75,24 @@ void DrawHalo(QImage& image, const QImage& sheet, int column, int pieceRow, QPoi
   }
 }
 
-void DrawKnight(QImage& image, const QImage& sheet, int pieceRow, QPoint topLeft) {
-  if (pieceRow == kBlackRow) DrawHalo(image, sheet, kKnightColumn, pieceRow, topLeft);
+void DrawKnight(QImage& image, const QImage& sheet, int pieceRow, QPoint topLeft, double scale) {
+  if (pieceRow == kBlackRow) DrawHalo(image, sheet, kKnightColumn, pieceRow, topLeft, scale);
   DrawMaskedPiece(image, sheet, kKnightColumn, pieceRow, topLeft);
 }
 
-void DrawModeRows(QImage& image, const QImage& sheet) {
+// The knights are copied from a piece set drawn at the device scale, pixel for pixel.
+void DrawModeRows(QImage& image, double scale) {
+  const QImage sheet = RenderPieceSheet(ScaledLength(kCellSize, scale));
   const int cell = sheet.height() / 4;
-  const auto pieceTop = [&](const QRect& area) { return int(Middle(area)) - cell / 2; };
-  DrawKnight(image, sheet, kWhiteRow, QPoint(31, pieceTop(kPlayWhite.area)));
-  DrawKnight(image, sheet, kBlackRow, QPoint(31, pieceTop(kPlayBlack.area)));
-  DrawKnight(image, sheet, kWhiteRow, QPoint(18, pieceTop(kTwoPlayers.area)));
-  DrawKnight(image, sheet, kBlackRow, QPoint(44, pieceTop(kTwoPlayers.area)));
+  const auto at = [&](int left, const QRect& area) {
+    return QPoint(ScaledLength(left, scale), int(Middle(area) * scale) - cell / 2);
+  };
+  DrawKnight(image, sheet, kWhiteRow, at(31, kPlayWhite.area), scale);
+  DrawKnight(image, sheet, kBlackRow, at(31, kPlayBlack.area), scale);
+  DrawKnight(image, sheet, kWhiteRow, at(18, kTwoPlayers.area), scale);
+  DrawKnight(image, sheet, kBlackRow, at(44, kTwoPlayers.area), scale);
   QPainter painter(&image);
+  if (scale != 1) painter.scale(scale, scale);
   for (const PanelEntry& entry : {kPlayWhite, kPlayBlack, kTwoPlayers}) {
     DrawInk(painter, entry.text, PanelFont(), kEntryText,
             QPointF(kModeTextLeft, Middle(entry.area)), Align::Left);
@@ -91,15 +101,18 @@ void DrawModeRows(QImage& image, const QImage& sheet) {
 
 }  // namespace
 
-QImage RenderNewGamePanel(const QImage& pieceSheet) {
-  QImage image(kPanelPictureSize, QImage::Format_RGB32);
+QImage RenderNewGamePanel(const ArtScale& scale) {
+  const double device = scale.Device();
+  QImage image(ScaledSize(kPanelPictureSize, device), QImage::Format_RGB32);
   image.fill(kPanelNavy);
   {
     QPainter painter(&image);
     // Square corners: the panel lies over the board, and its picture covers it edge to edge.
+    const int line = LineWidth(device);
     painter.setBrush(kPanelNavy);
-    painter.setPen(QPen(kHeadingGold, 1));
-    painter.drawRect(QRectF(0.5, 0.5, image.width() - 1, image.height() - 1));
+    painter.setPen(QPen(kHeadingGold, line));
+    painter.drawRect(QRectF(line / 2.0, line / 2.0, image.width() - line, image.height() - line));
+    if (device != 1) painter.scale(device, device);
     DrawBox(painter, kModeBox, "GAME MODE");
     DrawBox(painter, kLevelBox, "LEVEL");
     for (std::size_t i = 0; i < kLevelNames.size(); ++i) {
@@ -111,15 +124,18 @@ QImage RenderNewGamePanel(const QImage& pieceSheet) {
     DrawInk(painter, kCancel.text, Lettering(12), kEntryText, QRectF(kCancel.area).center(),
             Align::Centre);
   }
-  DrawModeRows(image, pieceSheet);
-  return image;
+  DrawModeRows(image, device);
+  return WithPixelRatio(image, scale);
 }
 
-QImage RenderLevelTick() {
-  QImage image(kTickSize, QImage::Format_RGB32);
+QImage RenderLevelTick(const ArtScale& scale) {
+  const double device = scale.Device();
+  QImage image(ScaledSize(kTickSize, device), QImage::Format_RGB32);
   image.fill(kPanelNavy);
   QPainter painter(&image);
+  if (device != 1) painter.scale(device, device);
   DrawCheckBox(painter, QPoint(0, 0));
   DrawTick(painter, QRectF(4, 1, 15, 12), 2.6);
-  return image;
+  painter.end();
+  return WithPixelRatio(image, scale);
 }

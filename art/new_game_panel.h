@@ -2,14 +2,17 @@
 //
 // Contract:
 // - RenderNewGamePanel: a box headed GAME MODE with the rows WHITE, BLACK and 2 PLAYERS, each
-//   after its pieces drawn from the given piece-set sheet (the built-in set's layout); a box
+//   after its knights, copied from the piece set drawn at the picture's scale; a box
 //   headed LEVEL with the five levels, each after an empty check box at the tick's place; CANCEL
 //   centred below as a button. Every word lies inside its active area (window_layout.h).
 // - RenderLevelTick is the check box of a level row with a gold tick in it, on the panel's face;
 //   its top-left 20 x 18 pixels, the part the window shows, hold all of it.
+// - Both are drawn at the scale given (art_scale.h); the default draws the committed pictures.
 #pragma once
 
 #include <QImage>
 
-QImage RenderNewGamePanel(const QImage& pieceSheet);
-QImage RenderLevelTick();
+#include "art/art_scale.h"
+
+QImage RenderNewGamePanel(const ArtScale& scale = {});
+QImage RenderLevelTick(const ArtScale& scale = {});

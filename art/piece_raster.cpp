@@ -24,17 +24,18 @@ QBrush BodyBrush(const PieceStyle& style) {
   return gradient;
 }
 
-// Paints the drawing kSupersample times larger: with the style's tones into tones, and in white
-// (inside) on black (outside) into coverage. Both images are kCellSize * kSupersample square.
-void PaintSamples(const PieceShape& shape, const PieceStyle& style, QImage& tones,
+// Paints the drawing at the cell's size, kSupersample times larger: with the style's tones into
+// tones, and in white (inside) on black (outside) into coverage. Both images are
+// cellSize * kSupersample square.
+void PaintSamples(const PieceShape& shape, const PieceStyle& style, int cellSize, QImage& tones,
                   QImage& coverage) {
   const QPen outline(Grey(style.outline), kOutlineWidth, Qt::SolidLine, Qt::RoundCap,
                      Qt::RoundJoin);
   const QPen inside(Qt::white, kOutlineWidth, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin);
   QPainter tonePainter(&tones);
   QPainter coverPainter(&coverage);
-  for (QPainter* painter : {&tonePainter, &coverPainter})
-    painter->scale(kSupersample, kSupersample);
+  const double scale = double(kSupersample) * cellSize / kCellSize;
+  for (QPainter* painter : {&tonePainter, &coverPainter}) painter->scale(scale, scale);
   tonePainter.setPen(outline);
   tonePainter.setBrush(BodyBrush(style));
   coverPainter.setPen(inside);
@@ -53,10 +54,10 @@ void PaintSamples(const PieceShape& shape, const PieceStyle& style, QImage& tone
 }
 
 // Averages the samples of each pixel that lie inside the silhouette.
-PieceCell Resolve(const QImage& tones, const QImage& coverage) {
-  PieceCell cell;
-  for (int y = 0; y < kCellSize; ++y) {
-    for (int x = 0; x < kCellSize; ++x) {
+PieceCell Resolve(const QImage& tones, const QImage& coverage, int cellSize) {
+  PieceCell cell(cellSize);
+  for (int y = 0; y < cellSize; ++y) {
+    for (int x = 0; x < cellSize; ++x) {
       int inside = 0;
       int toneSum = 0;
       for (int sy = 0; sy < kSupersample; ++sy) {
@@ -71,8 +72,8 @@ PieceCell Resolve(const QImage& tones, const QImage& coverage) {
         }
       }
       if (2 * inside < kSamples) continue;
-      cell.opaque[y * kCellSize + x] = true;
-      cell.tone[y * kCellSize + x] = std::uint8_t((toneSum + inside / 2) / inside);
+      cell.opaque[y * cellSize + x] = true;
+      cell.tone[y * cellSize + x] = std::uint8_t((toneSum + inside / 2) / inside);
     }
   }
   return cell;
@@ -81,20 +82,20 @@ PieceCell Resolve(const QImage& tones, const QImage& coverage) {
 // How many of the four side neighbours of a pixel are opaque (outside the cell counts as clear).
 int OpaqueNeighbours(const PieceCell& cell, int x, int y) {
   const auto opaque = [&cell](int nx, int ny) {
-    return nx >= 0 && ny >= 0 && nx < kCellSize && ny < kCellSize && cell.IsOpaque(nx, ny);
+    return nx >= 0 && ny >= 0 && nx < cell.size && ny < cell.size && cell.IsOpaque(nx, ny);
   };
   return opaque(x - 1, y) + opaque(x + 1, y) + opaque(x, y - 1) + opaque(x, y + 1);
 }
 
 // Clears single pixels that stick out of a curve where it barely crosses the threshold: a pixel
-// held by one side neighbour or none reads as a speck at 40 pixels, not as part of the shape.
+// held by one side neighbour or none reads as a speck, not as part of the shape.
 void RemoveSpurs(PieceCell& cell) {
   const PieceCell before = cell;
-  for (int y = 0; y < kCellSize; ++y) {
-    for (int x = 0; x < kCellSize; ++x) {
+  for (int y = 0; y < cell.size; ++y) {
+    for (int x = 0; x < cell.size; ++x) {
       if (before.IsOpaque(x, y) && OpaqueNeighbours(before, x, y) < 2) {
-        cell.opaque[y * kCellSize + x] = false;
-        cell.tone[y * kCellSize + x] = 0;
+        cell.opaque[y * cell.size + x] = false;
+        cell.tone[y * cell.size + x] = 0;
       }
     }
   }
@@ -103,10 +104,10 @@ void RemoveSpurs(PieceCell& cell) {
 // Gives every opaque pixel next to a clear one the outline tone, so that the pixels where a piece
 // meets its square are never a mix of body and background.
 void SetOutlineRing(PieceCell& cell, int outline) {
-  for (int y = 0; y < kCellSize; ++y) {
-    for (int x = 0; x < kCellSize; ++x) {
+  for (int y = 0; y < cell.size; ++y) {
+    for (int x = 0; x < cell.size; ++x) {
       if (cell.IsOpaque(x, y) && OpaqueNeighbours(cell, x, y) < 4) {
-        cell.tone[y * kCellSize + x] = std::uint8_t(outline);
+        cell.tone[y * cell.size + x] = std::uint8_t(outline);
       }
     }
   }
@@ -114,15 +115,15 @@ void SetOutlineRing(PieceCell& cell, int outline) {
 
 }  // namespace
 
-PieceCell RasterizePiece(const PieceShape& shape, const PieceStyle& style) {
-  const int side = kCellSize * kSupersample;
+PieceCell RasterizePiece(const PieceShape& shape, const PieceStyle& style, int cellSize) {
+  const int side = cellSize * kSupersample;
   QImage tones(side, side, QImage::Format_RGB32);
   QImage coverage(side, side, QImage::Format_RGB32);
   tones.fill(Qt::black);
   coverage.fill(Qt::black);
-  PaintSamples(shape, style, tones, coverage);
+  PaintSamples(shape, style, cellSize, tones, coverage);
 
-  PieceCell cell = Resolve(tones, coverage);
+  PieceCell cell = Resolve(tones, coverage, cellSize);
   RemoveSpurs(cell);
   SetOutlineRing(cell, style.outline);
   return cell;

@@ -1,8 +1,9 @@
-// Turns a piece drawing into the pixels of one 40 x 40 cell: which pixels are opaque, and the tone
-// of each opaque pixel.
+// Turns a piece drawing into the pixels of one square cell, 40 x 40 for the built-in set or any
+// other size: which pixels are opaque, and the tone of each opaque pixel.
 //
 // Contract:
-// - The drawing is painted kSupersample times larger without anti-aliasing. A pixel is opaque
+// - The drawing (in 40-unit cell coordinates) is scaled to the cell's size and painted
+//   kSupersample times larger still, without anti-aliasing. A pixel is opaque
 //   when at least half of its samples lie inside the silhouette; its tone is the mean tone of
 //   those samples only, so no background ever mixes into a piece.
 // - Single pixels held by fewer than two side neighbours are cleared (they read as specks).
@@ -11,8 +12,8 @@
 // - Tone of a transparent pixel is 0 and carries no meaning.
 #pragma once
 
-#include <array>
 #include <cstdint>
+#include <vector>
 
 #include "art/piece_palette.h"
 #include "art/piece_shape.h"
@@ -21,12 +22,18 @@ inline constexpr int kCellSize = 40;
 inline constexpr int kSupersample = 8;
 
 struct PieceCell {
-  std::array<bool, kCellSize * kCellSize> opaque{};
-  std::array<std::uint8_t, kCellSize * kCellSize> tone{};
+  explicit PieceCell(int size)
+      : size(size), opaque(std::size_t(size) * size), tone(std::size_t(size) * size) {}
 
-  // x and y must lie in 0..kCellSize-1.
-  bool IsOpaque(int x, int y) const { return opaque[y * kCellSize + x]; }
-  int Tone(int x, int y) const { return tone[y * kCellSize + x]; }
+  int size;
+  std::vector<bool> opaque;
+  std::vector<std::uint8_t> tone;
+
+  // x and y must lie in 0..size-1.
+  bool IsOpaque(int x, int y) const { return opaque[y * size + x]; }
+  int Tone(int x, int y) const { return tone[y * size + x]; }
 };
 
-PieceCell RasterizePiece(const PieceShape& shape, const PieceStyle& style);
+// cellSize must be at least 1.
+PieceCell RasterizePiece(const PieceShape& shape, const PieceStyle& style,
+                         int cellSize = kCellSize);

@@ -1,15 +1,19 @@
 #include "art/piece_sheet.h"
 
+#include <algorithm>
+
+#include "art/art_scale.h"
 #include "art/piece_palette.h"
 #include "art/piece_raster.h"
 
 namespace {
 
 void PutCell(QImage& sheet, int column, int row, const PieceCell& cell, PieceColour colour) {
-  for (int y = 0; y < kCellSize; ++y) {
-    uchar* pieceRow = sheet.scanLine(row * kCellSize + y) + column * kCellSize;
-    uchar* maskRow = sheet.scanLine((row + 1) * kCellSize + y) + column * kCellSize;
-    for (int x = 0; x < kCellSize; ++x) {
+  const int size = cell.size;
+  for (int y = 0; y < size; ++y) {
+    uchar* pieceRow = sheet.scanLine(row * size + y) + column * size;
+    uchar* maskRow = sheet.scanLine((row + 1) * size + y) + column * size;
+    for (int x = 0; x < size; ++x) {
       const bool opaque = cell.IsOpaque(x, y);
       pieceRow[x] = uchar(opaque ? ToneIndex(colour, cell.Tone(x, y)) : kCellTintIndex);
       maskRow[x] = uchar(opaque ? kMaskOpaqueIndex : kMaskClearIndex);
@@ -19,17 +23,27 @@ void PutCell(QImage& sheet, int column, int row, const PieceCell& cell, PieceCol
 
 }  // namespace
 
-QImage RenderPieceSheet() {
-  QImage sheet(kSheetColumns * kCellSize, kSheetRows * kCellSize, QImage::Format_Indexed8);
+QImage RenderPieceSheet(int cellSize) {
+  QImage sheet(kSheetColumns * cellSize, kSheetRows * cellSize, QImage::Format_Indexed8);
   sheet.setColorTable(PiecePalette());
   for (const PieceColour colour : {PieceColour::White, PieceColour::Black}) {
     const int row = colour == PieceColour::White ? 0 : 2;
     for (int column = 0; column < kPieceKinds; ++column) {
-      const PieceCell cell = RasterizePiece(ShapeOf(PieceKind(column)), StyleOf(colour));
+      const PieceCell cell =
+          RasterizePiece(ShapeOf(PieceKind(column)), StyleOf(colour), cellSize);
       PutCell(sheet, column, row, cell, colour);
     }
   }
   return sheet;
+}
+
+int PieceCellForSquare(int squareSize) {
+  return std::max(1, ScaledLength(squareSize, double(kCellSize) / kBuiltInSquare));
+}
+
+QImage RenderPieceSetForSquare(int squareSize, double pixelRatio) {
+  const int cell = PieceCellForSquare(ScaledLength(squareSize, pixelRatio));
+  return WithPixelRatio(RenderPieceSheet(cell), {1, pixelRatio});
 }
 
 // Copies the piece pixels of one cell whose mask pixel is not pure white.

@@ -5,18 +5,18 @@
 #include "art/window_background.h"
 #include "art/window_emblems.h"
 
-std::vector<WindowPicture> RenderWindowPictures(const QImage& pieceSheet) {
+std::vector<WindowPicture> RenderWindowPictures(const ArtScale& scale) {
   return {
-      {"background", RenderWindowBackground()},
-      {"new-game-panel", RenderNewGamePanel(pieceSheet)},
-      {"frame-black-at-bottom", RenderBoardFrame(false)},
-      {"frame-white-at-bottom", RenderBoardFrame(true)},
-      {"level-marker", RenderLevelMarker()},
-      {"level-tick", RenderLevelTick()},
-      {"two-players", RenderGameModeArt(true)},
-      {"show-boardlines", RenderShowBoardlines()},
-      {"sound-off", RenderSoundOff()},
-      {"icon", RenderAppIcon()},
+      {"background", RenderWindowBackground(scale)},
+      {"new-game-panel", RenderNewGamePanel(scale)},
+      {"frame-black-at-bottom", RenderBoardFrame(false, scale)},
+      {"frame-white-at-bottom", RenderBoardFrame(true, scale)},
+      {"level-marker", RenderLevelMarker(scale)},
+      {"level-tick", RenderLevelTick(scale)},
+      {"two-players", RenderGameModeArt(true, scale)},
+      {"show-boardlines", RenderShowBoardlines(scale)},
+      {"sound-off", RenderSoundOff(scale)},
+      {"icon", RenderAppIcon(scale)},
   };
 }
 

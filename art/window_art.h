@@ -4,7 +4,8 @@
 // Contract:
 // - The list holds background, new-game-panel, frame-black-at-bottom, frame-white-at-bottom,
 //   level-marker, level-tick, two-players, show-boardlines, sound-off and icon, each drawn by
-//   the function that owns it; drawing is deterministic.
+//   the function that owns it, at the scale given (art_scale.h; the default draws the committed
+//   pictures); drawing is deterministic.
 // - The resource file names each as <name>.png under the prefix /window, relative to the
 //   folder that holds window.qrc (the pictures live in its window/ subfolder).
 #pragma once
@@ -14,12 +15,13 @@
 #include <QString>
 #include <vector>
 
+#include "art/art_scale.h"
+
 struct WindowPicture {
   QString name;
   QImage image;
 };
 
-// pieceSheet is the built-in piece set (the new-game panel draws its pieces from it).
-std::vector<WindowPicture> RenderWindowPictures(const QImage& pieceSheet);
+std::vector<WindowPicture> RenderWindowPictures(const ArtScale& scale = {});
 
 QByteArray WindowResourceFile(const std::vector<WindowPicture>& pictures);

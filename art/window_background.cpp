@@ -2,6 +2,7 @@
 
 #include <QPainter>
 
+#include "art/art_scale.h"
 #include "art/window_emblems.h"
 #include "art/window_layout.h"
 #include "art/window_style.h"
@@ -28,9 +29,14 @@ void DrawLeftColumn(QPainter& painter, const Wording& wording) {
     DrawHeading(painter, heading.text, QPointF(kLeftColumnRight, heading.middle), Align::Right,
                 kRuleFrom);
   }
-  const QImage gameMode = RenderGameModeArt(false);
-  painter.drawImage(kGameModePicture.topLeft(), gameMode,
-                    QRect(QPoint(0, 0), kGameModePicture.size()));
+  // The picture is drawn at the painter's scale and copied pixel for pixel.
+  const double scale = PainterScale(painter);
+  const QImage gameMode = RenderGameModeArt(false, {scale, 1});
+  const QRect place = ScaledRect(kGameModePicture, scale);
+  painter.save();
+  painter.resetTransform();
+  painter.drawImage(place.topLeft(), gameMode, QRect(QPoint(0, 0), place.size()));
+  painter.restore();
 
   for (const PanelEntry& entry : kLeftColumnEntries) {
     const char* text = entry.text;
@@ -78,8 +84,10 @@ void DrawHistory(QPainter& painter) {
       QPointF(kPlay.area.left() + kPlay.area.width() / 2.0, middle(kPlay.area)), Align::Centre);
   const QRect next = DrawInk(painter, kNext.text, font, kEntryText,
                              QPointF(kNext.area.left(), middle(kNext.area)), Align::Left);
+  // The words' ink boxes are in device pixels; the anchor is logical.
+  const double scale = PainterScale(painter);
   for (const auto& [left, right] : {std::pair{back, play}, std::pair{play, next}}) {
-    const double x = (left.right() + 1 + right.left()) / 2.0;
+    const double x = (left.right() + 1 + right.left()) / 2.0 / scale;
     DrawInk(painter, "-", font, kIceBlue, QPointF(x, middle(kBack.area)), Align::Centre);
   }
 }
@@ -91,10 +99,12 @@ void DrawFooter(QPainter& painter) {
           Align::Centre);
 }
 
-QImage RenderBackground(const Wording& wording) {
-  QImage image(kPanelSize, QImage::Format_RGB32);
+// The background at a device scale.
+QImage RenderBackground(const Wording& wording, double scale) {
+  QImage image(ScaledSize(kPanelSize, scale), QImage::Format_RGB32);
   image.fill(kNavy);
   QPainter painter(&image);
+  if (scale != 1) painter.scale(scale, scale);
   DrawLeftColumn(painter, wording);
   DrawLogo(painter);
   DrawHistory(painter);
@@ -104,18 +114,22 @@ QImage RenderBackground(const Wording& wording) {
 
 }  // namespace
 
-QImage RenderWindowBackground() {
-  return RenderBackground({});
+QImage RenderWindowBackground(const ArtScale& scale) {
+  return WithPixelRatio(RenderBackground({}, scale.Device()), scale);
 }
 
-QImage RenderShowBoardlines() {
+QImage RenderShowBoardlines(const ArtScale& scale) {
   Wording wording;
   wording.hideBoardlines = kShowBoardlines.text;
-  return RenderBackground(wording).copy(kShowBoardlines.area);
+  const double device = scale.Device();
+  return WithPixelRatio(
+      RenderBackground(wording, device).copy(ScaledRect(kShowBoardlines.area, device)), scale);
 }
 
-QImage RenderSoundOff() {
+QImage RenderSoundOff(const ArtScale& scale) {
   Wording wording;
   wording.soundOn = kSoundOff.text;
-  return RenderBackground(wording).copy(kSoundOff.area);
+  const double device = scale.Device();
+  return WithPixelRatio(
+      RenderBackground(wording, device).copy(ScaledRect(kSoundOff.area, device)), scale);
 }

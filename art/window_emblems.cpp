@@ -114,10 +114,25 @@ void DrawKnightEmblem(QPainter& painter, const QRectF& box, const QColor& outlin
   painter.restore();
 }
 
-QImage RenderGameModeArt(bool twoPlayers) {
-  QImage image(kTwoPlayersSize, QImage::Format_RGB32);
-  image.fill(kNavy);
-  QPainter painter(&image);
+namespace {
+
+// A picture of the design's size drawn at a device scale: the painter is set to draw the design.
+struct ScaledPicture {
+  ScaledPicture(QSize size, double scale, QImage::Format format, const QColor& ground)
+      : image(ScaledSize(size, scale), format) {
+    image.fill(ground);
+    painter.begin(&image);
+    if (scale != 1) painter.scale(scale, scale);
+  }
+  QImage image;
+  QPainter painter;
+};
+
+}  // namespace
+
+QImage RenderGameModeArt(bool twoPlayers, const ArtScale& scale) {
+  ScaledPicture picture(kTwoPlayersSize, scale.Device(), QImage::Format_RGB32, kNavy);
+  QPainter& painter = picture.painter;
   DrawHead(painter, QRectF(16, 4, 38, 44), true);
   DrawInk(painter, "x", Lettering(20), kHeadingGold, QPointF(72, 26), Align::Centre);
   if (twoPlayers) {
@@ -125,23 +140,23 @@ QImage RenderGameModeArt(bool twoPlayers) {
   } else {
     DrawAiBox(painter, QRectF(92.5, 11.5, 36, 29));
   }
-  return image;
+  painter.end();
+  return WithPixelRatio(picture.image, scale);
 }
 
-QImage RenderLevelMarker() {
-  QImage image(kLevelMarkerSize, QImage::Format_RGB32);
-  image.fill(kNavy);
-  QPainter painter(&image);
+QImage RenderLevelMarker(const ArtScale& scale) {
+  ScaledPicture picture(kLevelMarkerSize, scale.Device(), QImage::Format_RGB32, kNavy);
   // The tick keeps two columns clear on its right, between it and the level's name.
-  DrawTick(painter, QRectF(0.5, 0, 11, 9), 2.2);
-  return image;
+  DrawTick(picture.painter, QRectF(0.5, 0, 11, 9), 2.2);
+  picture.painter.end();
+  return WithPixelRatio(picture.image, scale);
 }
 
-QImage RenderAppIcon() {
+QImage RenderAppIcon(const ArtScale& scale) {
   constexpr int kSize = 256;
-  QImage image(kSize, kSize, QImage::Format_ARGB32);
-  image.fill(Qt::transparent);
-  QPainter painter(&image);
+  ScaledPicture picture(QSize(kSize, kSize), scale.Device(), QImage::Format_ARGB32,
+                        Qt::transparent);
+  QPainter& painter = picture.painter;
   painter.setRenderHint(QPainter::Antialiasing);
   const QRectF tile(8, 8, kSize - 16, kSize - 16);
   QPainterPath tileShape;
@@ -167,5 +182,6 @@ QImage RenderAppIcon() {
   painter.setBrush(Qt::NoBrush);
   painter.drawPath(tileShape);
   DrawKnightEmblem(painter, QRectF(52, 36, 152, 184), QColor(40, 24, 4));
-  return image;
+  painter.end();
+  return WithPixelRatio(picture.image, scale);
 }

@@ -1,5 +1,7 @@
 #include "art/window_style.h"
 
+#include "art/art_scale.h"
+
 #include <QFontMetrics>
 #include <QFontMetricsF>
 #include <QImage>
@@ -60,8 +62,24 @@ QRect InkBox(const QString& text, const QFont& font) {
   return ink.translated(-pad, -pad - metrics.ascent());
 }
 
-QRect DrawInk(QPainter& painter, const QString& text, const QFont& font, const QColor& colour,
-              QPointF anchor, Align align) {
+double PainterScale(const QPainter& painter) {
+  return painter.worldTransform().m11();
+}
+
+QFont ScaledFont(const QFont& font, double scale) {
+  if (scale == 1) return font;
+  QFont scaled = font;
+  scaled.setPixelSize(ScaledLength(font.pixelSize(), scale));
+  scaled.setLetterSpacing(QFont::AbsoluteSpacing, font.letterSpacing() * scale);
+  return scaled;
+}
+
+QRect DrawInk(QPainter& painter, const QString& text, const QFont& logicalFont,
+              const QColor& colour, QPointF logicalAnchor, Align align) {
+  // Lettering is set in device pixels: a font of the scaled pixel size, placed by its own ink.
+  const double scale = PainterScale(painter);
+  const QFont font = ScaledFont(logicalFont, scale);
+  const QPointF anchor = logicalAnchor * scale;
   const QRect ink = InkBox(text, font);
   double x = anchor.x() - ink.left();
   if (align == Align::Right) x = anchor.x() - ink.right();
@@ -70,6 +88,7 @@ QRect DrawInk(QPainter& painter, const QString& text, const QFont& font, const Q
   const double capHeight = QFontMetricsF(font).capHeight();
   const QPoint origin(int(std::lround(x)), int(std::lround(anchor.y() + capHeight / 2)));
   painter.save();
+  painter.resetTransform();
   painter.setFont(font);
   painter.setPen(colour);
   painter.drawText(origin, text);
@@ -84,23 +103,34 @@ QRect DrawEntry(QPainter& painter, const QString& text, int right, int top, int 
 
 void DrawRoundedBox(QPainter& painter, const QRect& rect, const QColor& outline, double radius,
                     const QBrush& fill) {
+  const double scale = PainterScale(painter);
+  const int line = LineWidth(scale);
+  const double inset = line / 2.0;
   painter.save();
+  painter.resetTransform();
   painter.setRenderHint(QPainter::Antialiasing);
-  painter.setPen(QPen(outline, 1));
+  painter.setPen(QPen(outline, line));
   painter.setBrush(fill);
-  painter.drawRoundedRect(QRectF(rect).adjusted(0.5, 0.5, -0.5, -0.5), radius, radius);
+  painter.drawRoundedRect(QRectF(ScaledRect(rect, scale)).adjusted(inset, inset, -inset, -inset),
+                          radius * scale, radius * scale);
   painter.restore();
 }
 
 void DrawHeading(QPainter& painter, const QString& text, QPointF anchor, Align align,
                  double ruleFrom) {
   const QRect ink = DrawInk(painter, text, Lettering(12), kHeadingGold, anchor, align);
-  // The rule runs level with the capitals' middle and stops a little short of the text.
-  const double y = std::floor(anchor.y()) + 0.5;
-  const double gap = 6;
-  const double ruleTo = ruleFrom < ink.left() ? ink.left() - gap : ink.right() + 1 + gap;
+  // The rule runs level with the capitals' middle, on the row of pixels that holds it, and stops
+  // a little short of the text. It is drawn in device pixels, ink's coordinates.
+  const double scale = PainterScale(painter);
+  const int line = LineWidth(scale);
+  const double rowMiddle = (std::floor(anchor.y()) + 0.5) * scale;
+  const double y = std::lround(rowMiddle - line / 2.0) + line / 2.0;
+  const double from = ruleFrom * scale;
+  const double gap = 6 * scale;
+  const double ruleTo = from < ink.left() ? ink.left() - gap : ink.right() + 1 + gap;
   painter.save();
-  painter.setPen(QPen(kDeepGold, 1));
-  painter.drawLine(QPointF(ruleFrom, y), QPointF(ruleTo, y));
+  painter.resetTransform();
+  painter.setPen(QPen(kDeepGold, line));
+  painter.drawLine(QPointF(from, y), QPointF(ruleTo, y));
   painter.restore();
 }

@@ -10,6 +10,10 @@
 //   anchor: Left puts the ink's left column on anchor.x, Right its right column, Centre its middle;
 //   vertically the capitals' middle lies on anchor.y. Positions are rounded to whole pixels, so
 //   equal calls draw equal pixels. A QPainter must be active on the target.
+// - Drawing at a scale: a painter whose world transform is a uniform scale s (and nothing else)
+//   draws the design at s. The helpers below then draw lettering with fonts of s times the pixel
+//   size and place it, and their boxes and lines, on whole device pixels (art_scale.h), instead of
+//   letting the transform stretch them. At s = 1 they draw exactly what they drew unscaled.
 #pragma once
 
 #include <QColor>
@@ -37,7 +41,14 @@ QFont Lettering(int pixelSize, bool bold = true);
 // The box of the pixels a text paints in a font, relative to its baseline origin.
 QRect InkBox(const QString& text, const QFont& font);
 
-// Draws text with its ink aligned on the anchor as the contract says; returns the ink's box.
+// The scale of a painter's world transform (1 when it has none).
+double PainterScale(const QPainter& painter);
+
+// font at scale times its pixel size and letter spacing.
+QFont ScaledFont(const QFont& font, double scale);
+
+// Draws text with its ink aligned on the anchor (in the painter's logical coordinates) as the
+// contract says; returns the ink's box in the pixels of the painter's target.
 QRect DrawInk(QPainter& painter, const QString& text, const QFont& font, const QColor& colour,
               QPointF anchor, Align align);
 
@@ -50,10 +61,12 @@ QFont EntryFont();
 QFont FittedTo(const QFont& font, const QString& text, int width);
 
 // An entry in EntryFont: its ink right-aligned on column right, its capitals centred on the line
-// y = top + height / 2 (the middle of an area of that top and height); returns the ink's box.
+// y = top + height / 2 (the middle of an area of that top and height); returns the ink's box in
+// the target's pixels.
 QRect DrawEntry(QPainter& painter, const QString& text, int right, int top, int height);
 
-// A rounded box whose 1-pixel outline runs along the outermost pixels of rect, filled with fill.
+// A rounded box whose 1-pixel outline (LineWidth at a scale) runs along the outermost pixels of
+// rect, filled with fill.
 void DrawRoundedBox(QPainter& painter, const QRect& rect, const QColor& outline, double radius,
                     const QBrush& fill = Qt::NoBrush);
 

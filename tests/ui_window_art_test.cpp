@@ -67,7 +67,7 @@ TEST(WindowPictures, HaveTheSizesTheWindowPlacesThemAt) {
 TEST(WindowPictures, MatchWhatTheGeneratorDraws) {
   ASSERT_EQ(QFontInfo(Lettering(11)).family(), "Liberation Sans")
       << "the pictures are lettered in Liberation Sans (fonts-liberation2)";
-  for (const WindowPicture& drawn : RenderWindowPictures(RenderPieceSheet())) {
+  for (const WindowPicture& drawn : RenderWindowPictures()) {
     const QImage committed = Committed(drawn.name);
     const QImage now = drawn.image.convertToFormat(QImage::Format_ARGB32);
     ASSERT_EQ(committed.size(), now.size()) << qPrintable(drawn.name);

@@ -4,7 +4,9 @@
 //   assets/window.qrc              the resource file that embeds them
 //   docs/window-art-preview.png    the central panel put together, as the window shows it at start
 // With --outline-areas as the second argument it writes only the preview, with every active
-// area outlined, to docs/window-art-areas.png (for checking; not committed).
+// area outlined, to docs/window-art-areas.png (for checking; not committed). With --scale F it
+// writes only the pictures and the piece set for squares of floor(54 F), drawn at the factor F,
+// to scaled-F/<name>.png (for judging the drawing at a scale by eye; not committed).
 // Missing folders are created. Runs headless; see tools/README.md.
 #include <QDir>
 #include <QFontInfo>
@@ -32,7 +34,7 @@ bool WriteText(const QString& path, const QByteArray& text) {
 bool WriteAll(const QDir& root, bool outlineAreas) {
   if (!root.mkpath("assets/window") || !root.mkpath("docs")) return Fail(root.absolutePath());
   const QImage sheet = RenderPieceSheet();
-  const std::vector<WindowPicture> pictures = RenderWindowPictures(sheet);
+  const std::vector<WindowPicture> pictures = RenderWindowPictures();
   const QImage preview = RenderWindowPreview(pictures, sheet, outlineAreas);
   if (outlineAreas) {
     const QString path = root.filePath("docs/window-art-areas.png");
@@ -48,14 +50,29 @@ bool WriteAll(const QDir& root, bool outlineAreas) {
   return preview.save(path, "PNG") || Fail(path);
 }
 
+bool WriteScaled(const QDir& root, double factor) {
+  const QString folder = QString("scaled-%1").arg(factor);
+  if (!root.mkpath(folder)) return Fail(root.filePath(folder));
+  std::vector<WindowPicture> pictures = RenderWindowPictures({factor, 1});
+  pictures.push_back({"pieces", RenderPieceSetForSquare(SquareSize(factor))});
+  for (const WindowPicture& picture : pictures) {
+    const QString path = root.filePath(folder + "/" + picture.name + ".png");
+    if (!picture.image.save(path, "PNG")) return Fail(path);
+  }
+  return true;
+}
+
 }  // namespace
 
 int main(int argc, char* argv[]) {
   if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
   QGuiApplication app(argc, argv);
   const bool outline = argc == 3 && QByteArray(argv[2]) == "--outline-areas";
-  if (argc != 2 && !outline) {
-    std::fprintf(stderr, "usage: brenvik-make-window-art <output folder> [--outline-areas]\n");
+  const bool scaled = argc == 4 && QByteArray(argv[2]) == "--scale";
+  const double factor = scaled ? QByteArray(argv[3]).toDouble() : 1;
+  if ((argc != 2 && !outline && !scaled) || factor < 1 || factor > 4) {
+    std::fprintf(stderr,
+                 "usage: brenvik-make-window-art <output folder> [--outline-areas | --scale F]\n");
     return 2;
   }
   // Without the font, Qt would letter the pictures in some other face.
@@ -64,5 +81,7 @@ int main(int argc, char* argv[]) {
                  "brenvik-make-window-art: Liberation Sans is missing (fonts-liberation2)\n");
     return 1;
   }
-  return WriteAll(QDir(QString::fromLocal8Bit(argv[1])), outline) ? 0 : 1;
+  const QDir root(QString::fromLocal8Bit(argv[1]));
+  if (scaled) return WriteScaled(root, factor) ? 0 : 1;
+  return WriteAll(root, outline) ? 0 : 1;
 }
