@@ -9,6 +9,9 @@
 //   edges, not the size, so rectangles that meet at 1 still meet at any scale; ScaledSize is the
 //   size of a whole picture (its width and height each rounded).
 // - LineWidth is the width of a design's 1-pixel line: round(scale), at least 1.
+// - FontPixelSize is a font's pixel size at a scale, rounded down: lettering set to fit an area
+//   at factor 1 then still fits the scaled area (rounding 16.5 up to 17 pushes a word fitted
+//   right-aligned into its area out of the area's other side).
 // - SquareSize is the board's square at a factor, floor(54 x factor), a whole number of logical
 //   pixels at every factor so that the eight files fill the board exactly.
 // - Render functions return a QImage of ScaledSize(size, device scale) pixels whose
@@ -45,6 +48,10 @@ inline QRect ScaledRect(const QRect& rect, double scale) {
 
 inline int LineWidth(double scale) {
   return std::max(1, ScaledLength(1, scale));
+}
+
+inline int FontPixelSize(int pixelSize, double scale) {
+  return std::max(1, int(std::floor(pixelSize * scale + 1e-9)));
 }
 
 inline int SquareSize(double factor) {

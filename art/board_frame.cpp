@@ -78,7 +78,7 @@ void DrawMoulding(QPainter& painter, const FrameGeometry& frame) {
 }
 
 void DrawCoordinates(QPainter& painter, const FrameGeometry& frame, bool whiteAtBottom) {
-  const QFont font = Lettering(frame.Length(13));
+  const QFont font = Lettering(FontPixelSize(13, frame.scale));
   const QColor colour(206, 220, 246);
   const QRect& board = frame.board;
   const double topMiddle = board.top() / 2.0;

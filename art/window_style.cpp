@@ -69,7 +69,7 @@ double PainterScale(const QPainter& painter) {
 QFont ScaledFont(const QFont& font, double scale) {
   if (scale == 1) return font;
   QFont scaled = font;
-  scaled.setPixelSize(ScaledLength(font.pixelSize(), scale));
+  scaled.setPixelSize(FontPixelSize(font.pixelSize(), scale));
   scaled.setLetterSpacing(QFont::AbsoluteSpacing, font.letterSpacing() * scale);
   return scaled;
 }

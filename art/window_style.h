@@ -44,7 +44,7 @@ QRect InkBox(const QString& text, const QFont& font);
 // The scale of a painter's world transform (1 when it has none).
 double PainterScale(const QPainter& painter);
 
-// font at scale times its pixel size and letter spacing.
+// font at FontPixelSize of its pixel size, and scale times its letter spacing.
 QFont ScaledFont(const QFont& font, double scale);
 
 // Draws text with its ink aligned on the anchor (in the painter's logical coordinates) as the

@@ -11,3 +11,8 @@ brenvik_add_test(ui_window_art_test LABEL ui
   LIBS brenvik_art brenvik_sound_art Qt6::Widgets)
 target_compile_definitions(ui_window_art_test PRIVATE
   BRENVIK_SOUNDS="${PROJECT_SOURCE_DIR}/assets/sounds")
+
+# The drawing library at every scale factor, its piece set for any square, and its cache.
+brenvik_add_test(art_scale_test LABEL ui
+  SOURCES art_scale_test.cpp
+  LIBS brenvik_art)
