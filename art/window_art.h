@@ -13,6 +13,7 @@
 #include <QByteArray>
 #include <QImage>
 #include <QString>
+#include <QStringList>
 #include <vector>
 
 #include "art/art_scale.h"
@@ -21,6 +22,12 @@ struct WindowPicture {
   QString name;
   QImage image;
 };
+
+// The names in the list's order.
+QStringList WindowPictureNames();
+
+// One picture of the list by name; a null image for a name not in the list.
+QImage RenderWindowPicture(const QString& name, const ArtScale& scale = {});
 
 std::vector<WindowPicture> RenderWindowPictures(const ArtScale& scale = {});
 

@@ -14,5 +14,5 @@ target_compile_definitions(ui_window_art_test PRIVATE
 
 # The drawing library at every scale factor, its piece set for any square, and its cache.
 brenvik_add_test(art_scale_test LABEL ui
-  SOURCES art_scale_test.cpp
+  SOURCES art_scale_test.cpp art_cache_test.cpp
   LIBS brenvik_art)

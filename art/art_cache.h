@@ -1,0 +1,36 @@
+// Drawn pictures kept in the user's cache folder, so that a start at a factor already seen reads
+// its pictures instead of drawing them (drawing costs more than reading; bench/art_bench.cpp).
+//
+// Contract:
+// - CachedPicture returns the picture named name at scale: read from its entry when the entry
+//   holds a whole picture, else drawn by draw(), written to the entry, and returned. The result
+//   is what draw() returns (its devicePixelRatio set to scale.pixelRatio).
+// - An entry is <QStandardPaths::CacheLocation>/art/<ArtCacheVersion()>/<name>@<factor>x<ratio>.png.
+//   ArtCacheVersion joins the program's version and a fingerprint of the drawing code, so a
+//   program that draws differently never reads another's entries.
+// - Entries are written atomically (QSaveFile): a crash mid-write leaves no entry, never half of
+//   one. An entry that cannot be decoded (truncated, damaged) is drawn again and rewritten. A
+//   cache folder that cannot be written costs the drawing only; nothing is reported.
+// - name must be a plain file name (no '/'). Call on any one thread at a time per entry; the
+//   functions keep no state of their own.
+// - CachedWindowPicture and CachedPieceSet are the window's pictures (window_art.h) and the piece
+//   set for a square (piece_sheet.h) through the cache.
+#pragma once
+
+#include <QImage>
+#include <QString>
+#include <functional>
+
+#include "art/art_scale.h"
+
+QString ArtCacheVersion();
+
+// The entry's file for a name and scale (it may not exist).
+QString ArtCacheEntry(const QString& name, const ArtScale& scale);
+
+QImage CachedPicture(const QString& name, const ArtScale& scale,
+                     const std::function<QImage()>& draw);
+
+QImage CachedWindowPicture(const QString& name, const ArtScale& scale);
+
+QImage CachedPieceSet(int squareSize, double pixelRatio = 1);

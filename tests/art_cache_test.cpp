@@ -1,0 +1,116 @@
+// The art cache: a picture is drawn once and read after, per name, factor and pixel ratio; a
+// damaged entry is drawn again and replaced; an unwritable cache costs only the drawing.
+#include <gtest/gtest.h>
+
+#include <QDir>
+#include <QFile>
+#include <QStandardPaths>
+
+#include "art/art_cache.h"
+#include "art/piece_sheet.h"
+#include "art/window_art.h"
+
+namespace {
+
+class ArtCache : public testing::Test {
+ protected:
+  void SetUp() override {
+    root_ = QStandardPaths::writableLocation(QStandardPaths::CacheLocation);
+    QDir(root_ + "/art").removeRecursively();
+  }
+  void TearDown() override {
+    QFile::remove(root_ + "/art");
+    QDir(root_ + "/art").removeRecursively();
+  }
+
+  // A small picture, and how often it has been drawn.
+  QImage Cached(const ArtScale& scale) {
+    return CachedPicture("marker", scale, [&] {
+      ++drawn_;
+      QImage image(ScaledSize(QSize(14, 9), scale.Device()), QImage::Format_RGB32);
+      image.fill(QColor(10, 20, 30 + drawn_));
+      return image;
+    });
+  }
+
+  QString root_;
+  int drawn_ = 0;
+};
+
+TEST_F(ArtCache, DrawsOncePerNameFactorAndRatioThenReads) {
+  const QImage first = Cached({1.75, 1});
+  EXPECT_EQ(drawn_, 1);
+  EXPECT_TRUE(QFile::exists(ArtCacheEntry("marker", {1.75, 1})));
+  EXPECT_TRUE(ArtCacheEntry("marker", {1.75, 1}).startsWith(root_ + "/art/" + ArtCacheVersion()));
+  const QImage again = Cached({1.75, 1});
+  EXPECT_EQ(drawn_, 1);
+  EXPECT_EQ(again.convertToFormat(QImage::Format_RGB32), first);
+
+  const QImage retina = Cached({1.75, 2});
+  EXPECT_EQ(drawn_, 2);
+  EXPECT_EQ(retina.devicePixelRatio(), 2);
+  EXPECT_EQ(Cached({1.75, 2}).devicePixelRatio(), 2);
+  Cached({2, 1});
+  EXPECT_EQ(drawn_, 3);
+}
+
+// A crash while an entry was written leaves no entry (QSaveFile); a file damaged afterwards,
+// truncated or overwritten, does not decode and is drawn again and written whole.
+TEST_F(ArtCache, RedrawsAndReplacesADamagedEntry) {
+  Cached({1, 1});
+  const QString entry = ArtCacheEntry("marker", {1, 1});
+  for (const auto& damage : {std::function<void(QFile&)>([](QFile& file) {
+                               const QByteArray whole = file.readAll();
+                               file.resize(0);
+                               file.write(whole.left(whole.size() / 2));
+                             }),
+                             std::function<void(QFile&)>([](QFile& file) {
+                               file.resize(0);
+                               file.write("not a picture");
+                             })}) {
+    {
+      QFile file(entry);
+      ASSERT_TRUE(file.open(QIODevice::ReadWrite));
+      damage(file);
+    }
+    const int before = drawn_;
+    const QImage picture = Cached({1, 1});
+    EXPECT_EQ(drawn_, before + 1);
+    EXPECT_EQ(picture.size(), QSize(14, 9));
+    EXPECT_FALSE(QImage(entry).isNull());
+    Cached({1, 1});
+    EXPECT_EQ(drawn_, before + 1);
+  }
+}
+
+TEST_F(ArtCache, AnUnwritableCacheStillGivesThePicture) {
+  // A file where the cache's folder should be: nothing can be created under it.
+  QDir().mkpath(root_);
+  QFile blocker(root_ + "/art");
+  ASSERT_TRUE(blocker.open(QIODevice::WriteOnly));
+  blocker.close();
+  EXPECT_EQ(Cached({1.5, 1}).size(), QSize(21, 14));
+  EXPECT_EQ(Cached({1.5, 1}).size(), QSize(21, 14));
+  EXPECT_EQ(drawn_, 2);
+}
+
+// The real pictures come back from their entries as they were drawn: the window's in colour,
+// the piece set still indexed with its palette, as the board control expects a piece set.
+TEST_F(ArtCache, KeepsTheWindowPicturesAndThePieceSetExactly) {
+  const ArtScale scale{1.25, 1};
+  const QImage drawnPanel = RenderWindowPicture("new-game-panel", scale);
+  CachedWindowPicture("new-game-panel", scale);
+  EXPECT_EQ(CachedWindowPicture("new-game-panel", scale).convertToFormat(drawnPanel.format()),
+            drawnPanel);
+
+  const int square = SquareSize(1.25);
+  const QImage drawnSet = RenderPieceSetForSquare(square);
+  CachedPieceSet(square);
+  const QImage readSet = CachedPieceSet(square);
+  EXPECT_TRUE(QFile::exists(ArtCacheEntry(QString("pieces-%1").arg(square), {1, 1})));
+  ASSERT_EQ(readSet.format(), QImage::Format_Indexed8);
+  EXPECT_EQ(readSet.colorTable(), drawnSet.colorTable());
+  EXPECT_EQ(readSet, drawnSet);
+}
+
+}  // namespace
