@@ -3,7 +3,7 @@
 //
 // Contract:
 // - RenderWindowBackground is 800 x 600: the left column of groups (GAME MODE with its picture,
-//   GAME, LEVEL, OPTION, HELP), the right column (logo, HISTORY over the move list's box,
+//   GAME, LEVEL, OPTION, HELP, FILE), the right column (logo, HISTORY over the move list's box,
 //   BACK - PLAY - NEXT), the name and version at the bottom, and plain navy where the board
 //   frame and the level marker are placed (window_layout.h).
 // - RenderShowBoardlines (109 x 13) and RenderSoundOff (64 x 14) are the background at their

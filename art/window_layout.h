@@ -37,9 +37,13 @@ inline constexpr PanelEntry kSupport{"SUPPORT", QRect(42, 463, 102, 14)};
 inline constexpr PanelEntry kBack{"BACK", QRect(663, 515, 43, 15)};
 inline constexpr PanelEntry kPlay{"PLAY", QRect(714, 515, 30, 15)};
 inline constexpr PanelEntry kNext{"NEXT", QRect(751, 515, 45, 15)};
+// The FILE group below HELP: opening a saved game and saving the game in progress.
+inline constexpr PanelEntry kOpenGame{"OPEN GAME", QRect(66, 520, 78, 15)};
+inline constexpr PanelEntry kSaveGame{"SAVE GAME", QRect(68, 535, 76, 15)};
 
-inline constexpr std::array<PanelEntry, 8> kLeftColumnEntries{
-    kNewGame, kExit, kRotateBoard, kHideBoardlines, kSoundOn, kRules, kWebSite, kSupport};
+inline constexpr std::array<PanelEntry, 10> kLeftColumnEntries{
+    kNewGame, kExit,  kRotateBoard, kHideBoardlines, kSoundOn,
+    kRules,   kWebSite, kSupport,   kOpenGame,       kSaveGame};
 inline constexpr std::array<PanelEntry, 3> kHistoryEntries{kBack, kPlay, kNext};
 
 // The pictures that cover an entry with its other wording.
