@@ -5,9 +5,10 @@
 // - CachedPicture returns the picture named name at scale: read from its entry when the entry
 //   holds a whole picture, else drawn by draw(), written to the entry, and returned. The result
 //   is what draw() returns (its devicePixelRatio set to scale.pixelRatio).
-// - An entry is <QStandardPaths::CacheLocation>/art/<ArtCacheVersion()>/<name>@<factor>x<ratio>.png.
-//   ArtCacheVersion joins the program's version and a fingerprint of the drawing code, so a
-//   program that draws differently never reads another's entries.
+// - An entry is the file <name>@<factor>x<ratio>.png in the folder
+//   <QStandardPaths::CacheLocation>/art/<ArtCacheVersion()>. ArtCacheVersion joins the program's
+//   version and a fingerprint of the drawing code, so a program that draws differently never reads
+//   another's entries.
 // - Entries are written atomically (QSaveFile): a crash mid-write leaves no entry, never half of
 //   one. An entry that cannot be decoded (truncated, damaged) is drawn again and rewritten. A
 //   cache folder that cannot be written costs the drawing only; nothing is reported.

@@ -4,7 +4,7 @@
 // Contract:
 // - factor is the window's scale, 1 to 4 in steps of 0.25; pixelRatio is the screen's device pixel
 //   ratio, a whole number (1 on most desktops). A picture is drawn at the device scale
-//   factor x pixelRatio, so it shows crisp at its logical size; nothing is drawn small and enlarged.
+//   factor x pixelRatio, so it shows crisp at its logical size: nothing is an enlarged bitmap.
 // - Lengths and rectangles are rounded to whole pixels, halves away from zero. ScaledRect maps the
 //   edges, not the size, so rectangles that meet at 1 still meet at any scale; ScaledSize is the
 //   size of a whole picture (its width and height each rounded).

@@ -16,9 +16,9 @@ struct FrameGeometry {
         line(LineWidth(scale)),
         board(ScaledLength(kBoardInFrame.x(), scale), ScaledLength(kBoardInFrame.y(), scale),
               8 * square, 8 * square),
-        size(board.right() + 1 + ScaledLength(kFrameSize - kBoardInFrame.x() - 8 * kSquare, scale),
-             board.bottom() + 1 +
-                 ScaledLength(kFrameSize - kBoardInFrame.y() - 8 * kSquare, scale)),
+        size(
+            board.right() + 1 + ScaledLength(kFrameSize - kBoardInFrame.x() - 8 * kSquare, scale),
+            board.bottom() + 1 + ScaledLength(kFrameSize - kBoardInFrame.y() - 8 * kSquare, scale)),
         square(square) {}
 
   int Length(double designLength) const { return ScaledLength(designLength, scale); }
@@ -42,7 +42,8 @@ void DrawMoulding(QPainter& painter, const FrameGeometry& frame) {
   painter.save();
   painter.setRenderHint(QPainter::Antialiasing);
   const int edge = frame.Length(3);
-  const QRectF outer = frame.Outline(QRect(QPoint(edge, edge), frame.size - QSize(2 * edge, 2 * edge)));
+  const QRectF outer =
+      frame.Outline(QRect(QPoint(edge, edge), frame.size - QSize(2 * edge, 2 * edge)));
   QLinearGradient face(0, 0, frame.size.width(), frame.size.height());
   face.setColorAt(0, QColor(16, 36, 98));
   face.setColorAt(1, QColor(5, 15, 54));

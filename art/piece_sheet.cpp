@@ -29,8 +29,7 @@ QImage RenderPieceSheet(int cellSize) {
   for (const PieceColour colour : {PieceColour::White, PieceColour::Black}) {
     const int row = colour == PieceColour::White ? 0 : 2;
     for (int column = 0; column < kPieceKinds; ++column) {
-      const PieceCell cell =
-          RasterizePiece(ShapeOf(PieceKind(column)), StyleOf(colour), cellSize);
+      const PieceCell cell = RasterizePiece(ShapeOf(PieceKind(column)), StyleOf(colour), cellSize);
       PutCell(sheet, column, row, cell, colour);
     }
   }

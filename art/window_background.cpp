@@ -15,9 +15,8 @@ struct Heading {
   const char* text;
   double middle;
 };
-constexpr Heading kHeadings[] = {
-    {"GAME MODE", 45}, {"GAME", 139}, {"LEVEL", 213}, {"OPTION", 327}, {"HELP", 415},
-    {"FILE", 502}};
+constexpr Heading kHeadings[] = {{"GAME MODE", 45}, {"GAME", 139}, {"LEVEL", 213},
+                                 {"OPTION", 327},   {"HELP", 415}, {"FILE", 502}};
 
 // The two wordings of each switch; the background shows the first.
 struct Wording {
@@ -131,6 +130,6 @@ QImage RenderSoundOff(const ArtScale& scale) {
   Wording wording;
   wording.soundOn = kSoundOff.text;
   const double device = scale.Device();
-  return WithPixelRatio(
-      RenderBackground(wording, device).copy(ScaledRect(kSoundOff.area, device)), scale);
+  return WithPixelRatio(RenderBackground(wording, device).copy(ScaledRect(kSoundOff.area, device)),
+                        scale);
 }

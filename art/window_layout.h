@@ -42,8 +42,8 @@ inline constexpr PanelEntry kOpenGame{"OPEN GAME", QRect(66, 520, 78, 15)};
 inline constexpr PanelEntry kSaveGame{"SAVE GAME", QRect(68, 535, 76, 15)};
 
 inline constexpr std::array<PanelEntry, 10> kLeftColumnEntries{
-    kNewGame, kExit,  kRotateBoard, kHideBoardlines, kSoundOn,
-    kRules,   kWebSite, kSupport,   kOpenGame,       kSaveGame};
+    kNewGame, kExit,    kRotateBoard, kHideBoardlines, kSoundOn,
+    kRules,   kWebSite, kSupport,     kOpenGame,       kSaveGame};
 inline constexpr std::array<PanelEntry, 3> kHistoryEntries{kBack, kPlay, kNext};
 
 // The pictures that cover an entry with its other wording.

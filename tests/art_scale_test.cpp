@@ -178,11 +178,10 @@ TEST(ArtAtEveryFactor, EveryEntryLiesInsideItsScaledArea) {
       const QRect area = ScaledRect(entry.area, factor);
       EXPECT_FALSE(InkIn(background, area).isEmpty()) << entry.text << " at " << factor;
       const QRect ring = area.adjusted(-1, -1, 1, 1);
-      for (const QRect& side :
-           {QRect(ring.left(), ring.top(), 1, ring.height()),
-            QRect(ring.right(), ring.top(), 1, ring.height()),
-            QRect(ring.left(), ring.top(), ring.width(), 1),
-            QRect(ring.left(), ring.bottom(), ring.width(), 1)}) {
+      for (const QRect& side : {QRect(ring.left(), ring.top(), 1, ring.height()),
+                                QRect(ring.right(), ring.top(), 1, ring.height()),
+                                QRect(ring.left(), ring.top(), ring.width(), 1),
+                                QRect(ring.left(), ring.bottom(), ring.width(), 1)}) {
         EXPECT_TRUE(InkIn(background, side, areas).isEmpty())
             << entry.text << " crosses its area's edge at factor " << factor;
       }
@@ -205,8 +204,8 @@ TEST(ArtAtEveryFactor, FrameHoldsEightWholeSquares) {
          {board.topLeft(), board.topRight(), board.bottomLeft(), board.bottomRight()}) {
       EXPECT_EQ(frame.pixel(corner) & 0xffffff, dark) << factor;
     }
-    for (const QPoint outside : {board.topLeft() - QPoint(1, 1),
-                                 board.bottomRight() + QPoint(1, 1)}) {
+    for (const QPoint outside :
+         {board.topLeft() - QPoint(1, 1), board.bottomRight() + QPoint(1, 1)}) {
       EXPECT_NE(frame.pixel(outside) & 0xffffff, dark) << factor;
     }
   }

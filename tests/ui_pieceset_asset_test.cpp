@@ -7,9 +7,9 @@
 #include <QGuiApplication>
 #include <QImage>
 
-#include "tools/bmp_file.h"
 #include "art/piece_palette.h"
 #include "art/piece_sheet.h"
+#include "tools/bmp_file.h"
 
 namespace {
 

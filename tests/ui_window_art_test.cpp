@@ -15,10 +15,10 @@
 #include <vector>
 
 #include "art/piece_sheet.h"
-#include "tools/sound_synth.h"
 #include "art/window_art.h"
 #include "art/window_layout.h"
 #include "art/window_style.h"
+#include "tools/sound_synth.h"
 
 namespace {
 

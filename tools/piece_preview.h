@@ -12,4 +12,3 @@
 #include <QImage>
 
 QImage RenderPiecePreview(const QImage& sheet);
-
