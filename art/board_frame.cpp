@@ -117,3 +117,8 @@ QSize BoardFrameSize(const ArtScale& scale) {
   const int square = ScaledLength(SquareSize(scale.factor), scale.pixelRatio);
   return FrameGeometry(scale.Device(), square).size;
 }
+
+QRect BoardInFrame(const ArtScale& scale) {
+  const int square = ScaledLength(SquareSize(scale.factor), scale.pixelRatio);
+  return FrameGeometry(scale.Device(), square).board;
+}

@@ -20,3 +20,7 @@ QImage RenderBoardFrame(bool whiteAtBottom, const ArtScale& scale = {});
 
 // The size in pixels of RenderBoardFrame's picture at a scale.
 QSize BoardFrameSize(const ArtScale& scale = {});
+
+// Where the board's eight squares lie in that picture, in its pixels: the window puts the board
+// there, relative to the frame (at factor 1, 41, 39, 432, 432).
+QRect BoardInFrame(const ArtScale& scale = {});

@@ -194,8 +194,9 @@ TEST(ArtAtEveryFactor, EveryEntryLiesInsideItsScaledArea) {
 TEST(ArtAtEveryFactor, FrameHoldsEightWholeSquares) {
   for (const double factor : AllFactors()) {
     const QImage frame = RenderBoardFrame(true, {factor, 1});
-    const QRect board(ScaledLength(41, factor), ScaledLength(39, factor), 8 * SquareSize(factor),
-                      8 * SquareSize(factor));
+    const QRect board = BoardInFrame({factor, 1});
+    EXPECT_EQ(board, QRect(ScaledLength(41, factor), ScaledLength(39, factor),
+                           8 * SquareSize(factor), 8 * SquareSize(factor)));
     ASSERT_EQ(frame.size(), BoardFrameSize({factor, 1})) << factor;
     EXPECT_LE(std::abs(frame.width() - ScaledLength(512, factor)), 4) << factor;
     EXPECT_TRUE(frame.rect().contains(board.adjusted(-5, -5, 5, 5))) << factor;
