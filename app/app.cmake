@@ -33,6 +33,8 @@ add_library(brenvik_app STATIC
   ${CMAKE_CURRENT_LIST_DIR}/game_window_newgame.cpp
   ${CMAKE_CURRENT_LIST_DIR}/game_window_options.cpp
   ${CMAKE_CURRENT_LIST_DIR}/game_window_reactions.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/saved_game.h
+  ${CMAKE_CURRENT_LIST_DIR}/saved_game.cpp
   ${PROJECT_SOURCE_DIR}/assets/window.qrc
 )
 target_link_libraries(brenvik_app PUBLIC brenvik_ui brenvik_desktop Qt6::Widgets)

@@ -22,8 +22,10 @@
 #include <string_view>
 #include <vector>
 
+#include "game/fen.h"
 #include "game/outcome.h"
 #include "game/record.h"
+#include "game/san.h"
 #include "game/square.h"
 
 class ChessGame {
@@ -72,6 +74,22 @@ class ChessGame {
   void InitGame();
   // InitGame, then a full repaint.
   void NewGame();
+
+  // --- Setting up (setup.cpp) ----------------------------------------------------------------
+  // A new game from a set position: InitGame, then the position with its side, rights and en
+  // passant square, the record starting at its move number and side (RecordStartMove /
+  // RecordStartWhite) and its half-move clock counting toward the fifty-move rule; then a full
+  // repaint. A position that cannot be played (CheckPlayable) is refused: false, the reason in
+  // `error`, and the game is untouched.
+  bool SetUpPosition(const FenPosition& fen, std::string& error);
+  // A whole game at once: SetUpPosition(start), then `moves` entered into the record by the rules
+  // of movement alone (a game that played on past an automatic draw loads whole; Outcome() judges
+  // where it stands), with no event, drawing hook or glide, then the position after `shown`
+  // half-moves (kept within the game) and one full repaint. The game is checked before anything
+  // changes: an unplayable start or an illegal move gives false, the reason in `error` (the move's
+  // number and side, e.g. "move 12 for Black: e1g1 is not legal"), and the game is untouched.
+  bool LoadGame(const FenPosition& start, const std::vector<BoardMove>& moves, std::size_t shown,
+                std::string& error);
 
   char PromotionPiece() const { return promotionPiece_; }
   void SetPromotionPiece(char piece) { promotionPiece_ = piece; }
@@ -171,6 +189,10 @@ class ChessGame {
  private:
   // InitGame without stopping the engine.
   void ResetToStart();
+  // Writes the record of a checked game (LoadGame) and shows the position after `shown`.
+  void EnterGame(const FenPosition& start, const std::vector<PositionSnapshot>& positions,
+                 const std::vector<BoardMove>& moves, const std::vector<int>& clocks,
+                 std::size_t shown);
   bool FiftyMovesPassed() const;
   // Whether a dead position, a threefold repetition or the fifty-move rule has ended the game.
   bool DrawnByRule() const;

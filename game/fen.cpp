@@ -7,7 +7,6 @@
 #include <utility>
 #include <vector>
 
-#include "game/chess_game.h"
 #include "game/rules.h"
 #include "game/words.h"
 
@@ -274,15 +273,6 @@ bool CheckPlayable(const FenPosition& fen, std::string& error) {
     return false;
   }
   return true;
-}
-
-void SetUpGame(ChessGame& game, const FenPosition& fen) {
-  const PositionSnapshot& pos = fen.Position;
-  game.InitGame();
-  game.SetPosition(std::string_view(pos.Board.data() + 1, kSquareCount));
-  game.SetWhiteToMove(pos.WhiteToMove);
-  game.SetCastlingAllowed(pos.CastlingAllowed);
-  if (pos.EnPassant != None) game.SetEnPassant(pos.EnPassant);
 }
 
 FenPosition InitialFenPosition() {

@@ -24,8 +24,6 @@
 
 #include "game/square.h"
 
-class ChessGame;
-
 struct FenPosition {
   PositionSnapshot Position;
   int HalfMoveClock = 0;  // half-moves since the last pawn move or capture
@@ -45,13 +43,6 @@ std::string ToFen(const PositionSnapshot& position);
 // the side not to move not in check, and move number and half-move clock within
 // kMaxFenMoveNumber. False with a one-line reason in `error` otherwise.
 bool CheckPlayable(const FenPosition& fen, std::string& error);
-
-// Sets the game up at the position with the setters ChessGame offers: a new game (InitGame), then
-// board, side to move, castling rights and en passant square. ChessGame has no setter for the rest
-// yet: the move number stays 1 and the half-move clock 0, and the record still starts at (1, White)
-// with the initial position in its first entry, so a position with Black to move, or a jump back
-// to the start, does not show the FEN's position in the record.
-void SetUpGame(ChessGame& game, const FenPosition& fen);
 
 // The FEN of the standard starting position, and that position read.
 inline constexpr std::string_view kStartFen =

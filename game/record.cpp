@@ -49,7 +49,11 @@ bool GameRecord::IsThreefoldRepetition(const PositionSnapshot& pos, int move, in
   const std::string_view board(key.Board.data() + 1, kSquareCount);
   int count = 0;
   // The same side was to move two half-moves back, four, ...: (move - 1, side), (move - 2, side).
-  for (int m = move - 1; m >= 1 && 2 * (move - m) <= halfMoves; --m) {
+  // Nothing before the record's start belongs to this game.
+  const auto beforeStart = [&](int m) {
+    return m < RecordStartMove || (m == RecordStartMove && !RecordStartWhite && key.WhiteToMove);
+  };
+  for (int m = move - 1; !beforeStart(m) && 2 * (move - m) <= halfMoves; --m) {
     const MoveInfo& e = At(m, key.WhiteToMove);
     if (e.PositionText != board || e.AllowedCastling != key.CastlingAllowed) continue;
     // Same pieces, side and rights: the en passant square alone can still tell them apart.
@@ -63,6 +67,7 @@ bool GameRecord::IsThreefoldRepetition(const PositionSnapshot& pos, int move, in
 void GameRecord::AppendMoveList(std::vector<std::string>& list) const {
   for (int m = RecordStartMove; m <= RecordEndMove; ++m) {
     for (bool white : {true, false}) {
+      if (m == RecordStartMove && !RecordStartWhite && white) continue;
       if (m == RecordEndMove && white == RecordEndWhite) return;
       std::string line = white ? std::to_string(m) + ". " : std::string(14, ' ');
       const MoveInfo& e = At(m, white);

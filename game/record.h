@@ -39,7 +39,8 @@ class GameRecord {
 
   // True when `pos`, standing at (move, pos.WhiteToMove), stood at least twice before: among the
   // entries of the same side to move within the `halfMoves` half-moves before it (its half-move
-  // clock: nothing before a pawn move or a capture can come back), and never before move 1, at
+  // clock: nothing before a pawn move or a capture can come back), and never before the record's
+  // start (an earlier game, or the positions before a set-up one, may have left entries there), at
   // least two hold the same position by RepetitionKey (game/rules.h). Only entries before
   // (move, side) are read, so the entry of the position itself, and whatever an abandoned line
   // left beyond it, never count; an entry never written is no position.

@@ -9,3 +9,7 @@ target_include_directories(app_window_test PRIVATE ${PROJECT_SOURCE_DIR})
 brenvik_add_test(ui_sound_test LABEL ui
   SOURCES ui_main.cpp ui_sound_test.cpp
   LIBS brenvik_desktop Qt6::Test)
+# The game kept between runs: its text and its files.
+brenvik_add_test(app_saved_game_test LABEL ui
+  SOURCES app_saved_game_test.cpp
+  LIBS brenvik_app GTest::gmock GTest::gtest_main)

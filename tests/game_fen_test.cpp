@@ -1,5 +1,5 @@
-// The game's FEN: both clocks read and written, the test that a position can be played from, and
-// setting a game up at a position. The form of the fields is tested with the UCI front end, which
+// The game's FEN: both clocks read and written and the test that a position can be played from
+// (setting a game up is in game_setup_test.cpp). The form of the fields is tested with the UCI front end, which
 // reads positions with the same reader (uci_fen_test.cpp).
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
@@ -54,18 +54,6 @@ TEST(GameFen, PlayableWithOneKingEachNoPawnOnTheLastRanksAndNoWaitingCheck) {
     EXPECT_FALSE(CheckPlayable(Read(text), error)) << text;
     EXPECT_THAT(error, testing::HasSubstr(why)) << text;
   }
-}
-
-TEST(GameFen, SetsAGameUpAtThePosition) {
-  ChessGame game;
-  ASSERT_TRUE(game.PerformMove(E2, E4));
-  SetUpGame(game, Read("r3k3/8/8/2pP4/8/8/8/4K2R w Kq c6 0 30"));
-  EXPECT_EQ(ToFen(game.Snapshot()), "r3k3/8/8/2pP4/8/8/8/4K2R w Kq c6 0 1");
-  EXPECT_EQ(game.Record().RecordEndMove, 1);
-  EXPECT_TRUE(game.PerformMove(D5, C6)) << "en passant as the FEN allows";
-  // A position without an en passant square clears the game's.
-  SetUpGame(game, Read("4k3/8/8/8/8/8/8/4K3 b - - 0 1"));
-  EXPECT_EQ(ToFen(game.Snapshot()), "4k3/8/8/8/8/8/8/4K3 b - - 0 1");
 }
 
 }  // namespace

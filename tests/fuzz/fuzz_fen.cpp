@@ -34,14 +34,14 @@ bool SamePosition(const PositionSnapshot& a, const PositionSnapshot& b) {
 
 void CheckPlayablePosition(const FenPosition& fen) {
   static ChessGame game;
-  SetUpGame(game, fen);
+  std::string error;
+  Check(game.SetUpPosition(fen, error));
   Check(SamePosition(game.Snapshot(), fen.Position));
   std::set<std::string> written;
   for (const BoardMove& move : LegalMoves(fen.Position)) {
     const std::string san = MoveToSan(fen.Position, move);
     Check(written.insert(san).second);
     Check(SanToMove(fen.Position, san) == move);
-    std::string error;
     Check(CheckPlayable(FenPosition{AfterMove(fen.Position, move), 0, 1}, error));
   }
 }

@@ -1,0 +1,142 @@
+#include "app/saved_game.h"
+
+#include <algorithm>
+#include <charconv>
+#include <optional>
+#include <utility>
+
+#include <QDateTime>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QSaveFile>
+#include <QStandardPaths>
+
+#include "engine/levels.h"
+
+namespace {
+
+// The window's tags. Other programs keep unknown tags, so the state travels with the game.
+constexpr std::string_view kComputerTag = "BrenvikComputer";  // "White", "Black" or "none"
+constexpr std::string_view kLevelTag = "BrenvikLevel";        // a level's name
+constexpr std::string_view kShownTag = "BrenvikShown";        // half-moves to the shown position
+constexpr std::string_view kTopTag = "BrenvikTop";            // the side at the top
+
+bool IsWindowTag(std::string_view name) {
+  return name == kComputerTag || name == kLevelTag || name == kShownTag || name == kTopTag;
+}
+
+}  // namespace
+
+std::string WriteSavedGame(const SavedGame& saved) {
+  PgnGame game = saved.Game;
+  std::erase_if(game.Tags, [](const PgnTag& tag) { return IsWindowTag(tag.Name); });
+  const char* computer = saved.ComputerPlaysWhite   ? "White"
+                         : saved.ComputerPlaysBlack ? "Black"
+                                                    : "none";
+  game.SetTag(kComputerTag, computer);
+  const int level = std::clamp(saved.Level, 0, static_cast<int>(engine::kLevels.size()) - 1);
+  game.SetTag(kLevelTag, std::string(engine::kLevels[level].Name));
+  game.SetTag(kShownTag, std::to_string(std::min(saved.Shown, game.Moves.size())));
+  game.SetTag(kTopTag, saved.WhiteOnTop ? "White" : "Black");
+  return WritePgn(game);
+}
+
+bool ReadSavedGame(std::string_view text, SavedGame& out, std::string& error) {
+  std::vector<PgnGame> games = ReadPgn(text);
+  if (games.empty()) {
+    error = "no game in it";
+    return false;
+  }
+  PgnGame& game = games.front();
+  if (!game.Error.empty()) {
+    error = game.Error;
+    return false;
+  }
+  SavedGame read;
+  const std::string computer = game.Tag(kComputerTag);
+  if (computer == "White") {
+    read.ComputerPlaysWhite = true;
+  } else if (computer == "Black") {
+    read.ComputerPlaysBlack = true;
+  } else if (!computer.empty() && computer != "none") {
+    error = std::string(kComputerTag) + " \"" + computer + "\" is not White, Black or none";
+    return false;
+  }
+  const std::string levelName = game.Tag(kLevelTag);
+  if (!levelName.empty()) {
+    const std::optional<engine::Level> level = engine::FindLevel(levelName);
+    if (!level) {
+      error = std::string(kLevelTag) + " \"" + levelName + "\" is not a level";
+      return false;
+    }
+    read.Level = level->Depth - 1;
+  }
+  const std::string shown = game.Tag(kShownTag);
+  read.Shown = game.Moves.size();
+  if (!shown.empty()) {
+    std::size_t value = 0;
+    const auto [end, fault] = std::from_chars(shown.data(), shown.data() + shown.size(), value);
+    if (fault != std::errc() || end != shown.data() + shown.size() || value > game.Moves.size()) {
+      error = std::string(kShownTag) + " \"" + shown + "\" is not a half-move of the game";
+      return false;
+    }
+    read.Shown = value;
+  }
+  const std::string top = game.Tag(kTopTag);
+  if (!top.empty() && top != "White" && top != "Black") {
+    error = std::string(kTopTag) + " \"" + top + "\" is not White or Black";
+    return false;
+  }
+  read.WhiteOnTop = top == "White";
+  std::erase_if(game.Tags, [](const PgnTag& tag) { return IsWindowTag(tag.Name); });
+  read.Game = std::move(game);
+  out = std::move(read);
+  return true;
+}
+
+QString AutosavePath() {
+  return QDir(QStandardPaths::writableLocation(QStandardPaths::AppDataLocation))
+      .filePath("autosave.pgn");
+}
+
+bool SaveTextFile(const QString& path, const std::string& text, QString& error) {
+  const QString folder = QFileInfo(path).absolutePath();
+  if (!QDir().mkpath(folder)) {
+    error = "cannot create the folder " + folder;
+    return false;
+  }
+  QSaveFile file(path);
+  if (!file.open(QIODevice::WriteOnly)) {
+    error = file.errorString();
+    return false;
+  }
+  const qint64 size = static_cast<qint64>(text.size());
+  if (file.write(text.data(), size) != size || !file.commit()) {
+    error = file.errorString();
+    file.cancelWriting();
+    return false;
+  }
+  return true;
+}
+
+bool LoadTextFile(const QString& path, std::string& text, QString& error) {
+  QFile file(path);
+  if (!file.open(QIODevice::ReadOnly)) {
+    error = file.errorString();
+    return false;
+  }
+  const QByteArray bytes = file.readAll();
+  if (file.error() != QFileDevice::NoError) {
+    error = file.errorString();
+    return false;
+  }
+  text.assign(bytes.constData(), static_cast<std::size_t>(bytes.size()));
+  return true;
+}
+
+QString SetAside(const QString& path) {
+  const QString aside =
+      path + ".damaged-" + QDateTime::currentDateTime().toString("yyyyMMdd-hhmmss");
+  return QFile::rename(path, aside) ? aside : QString();
+}
