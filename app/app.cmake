@@ -3,6 +3,10 @@
 include(GNUInstallDirs)
 find_package(PkgConfig REQUIRED)
 pkg_check_modules(SDL2_MIXER REQUIRED IMPORTED_TARGET SDL2_mixer)
+# SDL2_mixer is compiled against but not linked: the player loads it with the first sound, so
+# that the dynamic loader does not load it and its sixty-odd dependencies before the window shows.
+set(BRENVIK_SDL_MIXER_LIBRARY "libSDL2_mixer-2.0.so.0" CACHE STRING
+    "The SDL2_mixer shared library the game loads for its first sound")
 
 set(BRENVIK_RULES_URL "https://en.wikipedia.org/wiki/Rules_of_chess" CACHE STRING
     "The page RULES opens")
@@ -12,11 +16,19 @@ set(BRENVIK_HOME_URL "https://brenvik.org/" CACHE STRING
 add_library(brenvik_desktop STATIC
   ${PROJECT_SOURCE_DIR}/platform/sound.h
   ${PROJECT_SOURCE_DIR}/platform/sound.cpp
+  ${PROJECT_SOURCE_DIR}/platform/sdl_mixer_library.h
+  ${PROJECT_SOURCE_DIR}/platform/sdl_mixer_library.cpp
   ${PROJECT_SOURCE_DIR}/platform/web_link.h
   ${PROJECT_SOURCE_DIR}/platform/web_link.cpp
 )
 target_include_directories(brenvik_desktop PUBLIC ${PROJECT_SOURCE_DIR})
-target_link_libraries(brenvik_desktop PUBLIC Qt6::Widgets PRIVATE PkgConfig::SDL2_MIXER)
+target_link_libraries(brenvik_desktop PUBLIC Qt6::Widgets PRIVATE ${CMAKE_DL_LIBS})
+target_include_directories(brenvik_desktop PRIVATE
+  $<TARGET_PROPERTY:PkgConfig::SDL2_MIXER,INTERFACE_INCLUDE_DIRECTORIES>)
+target_compile_options(brenvik_desktop PRIVATE
+  $<TARGET_PROPERTY:PkgConfig::SDL2_MIXER,INTERFACE_COMPILE_OPTIONS>)
+target_compile_definitions(brenvik_desktop PRIVATE
+  BRENVIK_SDL_MIXER_LIBRARY="${BRENVIK_SDL_MIXER_LIBRARY}")
 
 # The window's pictures are embedded under the resource prefix /window (assets/window.qrc).
 add_library(brenvik_app STATIC

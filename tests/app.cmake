@@ -8,4 +8,6 @@ target_include_directories(app_window_test PRIVATE ${PROJECT_SOURCE_DIR})
 # The wave player through SDL's audio path (the disk driver stands in for a device).
 brenvik_add_test(ui_sound_test LABEL ui
   SOURCES ui_main.cpp ui_sound_test.cpp
-  LIBS brenvik_desktop Qt6::Test)
+  LIBS brenvik_desktop Qt6::Test ${CMAKE_DL_LIBS})
+target_compile_definitions(ui_sound_test PRIVATE
+  BRENVIK_SDL_MIXER_LIBRARY="${BRENVIK_SDL_MIXER_LIBRARY}")
