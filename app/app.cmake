@@ -30,6 +30,13 @@ target_compile_options(brenvik_desktop PRIVATE
 target_compile_definitions(brenvik_desktop PRIVATE
   BRENVIK_SDL_MIXER_LIBRARY="${BRENVIK_SDL_MIXER_LIBRARY}")
 
+# The command line, read before Qt starts (plain C++, so its test needs no Qt).
+add_library(brenvik_command_line STATIC
+  ${CMAKE_CURRENT_LIST_DIR}/command_line.h
+  ${CMAKE_CURRENT_LIST_DIR}/command_line.cpp
+)
+target_include_directories(brenvik_command_line PUBLIC ${PROJECT_SOURCE_DIR})
+
 # The window's pictures are embedded under the resource prefix /window (assets/window.qrc).
 add_library(brenvik_app STATIC
   ${CMAKE_CURRENT_LIST_DIR}/active_area.h
@@ -45,6 +52,9 @@ add_library(brenvik_app STATIC
   ${CMAKE_CURRENT_LIST_DIR}/game_window_newgame.cpp
   ${CMAKE_CURRENT_LIST_DIR}/game_window_options.cpp
   ${CMAKE_CURRENT_LIST_DIR}/game_window_reactions.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/game_window_mode.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/display_check.h
+  ${CMAKE_CURRENT_LIST_DIR}/display_check.cpp
   ${PROJECT_SOURCE_DIR}/assets/window.qrc
 )
 target_link_libraries(brenvik_app PUBLIC brenvik_ui brenvik_desktop Qt6::Widgets)
@@ -52,7 +62,7 @@ set_source_files_properties(${CMAKE_CURRENT_LIST_DIR}/web_addresses.cpp PROPERTI
   COMPILE_DEFINITIONS "BRENVIK_RULES_URL=\"${BRENVIK_RULES_URL}\";BRENVIK_HOME_URL=\"${BRENVIK_HOME_URL}\"")
 
 add_executable(brenvik ${CMAKE_CURRENT_LIST_DIR}/main.cpp)
-target_link_libraries(brenvik PRIVATE brenvik_app)
+target_link_libraries(brenvik PRIVATE brenvik_app brenvik_command_line)
 
 # The program reads its seven wave files by bare name from its working folder: the build puts
 # them beside the program, so that it plays its sounds when started from the build folder.
