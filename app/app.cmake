@@ -36,6 +36,7 @@ add_library(brenvik_command_line STATIC
   ${CMAKE_CURRENT_LIST_DIR}/command_line.cpp
 )
 target_include_directories(brenvik_command_line PUBLIC ${PROJECT_SOURCE_DIR})
+set_target_properties(brenvik_command_line PROPERTIES AUTOMOC OFF)
 
 # The window's pictures are embedded under the resource prefix /window (assets/window.qrc).
 add_library(brenvik_app STATIC
