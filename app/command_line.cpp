@@ -57,7 +57,8 @@ GameCommandLine ParseGameCommandLine(const std::vector<std::string_view>& args) 
     } else if (word.starts_with("-")) {
       return Failure("unknown option " + std::string(word) + " (brenvik --help lists them)");
     } else {
-      return Failure("unexpected argument " + std::string(word) + " (brenvik --help lists the options)");
+      return Failure("unexpected argument " + std::string(word) +
+                     " (brenvik --help lists the options)");
     }
   }
   return result;

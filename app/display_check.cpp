@@ -11,7 +11,8 @@
 
 namespace {
 
-constexpr const char* kHowToRun = "run it on a desktop, or without one under Xvfb: xvfb-run brenvik";
+constexpr const char* kHowToRun =
+    "run it on a desktop, or without one under Xvfb: xvfb-run brenvik";
 
 bool IsSet(const char* name) {
   const char* value = std::getenv(name);
@@ -46,16 +47,17 @@ void HoldOrFail(QtMsgType type, const QMessageLogContext& context, const QString
                  kHowToRun);
     std::_Exit(1);
   }
-  heldMessages.push_back({type, context.file, context.function, context.category, context.line,
-                           text});
+  heldMessages.push_back(
+      {type, context.file, context.function, context.category, context.line, text});
 }
 
 }  // namespace
 
 std::string NoDisplayMessage() {
   if (IsSet("QT_QPA_PLATFORM") || IsSet("DISPLAY") || IsSet("WAYLAND_DISPLAY")) return {};
-  return std::string("brenvik: no display to show the game on (neither DISPLAY nor "
-                     "WAYLAND_DISPLAY is set); ") +
+  return std::string(
+             "brenvik: no display to show the game on (neither DISPLAY nor "
+             "WAYLAND_DISPLAY is set); ") +
          kHowToRun;
 }
 

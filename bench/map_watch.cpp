@@ -5,9 +5,9 @@
 //
 //   map_watch            (the display from DISPLAY)
 #include <chrono>
+#include <cstdint>
 #include <cstdio>
 #include <cstdlib>
-#include <cstdint>
 
 #include <xcb/xcb.h>
 
@@ -31,8 +31,9 @@ int main() {
     std::free(event);
     if (mapped) {
       const auto now = std::chrono::system_clock::now().time_since_epoch();
-      std::printf("%lld\n", static_cast<long long>(
-                                std::chrono::duration_cast<std::chrono::milliseconds>(now).count()));
+      std::printf("%lld\n",
+                  static_cast<long long>(
+                      std::chrono::duration_cast<std::chrono::milliseconds>(now).count()));
       xcb_disconnect(connection);
       return 0;
     }

@@ -2,6 +2,8 @@
 
 #include <dlfcn.h>
 
+#include <algorithm>
+#include <iterator>
 #include <optional>
 
 namespace {
@@ -15,7 +17,8 @@ struct Loaded {
 template <typename Function>
 bool Resolve(void* handle, const char* name, Function& slot, std::string& error) {
   slot = reinterpret_cast<Function>(dlsym(handle, name));
-  if (slot == nullptr && error.empty()) error = std::string("no ") + name + " in " + BRENVIK_SDL_MIXER_LIBRARY;
+  if (slot == nullptr && error.empty())
+    error = std::string("no ") + name + " in " + BRENVIK_SDL_MIXER_LIBRARY;
   return slot != nullptr;
 }
 
@@ -29,19 +32,22 @@ Loaded Load() {
   }
   SdlMixerFunctions f{};
   std::string& e = loaded.error;
-  const bool all = Resolve(handle, "SDL_InitSubSystem", f.InitSubSystem, e) &
-                   Resolve(handle, "SDL_QuitSubSystem", f.QuitSubSystem, e) &
-                   Resolve(handle, "SDL_RWFromConstMem", f.RWFromConstMem, e) &
-                   Resolve(handle, "Mix_OpenAudio", f.OpenAudio, e) &
-                   Resolve(handle, "Mix_CloseAudio", f.CloseAudio, e) &
-                   Resolve(handle, "Mix_QuerySpec", f.QuerySpec, e) &
-                   Resolve(handle, "Mix_AllocateChannels", f.AllocateChannels, e) &
-                   Resolve(handle, "Mix_LoadWAV_RW", f.LoadWAV_RW, e) &
-                   Resolve(handle, "Mix_FreeChunk", f.FreeChunk, e) &
-                   Resolve(handle, "Mix_PlayChannelTimed", f.PlayChannelTimed, e) &
-                   Resolve(handle, "Mix_HaltChannel", f.HaltChannel, e) &
-                   Resolve(handle, "Mix_Playing", f.Playing, e);
-  if (all) loaded.functions = f;
+  const bool resolved[] = {
+      Resolve(handle, "SDL_InitSubSystem", f.InitSubSystem, e),
+      Resolve(handle, "SDL_QuitSubSystem", f.QuitSubSystem, e),
+      Resolve(handle, "SDL_RWFromConstMem", f.RWFromConstMem, e),
+      Resolve(handle, "Mix_OpenAudio", f.OpenAudio, e),
+      Resolve(handle, "Mix_CloseAudio", f.CloseAudio, e),
+      Resolve(handle, "Mix_QuerySpec", f.QuerySpec, e),
+      Resolve(handle, "Mix_AllocateChannels", f.AllocateChannels, e),
+      Resolve(handle, "Mix_LoadWAV_RW", f.LoadWAV_RW, e),
+      Resolve(handle, "Mix_FreeChunk", f.FreeChunk, e),
+      Resolve(handle, "Mix_PlayChannelTimed", f.PlayChannelTimed, e),
+      Resolve(handle, "Mix_HaltChannel", f.HaltChannel, e),
+      Resolve(handle, "Mix_Playing", f.Playing, e),
+  };
+  if (std::all_of(std::begin(resolved), std::end(resolved), [](bool ok) { return ok; }))
+    loaded.functions = f;
   return loaded;
 }
 

@@ -53,8 +53,9 @@ void TWavePlayer::Unplayable(const QString& fileName, const char* why) {
   if (!unreadableNamed_) {
     unreadableNamed_ = true;
     const QFileInfo info(fileName);
-    std::fprintf(stderr, "brenvik: %s the sound file %s in the folder %s; the alert sounds instead\n",
-                 why, qPrintable(info.fileName()), qPrintable(info.absolutePath()));
+    std::fprintf(stderr,
+                 "brenvik: %s the sound file %s in the folder %s; the alert sounds instead\n", why,
+                 qPrintable(info.fileName()), qPrintable(info.absolutePath()));
   }
   alert_();
 }

@@ -3,8 +3,8 @@
 // that cannot open keeps the player silent.
 #include <dlfcn.h>
 
-#include <cmath>
 #include <algorithm>
+#include <cmath>
 #include <cstdint>
 #include <string>
 
@@ -168,7 +168,7 @@ TEST_F(WavePlayerTest, NamesTheFirstUnplayableFileAndTheFolderOnce) {
   TWavePlayer another(50ms, alert_);  // a new player (a new run of the game) names its first
   testing::internal::CaptureStderr();
   another.Play("broken.wav");
-  EXPECT_EQ(OurLines(testing::internal::GetCapturedStderr()).find(
-                "brenvik: cannot play the sound file broken.wav"),
+  EXPECT_EQ(OurLines(testing::internal::GetCapturedStderr())
+                .find("brenvik: cannot play the sound file broken.wav"),
             0u);
 }
