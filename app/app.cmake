@@ -3,6 +3,10 @@
 include(GNUInstallDirs)
 find_package(PkgConfig REQUIRED)
 pkg_check_modules(SDL2_MIXER REQUIRED IMPORTED_TARGET SDL2_mixer)
+# SDL2_mixer is compiled against but not linked: the player loads it with the first sound, so
+# that the dynamic loader does not load it and its sixty-odd dependencies before the window shows.
+set(BRENVIK_SDL_MIXER_LIBRARY "libSDL2_mixer-2.0.so.0" CACHE STRING
+    "The SDL2_mixer shared library the game loads for its first sound")
 
 set(BRENVIK_RULES_URL "https://en.wikipedia.org/wiki/Rules_of_chess" CACHE STRING
     "The page RULES opens")
@@ -12,11 +16,27 @@ set(BRENVIK_HOME_URL "https://brenvik.org/" CACHE STRING
 add_library(brenvik_desktop STATIC
   ${PROJECT_SOURCE_DIR}/platform/sound.h
   ${PROJECT_SOURCE_DIR}/platform/sound.cpp
+  ${PROJECT_SOURCE_DIR}/platform/sdl_mixer_library.h
+  ${PROJECT_SOURCE_DIR}/platform/sdl_mixer_library.cpp
   ${PROJECT_SOURCE_DIR}/platform/web_link.h
   ${PROJECT_SOURCE_DIR}/platform/web_link.cpp
 )
 target_include_directories(brenvik_desktop PUBLIC ${PROJECT_SOURCE_DIR})
-target_link_libraries(brenvik_desktop PUBLIC Qt6::Widgets PRIVATE PkgConfig::SDL2_MIXER)
+target_link_libraries(brenvik_desktop PUBLIC Qt6::Widgets PRIVATE ${CMAKE_DL_LIBS})
+target_include_directories(brenvik_desktop PRIVATE
+  $<TARGET_PROPERTY:PkgConfig::SDL2_MIXER,INTERFACE_INCLUDE_DIRECTORIES>)
+target_compile_options(brenvik_desktop PRIVATE
+  $<TARGET_PROPERTY:PkgConfig::SDL2_MIXER,INTERFACE_COMPILE_OPTIONS>)
+target_compile_definitions(brenvik_desktop PRIVATE
+  BRENVIK_SDL_MIXER_LIBRARY="${BRENVIK_SDL_MIXER_LIBRARY}")
+
+# The command line, read before Qt starts (plain C++, so its test needs no Qt).
+add_library(brenvik_command_line STATIC
+  ${CMAKE_CURRENT_LIST_DIR}/command_line.h
+  ${CMAKE_CURRENT_LIST_DIR}/command_line.cpp
+)
+target_include_directories(brenvik_command_line PUBLIC ${PROJECT_SOURCE_DIR})
+set_target_properties(brenvik_command_line PROPERTIES AUTOMOC OFF)
 
 # The window's pictures are embedded under the resource prefix /window (assets/window.qrc).
 add_library(brenvik_app STATIC
@@ -35,6 +55,9 @@ add_library(brenvik_app STATIC
   ${CMAKE_CURRENT_LIST_DIR}/game_window_reactions.cpp
   ${CMAKE_CURRENT_LIST_DIR}/saved_game.h
   ${CMAKE_CURRENT_LIST_DIR}/saved_game.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/game_window_mode.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/display_check.h
+  ${CMAKE_CURRENT_LIST_DIR}/display_check.cpp
   ${PROJECT_SOURCE_DIR}/assets/window.qrc
 )
 target_link_libraries(brenvik_app PUBLIC brenvik_ui brenvik_desktop Qt6::Widgets)
@@ -42,7 +65,7 @@ set_source_files_properties(${CMAKE_CURRENT_LIST_DIR}/web_addresses.cpp PROPERTI
   COMPILE_DEFINITIONS "BRENVIK_RULES_URL=\"${BRENVIK_RULES_URL}\";BRENVIK_HOME_URL=\"${BRENVIK_HOME_URL}\"")
 
 add_executable(brenvik ${CMAKE_CURRENT_LIST_DIR}/main.cpp)
-target_link_libraries(brenvik PRIVATE brenvik_app)
+target_link_libraries(brenvik PRIVATE brenvik_app brenvik_command_line)
 
 # The program reads its seven wave files by bare name from its working folder: the build puts
 # them beside the program, so that it plays its sounds when started from the build folder.

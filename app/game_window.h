@@ -38,6 +38,9 @@ class GameWindow final : public QWidget {
 
   // Makes the window cover the whole screen, with or without a window manager.
   void ShowCoveringScreen();
+  // Makes it a normal window with a title bar, which the player may move and resize, sized to
+  // the 800 x 600 layout and no smaller; the central panel stays centred in it.
+  void ShowInWindow();
 
   // --- Elements of the central panel, bottom to top -------------------------------------------
   QWidget* CentralPanel;

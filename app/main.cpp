@@ -1,17 +1,45 @@
-// Program start: the application with its title, the game window, the event loop. Closing the
-// window ends the program (and the board's engine with it); the exit status is the loop's, 0.
+// Program start: the command line and the display are checked before Qt starts, so that --help,
+// a mistake and a missing display are answered in one line (statuses 0, 2 and 1); then the
+// application with its title, the game window and the event loop. Closing the window ends the
+// program (and the board's engine with it); the exit status is the loop's, 0.
+#include <cstdio>
+#include <memory>
+
 #include <QApplication>
 #include <QIcon>
 
+#include "app/command_line.h"
+#include "app/display_check.h"
 #include "app/game_window.h"
 
 int main(int argc, char** argv) {
-  QApplication application(argc, argv);
+  const GameCommandLine options = ParseGameCommandLine({argv + 1, argv + argc});
+  if (options.What == GameCommandLine::Action::Help) {
+    std::fputs(GameUsageText().c_str(), stdout);
+    return 0;
+  }
+  if (options.What == GameCommandLine::Action::Error) {
+    std::fprintf(stderr, "brenvik: %s\n", options.Error.c_str());
+    return 2;
+  }
+  if (const std::string missing = NoDisplayMessage(); !missing.empty()) {
+    std::fprintf(stderr, "%s\n", missing.c_str());
+    return 1;
+  }
+
+  int qtArgc = 1;  // the arguments are the game's own; Qt is given none of them
+  auto guard = std::make_unique<TDisplayStartGuard>();
+  QApplication application(qtArgc, argv);
+  guard.reset();
   QApplication::setApplicationName("brenvik");
   QApplication::setApplicationDisplayName("Brenvik");
   QApplication::setWindowIcon(QIcon(":/window/icon.png"));
 
+  // options.PinnedScale is handed to the window once it draws at a factor.
   GameWindow window;
-  window.ShowCoveringScreen();
+  if (options.InWindow)
+    window.ShowInWindow();
+  else
+    window.ShowCoveringScreen();
   return QApplication::exec();
 }

@@ -6,12 +6,15 @@
 // - TWavePlayer plays through SDL2_mixer on a single channel, so a new Play cuts off the sound
 //   still playing. The name is resolved against the working folder when Play is called.
 // - A file that cannot be read or decoded gives the alert instead (by default the desktop's
-//   alert sound, QApplication::beep); nothing is reported.
+//   alert sound, QApplication::beep). The first such file of a player's life is also named, with
+//   the folder it was looked for in, in one line on standard error; later ones only alert.
 // - With no usable audio device the player is silent: no alert, no message. After a failed open
-//   it stays silent for its lifetime rather than retrying the device on every sound.
-// - The audio device is opened by the first Play, never before, so start-up does not wait for
-//   it, and closed again once it has been silent for idleClose (an open device keeps SDL's mixing
-//   thread awake). The next Play opens it again.
+//   it stays silent for its lifetime rather than retrying the device on every sound. When the
+//   SDL2_mixer library itself cannot be loaded, it says so once per process on standard error.
+// - SDL2_mixer is loaded (platform/sdl_mixer_library.h) and the audio device opened by the first
+//   Play that has a file to play, never before, so start-up neither loads the library nor waits
+//   for the device. The device is closed again once it has been silent for idleClose (an open
+//   device keeps SDL's mixing thread awake); the next Play opens it again.
 // - Create and use it on the user-interface thread of a running QApplication: the closing timer
 //   runs in its event loop. SDL's audio subsystem belongs to the player while the device is open.
 #pragma once
@@ -44,6 +47,8 @@ class TWavePlayer final : public QObject, public TSoundPlayer {
 
  private:
   bool OpenDevice();
+  // The alert for a file that cannot be played, naming the first such file on standard error.
+  void Unplayable(const QString& fileName, const char* why);
   void CloseDevice();
   void CloseWhenSilent();
   // The playing time of the current sound at the device's format.
@@ -55,4 +60,5 @@ class TWavePlayer final : public QObject, public TSoundPlayer {
   Mix_Chunk* chunk_ = nullptr;
   bool deviceOpen_ = false;
   bool deviceFailed_ = false;
+  bool unreadableNamed_ = false;
 };

@@ -8,7 +8,21 @@ target_include_directories(app_window_test PRIVATE ${PROJECT_SOURCE_DIR})
 # The wave player through SDL's audio path (the disk driver stands in for a device).
 brenvik_add_test(ui_sound_test LABEL ui
   SOURCES ui_main.cpp ui_sound_test.cpp
-  LIBS brenvik_desktop Qt6::Test)
+  LIBS brenvik_desktop Qt6::Test ${CMAKE_DL_LIBS})
+target_compile_definitions(ui_sound_test PRIVATE
+  BRENVIK_SDL_MIXER_LIBRARY="${BRENVIK_SDL_MIXER_LIBRARY}")
+# The command line (plain C++), and the window shown as a normal window (--window).
+brenvik_add_test(app_command_line_test LABEL core
+  SOURCES app_command_line_test.cpp
+  LIBS brenvik_command_line GTest::gtest_main)
+brenvik_add_test(app_window_mode_test LABEL ui
+  SOURCES ui_main.cpp app_window_mode_test.cpp
+  LIBS brenvik_app Qt6::Test)
+# The program before Qt starts, and its installed launcher: --help and a bad option without a
+# display, no display at all, a display that does not answer.
+add_test(NAME app.StartsOrSaysWhyNot
+  COMMAND ${CMAKE_CURRENT_LIST_DIR}/app_start_test.sh $<TARGET_FILE:brenvik> ${CMAKE_BINARY_DIR})
+set_tests_properties(app.StartsOrSaysWhyNot PROPERTIES LABELS ui TIMEOUT 60)
 # The game kept between runs: its text and its files.
 brenvik_add_test(app_saved_game_test LABEL ui
   SOURCES app_saved_game_test.cpp

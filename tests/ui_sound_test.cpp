@@ -1,8 +1,12 @@
 // The wave player on SDL's real audio path: the disk driver stands in for a sound card and
 // writes what it would play to a file, the missing or broken file gives the alert, and a driver
 // that cannot open keeps the player silent.
+#include <dlfcn.h>
+
+#include <algorithm>
 #include <cmath>
 #include <cstdint>
+#include <string>
 
 #include <QByteArray>
 #include <QDataStream>
@@ -44,6 +48,24 @@ bool HasSound(const QString& rawFile) {
   for (char byte : raw)
     if (byte != 0) return true;
   return false;
+}
+
+bool MixerLoaded() {
+  void* handle = dlopen(BRENVIK_SDL_MIXER_LIBRARY, RTLD_NOW | RTLD_NOLOAD);
+  if (handle != nullptr) dlclose(handle);  // drops only the reference RTLD_NOLOAD took
+  return handle != nullptr;
+}
+
+// The lines of a capture that the game wrote (SDL's disk driver announces its file, too).
+std::string OurLines(const std::string& captured) {
+  std::string ours;
+  std::size_t start = 0;
+  while (start < captured.size()) {
+    const std::size_t end = std::min(captured.find('\n', start), captured.size() - 1) + 1;
+    if (captured.compare(start, 8, "brenvik:") == 0) ours += captured.substr(start, end - start);
+    start = end;
+  }
+  return ours;
 }
 
 // A working folder holding "tone.wav" and "broken.wav", with the audio driver of the test.
@@ -116,4 +138,37 @@ TEST_F(WavePlayerTest, NoAudioDeviceMeansSilence) {
   EXPECT_EQ(alerts_, 0);
   player.Play("missing.wav");  // a missing file is still an alert
   EXPECT_EQ(alerts_, 1);
+}
+
+TEST_F(WavePlayerTest, LoadsTheMixerLibraryWithTheFirstSoundItPlays) {
+  if (MixerLoaded()) GTEST_SKIP() << "an earlier test of this process loaded the library";
+  UseDiskDriver();
+  TWavePlayer player(50ms, alert_);
+  player.Play("missing.wav");
+  EXPECT_FALSE(MixerLoaded()) << "a missing file needs no library";
+  player.Play("tone.wav");
+  EXPECT_TRUE(MixerLoaded());
+  EXPECT_TRUE(player.DeviceOpen());
+}
+
+TEST_F(WavePlayerTest, NamesTheFirstUnplayableFileAndTheFolderOnce) {
+  UseDiskDriver();
+  TWavePlayer player(50ms, alert_);
+  testing::internal::CaptureStderr();
+  player.Play("Place.wav");
+  player.Play("Place.wav");
+  player.Play("broken.wav");
+  player.Play("tone.wav");
+  const std::string said = OurLines(testing::internal::GetCapturedStderr());
+  EXPECT_EQ(alerts_, 3);
+  EXPECT_EQ(said, "brenvik: cannot read the sound file Place.wav in the folder " +
+                      QDir(dir_.path()).canonicalPath().toStdString() +
+                      "; the alert sounds instead\n");
+
+  TWavePlayer another(50ms, alert_);  // a new player (a new run of the game) names its first
+  testing::internal::CaptureStderr();
+  another.Play("broken.wav");
+  EXPECT_EQ(OurLines(testing::internal::GetCapturedStderr())
+                .find("brenvik: cannot play the sound file broken.wav"),
+            0u);
 }

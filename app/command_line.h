@@ -1,0 +1,37 @@
+// The command line of brenvik, read before the application object exists, so that --help and a
+// mistake are answered without a display:
+//   --window     a normal window with a title bar instead of covering the screen
+//   --scale F    pins the window's scale factor: 1 to 4 in steps of 0.25 ("--scale=F" too)
+//   --help, -h   prints the usage and ends
+//
+// Contract: ParseGameCommandLine never prints and touches no global state. Anything else (an
+// unknown option, a word that is not an option, a missing or malformed factor, a factor off the
+// steps or out of range, a value given to --window or --help) gives Action::Error with a one-line
+// explanation in Error, without the program's name, for main to print on standard error and end
+// with status 2. A repeated --scale takes the last factor. Qt's own options are not accepted:
+// the game hands Qt none of its arguments.
+#pragma once
+
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+struct GameCommandLine {
+  enum class Action { Play, Help, Error };
+  Action What = Action::Play;
+  // The factor the window is drawn at; empty: chosen from the screen. A multiple of 0.25 in
+  // [kMinScale, kMaxScale], so it is exact as a double.
+  std::optional<double> PinnedScale;
+  bool InWindow = false;
+  std::string Error;
+};
+
+inline constexpr double kMinScale = 1.0;
+inline constexpr double kMaxScale = 4.0;
+
+// args: the words after the program's name.
+GameCommandLine ParseGameCommandLine(const std::vector<std::string_view>& args);
+
+// The text --help prints, ending with a newline.
+std::string GameUsageText();
