@@ -7,6 +7,8 @@
 
 int main(int argc, char** argv) {
   QApplication application(argc, argv);
+  // The settings go to the user's configuration folder under brenvik/.
+  QApplication::setOrganizationName("brenvik");
   QApplication::setApplicationName("brenvik");
   QApplication::setApplicationDisplayName("Brenvik");
   QApplication::setWindowIcon(QIcon(":/window/icon.png"));
