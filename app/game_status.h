@@ -58,6 +58,7 @@ struct TTurn {
 
 constexpr std::string_view WhoseMoveText(const TTurn& turn) {
   if (IsOver(turn.Outcome)) return OutcomeBanner(turn.Outcome);
-  if (turn.ComputerToMove) return turn.ComputerHeld ? "COMPUTER TO MOVE - PLAY" : "COMPUTER THINKING";
+  if (turn.ComputerToMove)
+    return turn.ComputerHeld ? "COMPUTER TO MOVE - PLAY" : "COMPUTER THINKING";
   return turn.WhiteToMove ? "WHITE TO MOVE" : "BLACK TO MOVE";
 }

@@ -52,7 +52,9 @@ GameWindow::GameWindow(std::unique_ptr<TSoundPlayer> sound, std::unique_ptr<TLin
 }
 
 GameWindow::~GameWindow() {
-  // The board and its engine go first, while every seam a late event could reach still exists.
+  // The board and its engine go first, while every seam a late event could reach still exists;
+  // the list, deleted after it, must not report a change of line to a handler that reads it.
+  disconnect(MoveList, nullptr, this, nullptr);
   Board->OnLegalMove = nullptr;
   Board->OnCapture = nullptr;
   Board->OnCheck = nullptr;

@@ -72,8 +72,8 @@ class GameWindow final : public QWidget {
   TActiveArea* PlayArea;
   TActiveArea* NextArea;
   std::array<TActiveArea*, kLevels.size()> LevelEntryAreas;  // over the LEVEL group's entries
-  QLabel* WhoseMoveLine;                                      // in the strip under the frame
-  TResultBanner* ResultBanner;                                // over the board's middle rows
+  QLabel* WhoseMoveLine;                                     // in the strip under the frame
+  TResultBanner* ResultBanner;                               // over the board's middle rows
   TActiveArea* ClickShield;
   TActiveArea* ExitArea;
   QListWidget* MoveList;

@@ -50,8 +50,8 @@ void GameWindow::MarkShownMove() {
     MoveList->setCurrentRow(row);
     if (row < 0) MoveList->clearSelection();
   }
-  const bool atEnd = Board->CurrentMove() == record.RecordEndMove &&
-                     Board->WhiteToMove() == record.RecordEndWhite;
+  const bool atEnd =
+      Board->CurrentMove() == record.RecordEndMove && Board->WhiteToMove() == record.RecordEndWhite;
   if (atEnd)
     MoveList->scrollToBottom();
   else

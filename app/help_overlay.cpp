@@ -39,8 +39,8 @@ void THelpOverlay::paintEvent(QPaintEvent*) {
   painter.setPen(QPen(kHeadingGold, 1));
   painter.drawRect(QRectF(0.5, 0.5, width() - 1, height() - 1));
   painter.setRenderHint(QPainter::Antialiasing);
-  const QRect box = rect().adjusted(kBoxInset.left(), kBoxInset.top(), kBoxInset.width(),
-                                    kBoxInset.height());
+  const QRect box =
+      rect().adjusted(kBoxInset.left(), kBoxInset.top(), kBoxInset.width(), kBoxInset.height());
   painter.setPen(QPen(kRuleBlue, 1));
   painter.setBrush(Qt::NoBrush);
   painter.drawRoundedRect(QRectF(box).adjusted(0.5, 0.5, -0.5, -0.5), 4, 4);
@@ -62,9 +62,9 @@ void THelpOverlay::paintEvent(QPaintEvent*) {
     painter.drawText(QRect(box.left(), top, kKeysRight - box.left(), kRowHeight),
                      Qt::AlignRight | Qt::AlignVCenter, row.Keys);
     painter.setPen(kEntryText);
-    painter.drawText(QRect(kKeysRight + kColumnGap, top, box.right() - kKeysRight - kColumnGap,
-                           kRowHeight),
-                     Qt::AlignLeft | Qt::AlignVCenter, row.Action);
+    painter.drawText(
+        QRect(kKeysRight + kColumnGap, top, box.right() - kKeysRight - kColumnGap, kRowHeight),
+        Qt::AlignLeft | Qt::AlignVCenter, row.Action);
     top += kRowHeight;
   }
 }

@@ -90,10 +90,7 @@ TEST_F(WindowTest, EachEndOfAGameIsNamedOverTheBoardAndScoredInTheList) {
        "1-0"},
       {nullptr, {{F2, F3}, {E7, E5}, {G2, G4}, {D8, H4}}, "CHECKMATE - BLACK WINS", "0-1"},
       {"7k/8/6K1/8/8/8/8/5Q2 w - - 0 1", {{F1, F7}}, "DRAW - STALEMATE", "1/2-1/2"},
-      {"7k/8/8/8/8/8/1r6/K1B5 w - - 0 1",
-       {{A1, B2}},
-       "DRAW - INSUFFICIENT MATERIAL",
-       "1/2-1/2"},
+      {"7k/8/8/8/8/8/1r6/K1B5 w - - 0 1", {{A1, B2}}, "DRAW - INSUFFICIENT MATERIAL", "1/2-1/2"},
       {nullptr,
        {{G1, F3}, {G8, F6}, {F3, G1}, {F6, G8}, {G1, F3}, {G8, F6}, {F3, G1}, {F6, G8}},
        "DRAW - THREEFOLD REPETITION",
@@ -242,12 +239,9 @@ TEST_F(WindowTest, MarkingALineNeverMovesTheBoardOnlyAPersonsChoiceDoes) {
     int move;
     bool white;
   } steps[] = {
-      {window_->BackArea, 2, 2, false},
-      {window_->BackArea, 1, 2, true},
-      {window_->NextArea, 2, 2, false},
-      {window_->BackArea, 1, 2, true},
-      {window_->BackArea, 0, 1, false},
-      {window_->BackArea, -1, 1, true},  // the start: no line
+      {window_->BackArea, 2, 2, false}, {window_->BackArea, 1, 2, true},
+      {window_->NextArea, 2, 2, false}, {window_->BackArea, 1, 2, true},
+      {window_->BackArea, 0, 1, false}, {window_->BackArea, -1, 1, true},  // the start: no line
   };
   for (const auto& s : steps) {
     Click(s.command);

@@ -67,10 +67,9 @@ TEST_F(WindowTest, StartsWithTheNewGamePanelOpenOverTheConfiguredBoard) {
 
 TEST_F(WindowTest, TheShieldTakesEveryClickButExitWhileTheNewGamePanelIsOpen) {
   std::vector<TActiveArea*> central = {
-      window_->NewGameArea, window_->RotateBoardArea, window_->SoundArea,
-      window_->BoardLinesArea, window_->RulesArea,    window_->WebSiteArea,
-      window_->SupportArea, window_->BackArea,        window_->PlayArea,
-      window_->NextArea,
+      window_->NewGameArea, window_->RotateBoardArea, window_->SoundArea,   window_->BoardLinesArea,
+      window_->RulesArea,   window_->WebSiteArea,     window_->SupportArea, window_->BackArea,
+      window_->PlayArea,    window_->NextArea,
   };
   for (TActiveArea* area : window_->LevelEntryAreas) central.push_back(area);
   for (TActiveArea* area : central) Click(area);
