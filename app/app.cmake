@@ -44,6 +44,15 @@ add_library(brenvik_app STATIC
   ${CMAKE_CURRENT_LIST_DIR}/active_area.cpp
   ${CMAKE_CURRENT_LIST_DIR}/centring.h
   ${CMAKE_CURRENT_LIST_DIR}/levels.h
+  ${CMAKE_CURRENT_LIST_DIR}/game_status.h
+  ${CMAKE_CURRENT_LIST_DIR}/move_list_rows.h
+  ${CMAKE_CURRENT_LIST_DIR}/remembered.h
+  ${CMAKE_CURRENT_LIST_DIR}/remembered.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/window_colours.h
+  ${CMAKE_CURRENT_LIST_DIR}/result_banner.h
+  ${CMAKE_CURRENT_LIST_DIR}/result_banner.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/help_overlay.h
+  ${CMAKE_CURRENT_LIST_DIR}/help_overlay.cpp
   ${CMAKE_CURRENT_LIST_DIR}/widgets.h
   ${CMAKE_CURRENT_LIST_DIR}/widgets.cpp
   ${CMAKE_CURRENT_LIST_DIR}/web_addresses.h
@@ -58,6 +67,8 @@ add_library(brenvik_app STATIC
   ${CMAKE_CURRENT_LIST_DIR}/game_window_mode.cpp
   ${CMAKE_CURRENT_LIST_DIR}/display_check.h
   ${CMAKE_CURRENT_LIST_DIR}/display_check.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/game_window_status.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/game_window_keys.cpp
   ${PROJECT_SOURCE_DIR}/assets/window.qrc
 )
 target_link_libraries(brenvik_app PUBLIC brenvik_ui brenvik_desktop Qt6::Widgets)

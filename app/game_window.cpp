@@ -1,5 +1,5 @@
 // The window itself: its elements and their stacking, the board's configuration, start-up,
-// EXIT, and the steps every handler shares (the sound rule, the orientation rule, the move list).
+// EXIT, and the steps every handler shares (the sound rule, the orientation rule).
 #include "app/game_window.h"
 
 #include <string>
@@ -12,14 +12,18 @@
 
 #include "app/centring.h"
 #include "app/widgets.h"
+#include "app/window_colours.h"
 
 namespace {
-constexpr QColor kNavy(0, 6, 34);  // the window's, the panel's and the move list's background
 constexpr TColor kDarkSquareColour = RGBColor(0, 21, 121);
 constexpr TColor kLightSquareColour = RGBColor(230, 230, 236);
 // A system-colour code, which resolves to black; with no border the board never shows it.
 constexpr TColor kBorderColour = -1;
-constexpr int kListLineHeight = 14;
+// The strip between the board frame's picture (down to row 525) and the product name (from row
+// 548) is free of any painted entry.
+constexpr QRect kWhoseMoveLine(144, 527, 517, 14);
+// Across the board, centred on the line between its two middle ranks.
+constexpr QRect kResultBanner(185, 53 + 4 * 54 - 24, 432, 48);
 }  // namespace
 
 GameWindow::GameWindow(std::unique_ptr<TSoundPlayer> sound, std::unique_ptr<TLinkOpener> links)
@@ -37,14 +41,20 @@ GameWindow::GameWindow(std::unique_ptr<TSoundPlayer> sound, std::unique_ptr<TLin
 
   CreateCentralPanel();
   CreateNewGamePanel();
+  CreateHelpOverlay();
   ConfigureBoard();
+  RestoreRememberedChoices();
   ConnectBoardEvents();
   ConnectCommands();
+  ConnectKeys();
   PlaceCentralPanel();
+  ShowGameState();
 }
 
 GameWindow::~GameWindow() {
-  // The board and its engine go first, while every seam a late event could reach still exists.
+  // The board and its engine go first, while every seam a late event could reach still exists;
+  // the list, deleted after it, must not report a change of line to a handler that reads it.
+  disconnect(MoveList, nullptr, this, nullptr);
   Board->OnLegalMove = nullptr;
   Board->OnCapture = nullptr;
   Board->OnCheck = nullptr;
@@ -63,7 +73,6 @@ void GameWindow::CreateCentralPanel() {
   BoardFrame = NewPicture(CentralPanel, {144, 14, 517, 516}, QString());
   BoardFrame->setPixmap(FrameWhiteAtBottom);
   Board = new TChessBrd(CentralPanel);
-  ExitArea = new TActiveArea(CentralPanel, {106, 171, 37, 14});
   NewGameArea = new TActiveArea(CentralPanel, {70, 155, 73, 15});
   RotateBoardArea = new TActiveArea(CentralPanel, {54, 345, 91, 15});
   SoundArea = new TActiveArea(CentralPanel, {71, 376, 74, 14});
@@ -78,8 +87,34 @@ void GameWindow::CreateCentralPanel() {
   BackArea = new TActiveArea(CentralPanel, {663, 515, 43, 15});
   PlayArea = new TActiveArea(CentralPanel, {714, 515, 30, 15});
   NextArea = new TActiveArea(CentralPanel, {751, 515, 45, 15});
+  for (std::size_t i = 0; i < LevelEntryAreas.size(); ++i)
+    LevelEntryAreas[i] = new TActiveArea(CentralPanel, kLevels[i].EntryArea);
+  CreateWhoseMoveLine();
+  ResultBanner = new TResultBanner(CentralPanel, kResultBanner);
   ClickShield = new TActiveArea(CentralPanel, {4, 3, 793, 594});
+  ExitArea = new TActiveArea(CentralPanel, {106, 171, 37, 14});
+  CreateMoveList();
 
+  SoundOffCover->hide();
+  ShowBoardlinesCover->hide();
+  TwoPlayersPicture->hide();
+  ResultBanner->hide();
+}
+
+void GameWindow::CreateWhoseMoveLine() {
+  WhoseMoveLine = new QLabel(CentralPanel);
+  WhoseMoveLine->setGeometry(kWhoseMoveLine);
+  WhoseMoveLine->setAlignment(Qt::AlignCenter);
+  QFont font("Liberation Sans");
+  font.setPixelSize(12);
+  font.setBold(true);
+  WhoseMoveLine->setFont(font);
+  QPalette palette = WhoseMoveLine->palette();
+  palette.setColor(QPalette::WindowText, kEntryText);
+  WhoseMoveLine->setPalette(palette);
+}
+
+void GameWindow::CreateMoveList() {
   MoveList = new QListWidget(CentralPanel);
   MoveList->setGeometry(667, 162, 124, 349);
   MoveList->setFrameShape(QFrame::NoFrame);
@@ -88,6 +123,11 @@ void GameWindow::CreateCentralPanel() {
   QPalette palette = MoveList->palette();
   palette.setColor(QPalette::Base, kNavy);
   palette.setColor(QPalette::Text, Qt::white);
+  // The marked line looks the same whether or not the list has the keyboard focus.
+  for (const auto group : {QPalette::Active, QPalette::Inactive}) {
+    palette.setColor(group, QPalette::Highlight, kRuleBlue);
+    palette.setColor(group, QPalette::HighlightedText, Qt::white);
+  }
   MoveList->setPalette(palette);
   TFont listFont;
   listFont.Name = "Arial";
@@ -95,10 +135,6 @@ void GameWindow::CreateCentralPanel() {
   listFont.Color = clWhite;
   listFont.SetHeight(11);
   MoveList->setFont(listFont.ToQFont());
-
-  SoundOffCover->hide();
-  ShowBoardlinesCover->hide();
-  TwoPlayersPicture->hide();
 }
 
 void GameWindow::ConfigureBoard() {
@@ -162,6 +198,8 @@ void GameWindow::ConnectCommands() {
   for (std::size_t i = 0; i < LevelAreas.size(); ++i) {
     const auto level = static_cast<TLevel>(i);
     connect(LevelAreas[i], &TActiveArea::clicked, this, [this, level] { LevelClick(level); });
+    connect(LevelEntryAreas[i], &TActiveArea::clicked, this,
+            [this, level] { LevelEntryClick(level); });
   }
   // ClickShield has no handler: it only takes the clicks.
   connect(MoveList, &QListWidget::currentRowChanged, this, &GameWindow::MoveListClick);
@@ -199,15 +237,4 @@ void GameWindow::PlaySound(const char* fileName) {
 void GameWindow::SetOrientation(bool whiteOnTop) {
   Board->SetWhiteOnTop(whiteOnTop);
   BoardFrame->setPixmap(whiteOnTop ? FrameBlackAtBottom : FrameWhiteAtBottom);
-}
-
-void GameWindow::UpdateMoveList() {
-  std::vector<std::string> lines;
-  Board->GetMoveList(lines);
-  // Clearing reports row -1, which MoveListClick ignores; no line is selected afterwards.
-  MoveList->clear();
-  for (const std::string& line : lines) {
-    auto* item = new QListWidgetItem(QString::fromStdString(line), MoveList);
-    item->setSizeHint(QSize(0, kListLineHeight));
-  }
 }

@@ -1,14 +1,25 @@
 // GameWindow: the game's only window. It is borderless and covers the screen; in its middle the
 // 800 x 600 central panel holds the background picture, the board frame, the board, the move
 // list, the indicator pictures, the transparent active areas over the painted menu entries, the
-// click shield and the new-game panel.
+// whose-move line, the result banner, the click shield, the new-game panel and the key help.
 //
 // Contract:
 // - Create it on the user-interface thread of a running QApplication. It owns every element
 //   (as Qt children), the board and so the engine, and the sound and link seams it is given.
 // - The elements are public fields, each at its rectangle in the central panel (or the new-game
 //   panel), stacked in the order they are declared, later over earlier. ClickShield takes every
-//   click in its rectangle while shown; MoveList and NewGamePanel lie above it.
+//   click in its rectangle while shown; ExitArea, MoveList and NewGamePanel lie above it, so
+//   EXIT, the list and the panel work while the panel is open.
+// - What the window shows of the game (the result banner, the whose-move line, the list's last
+//   line and its marked line) follows the board's shown position: it is brought up to date by
+//   every command of the window and, once each move is complete, after the board's events. It
+//   runs no timer of its own.
+// - The list marks the line of the move that led to the shown position (none at the start); only
+//   a person's choice of a line navigates, the window's own marking never does.
+// - Keys are window-wide shortcuts (the table in game_window_keys.cpp, which the key help lists);
+//   Escape reaches the window when the element with the focus leaves it, and never closes it.
+// - The level, the sound switch and the board lines are remembered between runs (remembered.h);
+//   the game behind the first panel plays at the remembered level.
 // - Every sound goes through the sound rule (PlaySound): nothing while SoundOn() is false.
 // - The window sets only the board's published properties and calls its public operations; the
 //   engine runs inside the board.
@@ -24,7 +35,9 @@
 #include <QWidget>
 
 #include "app/active_area.h"
+#include "app/help_overlay.h"
 #include "app/levels.h"
+#include "app/result_banner.h"
 #include "board/chessbrd.h"
 #include "platform/sound.h"
 #include "platform/web_link.h"
@@ -48,7 +61,6 @@ class GameWindow final : public QWidget {
   QLabel* SoundOffCover;
   QLabel* BoardFrame;
   TChessBrd* Board;
-  TActiveArea* ExitArea;
   TActiveArea* NewGameArea;
   TActiveArea* RotateBoardArea;
   TActiveArea* SoundArea;
@@ -62,7 +74,11 @@ class GameWindow final : public QWidget {
   TActiveArea* BackArea;
   TActiveArea* PlayArea;
   TActiveArea* NextArea;
+  std::array<TActiveArea*, kLevels.size()> LevelEntryAreas;  // over the LEVEL group's entries
+  QLabel* WhoseMoveLine;                                     // in the strip under the frame
+  TResultBanner* ResultBanner;                               // over the board's middle rows
   TActiveArea* ClickShield;
+  TActiveArea* ExitArea;
   QListWidget* MoveList;
   QWidget* NewGamePanel;
   // --- Elements of the new-game panel, bottom to top ------------------------------------------
@@ -73,12 +89,17 @@ class GameWindow final : public QWidget {
   TActiveArea* TwoPlayersArea;
   TActiveArea* CancelArea;
   std::array<TActiveArea*, kLevels.size()> LevelAreas;  // indexed by TLevel, NOVICE first
+  // --- Over everything --------------------------------------------------------------------------
+  THelpOverlay* HelpOverlay;
 
   // The two frame pictures; BoardFrame shows the one that matches the board's orientation.
   QPixmap FrameBlackAtBottom;  // Black at the bottom: h..a along the bottom edge
   QPixmap FrameWhiteAtBottom;  // White at the bottom: a..h along the bottom edge
 
   TActiveArea* LevelArea(TLevel level) const { return LevelAreas[static_cast<int>(level)]; }
+  TActiveArea* LevelEntryArea(TLevel level) const {
+    return LevelEntryAreas[static_cast<int>(level)];
+  }
   bool SoundOn() const { return soundOn_; }
   TLevel PendingLevel() const { return pendingLevel_; }
 
@@ -87,6 +108,8 @@ class GameWindow final : public QWidget {
   // New game and playing strength.
   void NewGameClick();
   void LevelClick(TLevel level);
+  // A LEVEL entry on the left: the level of the game being played, from the computer's next move.
+  void LevelEntryClick(TLevel level);
   void PlayWhiteClick() { StartGameAgainstComputer(/*computerPlaysWhite=*/false); }
   void PlayBlackClick() { StartGameAgainstComputer(/*computerPlaysWhite=*/true); }
   void TwoPlayersClick();
@@ -108,26 +131,47 @@ class GameWindow final : public QWidget {
   void RulesClick();
   void WebSiteClick();
   void SupportClick();
+  // Keys: F1 opens and closes the key help; Escape closes the innermost of what is open.
+  void HelpKey();
+  void EscapePressed();
 
   // --- Shared steps ---------------------------------------------------------------------------
   // The sound rule: hand the file to the player when the sound is on, else nothing.
   void PlaySound(const char* fileName);
   // The orientation rule: the board's WhiteOnTop and the frame picture that matches it.
   void SetOrientation(bool whiteOnTop);
-  // The move list from the board's GetMoveList, replacing every earlier line; none selected.
+  // The move list from the board's GetMoveList, replacing every earlier line, and the game's
+  // result as its last line once the record ends in a finished game; then MarkShownMove.
   void UpdateMoveList();
+  // Marks the line of the shown position (none at the start) without navigating, and scrolls
+  // to the newest line when the shown position is the record's end, else to the marked one.
+  void MarkShownMove();
+  // The result banner, the whose-move line and the list brought up to the shown position.
+  void ShowGameState();
 
  protected:
   bool event(QEvent* event) override;
+  void keyPressEvent(QKeyEvent* event) override;
 
  private:
   void CreateCentralPanel();
+  void CreateWhoseMoveLine();
+  void CreateMoveList();
   void PlaceCentralPanel();
   void WindowActivated();
   void CreateNewGamePanel();
   void ConfigureBoard();
   void ConnectBoardEvents();
   void ConnectCommands();
+  void CreateHelpOverlay();
+  void ConnectKeys();
+  // Escape for the board: cancels what the board has pending; whether there was something.
+  bool BoardTakesEscape();
+  void RestoreRememberedChoices();
+  // After a move, once the move and the command that played it are complete.
+  void ShowGameStateLater();
+  // Whether the engine was stopped (BACK, NEXT, a line, NEW GAME) and waits for PLAY or a move.
+  bool ComputerHeld() const;
   void StartGameAgainstComputer(bool computerPlaysWhite);
   void ShowLevelMarker();
 
@@ -135,4 +179,7 @@ class GameWindow final : public QWidget {
   std::unique_ptr<TLinkOpener> links_;
   bool soundOn_ = true;
   TLevel pendingLevel_ = TLevel::Normal;
+  // How the game at the end of the record stands, judged whenever the shown position is that end.
+  GameOutcome recordOutcome_ = GameOutcome::Ongoing;
+  bool stateUpdatePosted_ = false;
 };

@@ -1,7 +1,8 @@
-// The new-game panel: its elements, the pending level, and the start of a game as White, as
-// Black or for two players.
+// The new-game panel: its elements, the pending level (also chosen from the LEVEL entries during
+// a game), and the start of a game as White, as Black or for two players (White at the bottom).
 #include "app/game_window.h"
 
+#include "app/remembered.h"
 #include "app/widgets.h"
 
 namespace {
@@ -28,12 +29,26 @@ void GameWindow::NewGameClick() {
   ClickShield->show();
   Board->StopThinking();
   NewGamePanel->show();
+  ShowGameState();
 }
 
 void GameWindow::LevelClick(TLevel level) {
   PlaySound("bip.wav");
   pendingLevel_ = level;
   LevelTick->move(kLevelTickLeft, LevelInfo(level).TickTop);
+  RememberLevel(level);
+}
+
+void GameWindow::LevelEntryClick(TLevel level) {
+  LevelClick(level);
+  // In a two-player game the level waits for the next game against the computer.
+  if (!Board->ComputerPlaysWhite() && !Board->ComputerPlaysBlack()) return;
+  // A search under way starts again at the new depth; a stopped engine stays stopped.
+  const bool restart = !ComputerHeld();
+  if (restart) Board->StopThinking();
+  Board->SetSearchDepth(LevelDepth(level));
+  if (restart) Board->StartThinking();
+  ShowLevelMarker();
 }
 
 void GameWindow::StartGameAgainstComputer(bool computerPlaysWhite) {
@@ -48,6 +63,7 @@ void GameWindow::StartGameAgainstComputer(bool computerPlaysWhite) {
   Board->SetComputerPlaysBlack(!computerPlaysWhite);
   SetOrientation(/*whiteOnTop=*/computerPlaysWhite);
   ShowLevelMarker();
+  ShowGameState();
 }
 
 void GameWindow::ShowLevelMarker() {
@@ -65,6 +81,8 @@ void GameWindow::TwoPlayersClick() {
   UpdateMoveList();
   Board->SetComputerPlaysWhite(false);
   Board->SetComputerPlaysBlack(false);
+  SetOrientation(/*whiteOnTop=*/false);
+  ShowGameState();
 }
 
 void GameWindow::CancelClick() {
@@ -72,4 +90,5 @@ void GameWindow::CancelClick() {
   ClickShield->hide();
   NewGamePanel->hide();
   Board->StartThinking();
+  ShowGameState();
 }

@@ -1,5 +1,8 @@
-// The board and sound options: ROTATE BOARD, HIDE / SHOW BOARDLINES, SOUND ON / OFF.
+// The board and sound options: ROTATE BOARD, HIDE / SHOW BOARDLINES, SOUND ON / OFF, and the
+// choices remembered from the last run.
 #include "app/game_window.h"
+
+#include "app/remembered.h"
 
 void GameWindow::RotateBoardClick() {
   PlaySound("bip.wav");
@@ -11,6 +14,7 @@ void GameWindow::BoardLinesClick() {
   const bool linesOn = !Board->BoardLines();
   Board->SetBoardLines(linesOn);
   ShowBoardlinesCover->setVisible(!linesOn);
+  RememberBoardLines(linesOn);
 }
 
 void GameWindow::SoundClick() {
@@ -18,4 +22,18 @@ void GameWindow::SoundClick() {
   PlaySound("bip.wav");
   soundOn_ = !soundOn_;
   SoundOffCover->setVisible(!soundOn_);
+  RememberSound(soundOn_);
+}
+
+void GameWindow::RestoreRememberedChoices() {
+  const TRememberedChoices choices = LoadRememberedChoices();
+  // The game behind the first panel is played at the remembered level.
+  pendingLevel_ = choices.Level;
+  LevelTick->move(LevelTick->x(), LevelInfo(pendingLevel_).TickTop);
+  Board->SetSearchDepth(LevelDepth(pendingLevel_));
+  ShowLevelMarker();
+  soundOn_ = choices.SoundOn;
+  SoundOffCover->setVisible(!soundOn_);
+  Board->SetBoardLines(choices.BoardLines);
+  ShowBoardlinesCover->setVisible(!choices.BoardLines);
 }

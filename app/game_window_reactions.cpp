@@ -2,11 +2,15 @@
 // Each handler plays its sound first, then acts.
 #include "app/game_window.h"
 
+#include "app/move_list_rows.h"
 #include "app/web_addresses.h"
 
 void GameWindow::BoardLegalMove() {
   PlaySound("Place.wav");
+  // The move makes a new end of the record, judged once the move is complete.
+  recordOutcome_ = GameOutcome::Ongoing;
   UpdateMoveList();
+  ShowGameStateLater();
 }
 
 void GameWindow::BoardCapture() {
@@ -28,26 +32,32 @@ void GameWindow::BoardDraw() {
 void GameWindow::BackClick() {
   PlaySound("bip.wav");
   Board->StepBack();
-  UpdateMoveList();
+  ShowGameState();
 }
 
 void GameWindow::PlayClick() {
   PlaySound("bip.wav");
   Board->StartThinking();
+  ShowGameState();
 }
 
 void GameWindow::NextClick() {
   PlaySound("bip.wav");
   Board->StepForward();
-  UpdateMoveList();
+  ShowGameState();
 }
 
 void GameWindow::MoveListClick(int row) {
-  if (row < 0) return;  // the list was emptied, nothing was chosen
-  // Line i is half-move k = i + 1 (every game starts with White to move): the board shows the
-  // position right after it, which is move k div 2 + 1 with White to move when k is even.
-  const int k = row + 1;
-  Board->GotoMove(k / 2 + 1, k % 2 == 0);
+  // Only a person's choice of a line arrives here; the window marks lines with signals blocked.
+  // A line past the moves (the result) shows no position: the mark goes back where it was.
+  if (row < 0 || row >= MoveRowCount(Board->Record())) {
+    MarkShownMove();
+    return;
+  }
+  // The board shows the position right after the line's half-move.
+  const TRecordPosition after = PositionAfterRow(Board->Record(), row);
+  Board->GotoMove(after.Move, after.White);
+  ShowGameState();
 }
 
 void GameWindow::RulesClick() {

@@ -31,6 +31,8 @@ int main(int argc, char** argv) {
   auto guard = std::make_unique<TDisplayStartGuard>();
   QApplication application(qtArgc, argv);
   guard.reset();
+  // The settings go to the user's configuration folder under brenvik/.
+  QApplication::setOrganizationName("brenvik");
   QApplication::setApplicationName("brenvik");
   QApplication::setApplicationDisplayName("Brenvik");
   QApplication::setWindowIcon(QIcon(":/window/icon.png"));

@@ -1,14 +1,17 @@
 // Helpers of the window's tests: seams that record what the window asks of the desktop, and a
 // shown window clicked through the platform like a real mouse (the click reaches whatever
-// element is topmost at that point).
+// element is topmost at that point). Each test starts with no remembered settings, under the
+// organisation name main gives the program.
 #pragma once
 
 #include <memory>
 #include <ostream>
+#include <string>
 #include <utility>
 #include <vector>
 
 #include <QApplication>
+#include <QSettings>
 #include <QStringList>
 #include <QTest>
 #include <QUrl>
@@ -16,6 +19,7 @@
 #include <gtest/gtest.h>
 
 #include "app/game_window.h"
+#include "game/fen.h"
 
 // Readable failure messages for the sounds heard.
 inline void PrintTo(const QString& text, std::ostream* out) {
@@ -42,6 +46,15 @@ struct Move {
 class WindowTest : public testing::Test {
  protected:
   WindowTest() {
+    QApplication::setOrganizationName("brenvik");
+    QApplication::setApplicationName("brenvik");
+    QSettings().clear();
+    Open();
+  }
+
+  // A new window, as at the program's start (the previous one, if any, closed first).
+  void Open() {
+    window_.reset();
     auto sound = std::make_unique<RecordingSound>();
     auto links = std::make_unique<RecordingLinks>();
     sound_ = sound.get();
@@ -49,7 +62,12 @@ class WindowTest : public testing::Test {
     window_ = std::make_unique<GameWindow>(std::move(sound), std::move(links));
     window_->ShowCoveringScreen();
     EXPECT_TRUE(QTest::qWaitForWindowExposed(window_.get()));
+    window_->activateWindow();
+    EXPECT_TRUE(QTest::qWaitForWindowActive(window_.get()));
   }
+
+  // Lets the window look at the game once the commands and moves so far are complete.
+  static void Settle() { QCoreApplication::processEvents(); }
 
   // A left click at a point of an element's parent, routed by the window to the topmost
   // element there.
@@ -63,8 +81,22 @@ class WindowTest : public testing::Test {
   TChessBrd& Board() { return *window_->Board; }
   QStringList TakeSounds() { return std::exchange(sound_->played, {}); }
 
-  void Play(std::initializer_list<Move> moves) {
+  void Play(std::initializer_list<Move> moves) { Play(std::vector<Move>(moves)); }
+  void Play(const std::vector<Move>& moves) {
     for (const Move& m : moves) ASSERT_TRUE(Board().PerformMove(m.from, m.to));
+    Settle();
+  }
+  // The board set up at a position (the record then starts at move 1 with White to move).
+  void SetUp(const std::string& fen) {
+    FenPosition position;
+    std::string error;
+    ASSERT_TRUE(ParseFen(fen, position, error)) << error;
+    SetUpGame(Board(), position);
+  }
+  // A key pressed and released with the keyboard focus on element (the window when none).
+  void Key(Qt::Key key, Qt::KeyboardModifiers modifiers = Qt::NoModifier,
+           QWidget* element = nullptr) {
+    QTest::keyClick(element ? element : window_.get(), key, modifiers);
   }
   QStringList ListLines() const {
     QStringList lines;

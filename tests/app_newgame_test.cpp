@@ -33,8 +33,9 @@ TEST_F(WindowTest, CancelKeepsThePendingLevelButNotTheGamesDepth) {
   Click(window_->LevelArea(TLevel::Difficult));
   Click(window_->CancelArea);
   EXPECT_EQ(TakeSounds(), (QStringList{"bip.wav", "abre.wav"}));
-  // Play goes on with the board's configuration: White a person, Black the computer at depth 1.
-  EXPECT_EQ(Board().SearchDepth(), 1);
+  // Play goes on with the game behind the panel: White a person, Black the computer at the
+  // level it started with (NORMAL, the level marked at start).
+  EXPECT_EQ(Board().SearchDepth(), 3);
   EXPECT_TRUE(Board().ComputerPlaysBlack());
   EXPECT_FALSE(Board().ComputerPlaysWhite());
   EXPECT_EQ(window_->LevelMarker->pos(), QPoint(74, 261));
@@ -68,15 +69,21 @@ TEST_F(WindowTest, ModesSwitchTheSidesTheMarkersAndTheOrientation) {
   Click(window_->PlayBlackArea);
   Click(window_->NewGameArea);
   Click(window_->TwoPlayersArea);
-  // Two players: nobody is the computer, Black stays at the bottom, the markers swap.
+  // Two players: nobody is the computer, White at the bottom, the markers swap.
   EXPECT_FALSE(Board().ComputerPlaysWhite());
   EXPECT_FALSE(Board().ComputerPlaysBlack());
-  EXPECT_TRUE(Board().WhiteOnTop());
-  EXPECT_EQ(window_->BoardFrame->pixmap().cacheKey(), window_->FrameBlackAtBottom.cacheKey());
+  EXPECT_FALSE(Board().WhiteOnTop());
+  EXPECT_EQ(window_->BoardFrame->pixmap().cacheKey(), window_->FrameWhiteAtBottom.cacheKey());
   EXPECT_FALSE(window_->LevelMarker->isVisible());
   EXPECT_TRUE(window_->TwoPlayersPicture->isVisible());
   EXPECT_TRUE(Board().WhiteToMove());
   EXPECT_EQ(window_->MoveList->count(), 0);
+
+  // Turned by hand, a two-player game still starts with White at the bottom.
+  Click(window_->RotateBoardArea);
+  Click(window_->NewGameArea);
+  Click(window_->TwoPlayersArea);
+  EXPECT_FALSE(Board().WhiteOnTop());
 
   Click(window_->NewGameArea);
   Click(window_->PlayWhiteArea);

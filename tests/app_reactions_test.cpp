@@ -50,7 +50,7 @@ TEST_F(WindowTest, TheListAlreadyShowsTheMoveWhenItsLaterSoundsStart) {
   };
   Play({{E2, E4}, {F7, F6}, {D1, H5}});
   EXPECT_EQ(linesAtCheck, 3);
-  EXPECT_EQ(window_->MoveList->currentRow(), -1);
+  EXPECT_EQ(window_->MoveList->currentRow(), 2) << "the newest line is marked";
 }
 
 TEST_F(WindowTest, SoundSwitchedOffSilencesTheMovesButNotTheList) {
@@ -59,7 +59,7 @@ TEST_F(WindowTest, SoundSwitchedOffSilencesTheMovesButNotTheList) {
   TakeSounds();
   Play({{F2, F3}, {E7, E5}, {G2, G4}, {D8, H4}});
   EXPECT_TRUE(sound_->played.isEmpty());
-  EXPECT_EQ(window_->MoveList->count(), 4);
+  EXPECT_EQ(window_->MoveList->count(), 5) << "four moves and the result";
 }
 
 TEST_F(WindowTest, ClickingALineShowsThePositionRightAfterThatMove) {
@@ -101,14 +101,14 @@ TEST_F(WindowTest, ClickingALineShowsThePositionRightAfterThatMove) {
 TEST_F(WindowTest, BackAndNextStepThroughTheRecord) {
   Click(window_->TwoPlayersArea);
   Play({{E2, E4}, {E7, E5}});
-  window_->MoveList->setCurrentRow(1);  // the last move: the position stays
+  EXPECT_EQ(window_->MoveList->currentRow(), 1) << "the last move is marked";
   TakeSounds();
 
   Click(window_->BackArea);
   EXPECT_EQ(Board().Board()[E5], ' ');
   EXPECT_FALSE(Board().WhiteToMove());
   EXPECT_EQ(window_->MoveList->count(), 2) << "stepping back keeps the record";
-  EXPECT_EQ(window_->MoveList->currentRow(), -1) << "the refresh leaves no line selected";
+  EXPECT_EQ(window_->MoveList->currentRow(), 0) << "the line of the move shown is marked";
   Click(window_->NextArea);
   EXPECT_EQ(Board().Board()[E5], 'p');
   Click(window_->NextArea);  // already at the end: nothing moves, the click is still heard

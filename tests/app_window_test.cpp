@@ -1,5 +1,5 @@
 // The window: the centring rule, the state at start, the click shield, the options, the web
-// links and EXIT.
+// links, EXIT and the choices remembered between runs.
 #include <QGuiApplication>
 #include <QScreen>
 
@@ -37,6 +37,9 @@ TEST_F(WindowTest, StartsWithTheNewGamePanelOpenOverTheConfiguredBoard) {
   EXPECT_TRUE(window_->SoundOn());
   EXPECT_EQ(window_->MoveList->count(), 0);
   EXPECT_EQ(window_->BoardFrame->pixmap().cacheKey(), window_->FrameWhiteAtBottom.cacheKey());
+  EXPECT_EQ(window_->WhoseMoveLine->text(), "WHITE TO MOVE");
+  EXPECT_FALSE(window_->ResultBanner->isVisible());
+  EXPECT_FALSE(window_->HelpOverlay->isVisible());
 
   TChessBrd& board = Board();
   EXPECT_EQ(board.geometry(), QRect(185, 53, 432, 432));
@@ -57,22 +60,23 @@ TEST_F(WindowTest, StartsWithTheNewGamePanelOpenOverTheConfiguredBoard) {
   EXPECT_EQ(board.ResizeMaxSize(), 1000);
   EXPECT_FALSE(board.ComputerPlaysWhite());
   EXPECT_TRUE(board.ComputerPlaysBlack());
-  EXPECT_EQ(board.SearchDepth(), 1);
+  EXPECT_EQ(board.SearchDepth(), 3) << "the game behind the panel plays at the marked level";
   EXPECT_TRUE(board.WhiteToMove());
   EXPECT_EQ(board.Position().substr(48), "PPPPPPPPRNBQKBNR");
 }
 
-TEST_F(WindowTest, TheShieldTakesEveryClickWhileTheNewGamePanelIsOpen) {
-  TActiveArea* const central[] = {
-      window_->ExitArea,       window_->NewGameArea, window_->RotateBoardArea, window_->SoundArea,
-      window_->BoardLinesArea, window_->RulesArea,   window_->WebSiteArea,     window_->SupportArea,
-      window_->BackArea,       window_->PlayArea,    window_->NextArea,
+TEST_F(WindowTest, TheShieldTakesEveryClickButExitWhileTheNewGamePanelIsOpen) {
+  std::vector<TActiveArea*> central = {
+      window_->NewGameArea, window_->RotateBoardArea, window_->SoundArea,   window_->BoardLinesArea,
+      window_->RulesArea,   window_->WebSiteArea,     window_->SupportArea, window_->BackArea,
+      window_->PlayArea,    window_->NextArea,
   };
+  for (TActiveArea* area : window_->LevelEntryAreas) central.push_back(area);
   for (TActiveArea* area : central) Click(area);
   ClickAt(window_->CentralPanel, window_->Board->geometry().topLeft() + QPoint(10, 10));
   EXPECT_TRUE(sound_->played.isEmpty()) << sound_->played.join(' ').toStdString();
   EXPECT_TRUE(links_->opened.empty());
-  EXPECT_TRUE(window_->isVisible()) << "EXIT went through the shield";
+  EXPECT_EQ(window_->PendingLevel(), TLevel::Normal);
 
   // The panel above the shield reacts; closing it lifts the shield.
   Click(window_->CancelArea);
@@ -155,8 +159,49 @@ TEST_F(WindowTest, HelpEntriesOpenTheirAddressesAfterTheClick) {
   EXPECT_TRUE(RulesAddress().isValid() && HomeAddress().isValid());
 }
 
-TEST_F(WindowTest, ExitClosesTheWindow) {
+TEST_F(WindowTest, ExitClosesTheWindowInAGameAndWithTheNewGamePanelOpen) {
+  Click(window_->ExitArea);  // the first screen: the panel is open
+  EXPECT_FALSE(window_->isVisible());
+
+  Open();
   Click(window_->CancelArea);
   Click(window_->ExitArea);
   EXPECT_FALSE(window_->isVisible());
+}
+
+TEST_F(WindowTest, LevelSoundAndLinesAreRememberedForTheNextRun) {
+  Click(window_->LevelArea(TLevel::Master));
+  Click(window_->CancelArea);
+  Click(window_->SoundArea);
+  Click(window_->BoardLinesArea);
+
+  Open();
+  EXPECT_EQ(window_->PendingLevel(), TLevel::Master);
+  EXPECT_EQ(window_->LevelTick->pos(), QPoint(208, 144));
+  EXPECT_EQ(window_->LevelMarker->pos(), QPoint(78, 291));
+  EXPECT_EQ(Board().SearchDepth(), 5) << "the game behind the first panel";
+  EXPECT_FALSE(window_->SoundOn());
+  EXPECT_TRUE(window_->SoundOffCover->isVisible());
+  EXPECT_FALSE(Board().BoardLines());
+  EXPECT_TRUE(window_->ShowBoardlinesCover->isVisible());
+  EXPECT_TRUE(sound_->played.isEmpty());
+
+  // A level chosen during a game is remembered too; switching back is.
+  Click(window_->CancelArea);
+  Click(window_->LevelEntryArea(TLevel::Novice));
+  Click(window_->SoundArea);
+  Click(window_->BoardLinesArea);
+  Open();
+  EXPECT_EQ(window_->PendingLevel(), TLevel::Novice);
+  EXPECT_TRUE(window_->SoundOn());
+  EXPECT_TRUE(Board().BoardLines());
+  EXPECT_EQ(QSettings().value("level").toString(), "NOVICE");
+}
+
+TEST_F(WindowTest, AnUnreadableRememberedLevelGivesNormal) {
+  QSettings().setValue("level", "GRANDMASTER");
+  QSettings().setValue("sound", false);
+  Open();
+  EXPECT_EQ(window_->PendingLevel(), TLevel::Normal);
+  EXPECT_FALSE(window_->SoundOn());
 }

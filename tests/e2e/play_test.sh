@@ -5,7 +5,9 @@
 #
 #   play_test.sh <brenvik program> <folder with the seven wave files> [<screenshot to keep>]
 #
-# The script starts and ends its own Xvfb and program, by their pids.
+# The script starts and ends its own Xvfb and program, by their pids, and gives the program fresh
+# configuration, data and cache folders. A kept screenshot shows the game after the engine's
+# reply; beside it, <name>-result.png shows the result banner after a mate.
 set -euo pipefail
 
 program=$(realpath "$1")
@@ -16,6 +18,7 @@ im=/usr/bin/convert  # the real ImageMagick, whatever stands earlier on PATH
 . "$(dirname "$0")/screen.sh"
 
 work=$(mktemp -d)
+export XDG_CONFIG_HOME="$work/config" XDG_DATA_HOME="$work/data" XDG_CACHE_HOME="$work/cache"
 xvfb_pid=""
 game_pid=""
 cleanup() {
@@ -88,6 +91,13 @@ newgame_open() {
 }
 wait_until 10 newgame_open || fail "the new-game panel is not shown at start"
 
+# --- Escape closes the panel as CANCEL; NEW GAME opens it again ---------------------------------
+panel_closed() { ! newgame_open; }
+xdotool key Escape
+wait_until 5 panel_closed || fail "Escape did not close the new-game panel"
+click $((70 + 36)) $((155 + 7))  # NEW GAME
+wait_until 5 newgame_open || fail "NEW GAME did not open the panel again"
+
 # --- WHITE, then e2-e4 by dragging ------------------------------------------------------------
 occupied() { ! empty "$@"; }
 click $((223 + 16 + 82)) $((167 + 47 + 16))  # WHITE, on the new-game panel
@@ -97,14 +107,21 @@ empty e 4 || fail "e4 is not empty at the start of the game"
 # Ranks 8 to 5 as they stand at the start, now that the new-game panel no longer covers them.
 crop "432x216+$board_x+$board_y" black_half_at_start.png
 
-xdotool mousemove "$(centre_x e 2)" "$(centre_y e 2)" mousedown 1
-for step in 1 2 3 4 5 6 7 8 9 10 11 12; do
-  xdotool mousemove "$(centre_x e 2)" $(($(centre_y e 2) - step * 9))
-  sleep 0.03
-done
-xdotool mousemove "$(centre_x e 4)" "$(centre_y e 4)"
-sleep 0.05
-xdotool mouseup 1
+# drag <file> <rank> <file> <rank>: a piece dragged by the mouse, White at the bottom, in small
+# steps from the centre of one square to the centre of the other.
+drag() {
+  local x1 y1 x2 y2
+  x1=$(centre_x "$1" "$2") y1=$(centre_y "$1" "$2") x2=$(centre_x "$3" "$4") y2=$(centre_y "$3" "$4")
+  xdotool mousemove "$x1" "$y1" mousedown 1
+  for step in 1 2 3 4 5 6 7 8 9 10 11 12; do
+    xdotool mousemove $((x1 + (x2 - x1) * step / 12)) $((y1 + (y2 - y1) * step / 12 + 1))
+    sleep 0.03
+  done
+  xdotool mousemove "$x2" "$y2"
+  sleep 0.05
+  xdotool mouseup 1
+}
+drag e 2 e 4
 wait_until 5 empty e 2 || fail "e2 is not empty after the drag"
 occupied e 4 || fail "no piece on e4 after the drag"
 
@@ -138,7 +155,34 @@ turned() {
 }
 wait_until 5 turned || fail "ROTATE BOARD did not turn the board"
 
-# --- EXIT ends the program with status 0 ------------------------------------------------------
+# --- 2 PLAYERS: White at the bottom again, and a mate by drags shows the result banner ---------
+click $((70 + 36)) $((155 + 7))  # NEW GAME
+wait_until 5 newgame_open || fail "NEW GAME did not open the panel"
+click $((223 + 18 + 82)) $((167 + 135 + 15))  # 2 PLAYERS
+white_at_bottom() {
+  crop "40x40+$((board_x + 7))+$((board_y + 7 * square + 7))" a1_now.png
+  [ "$(differ "$work/a1_now.png" "$work/a1_before.png")" = 0 ]
+}
+wait_until 5 white_at_bottom || fail "2 PLAYERS did not start with White at the bottom"
+# The banner's gold edge runs along its top, across the board's middle.
+banner_shown() {
+  [ "$("$im" "$work/shot.png" -format '%[pixel:p{'$((board_x + 216))','$((board_y + 193))'}]' info:)" = \
+    "srgb(232,186,92)" ]
+}
+banner_shown && fail "a result banner is shown before the game ended"
+drag f 2 f 3
+wait_until 5 empty f 2 || fail "f2-f3 was not played"
+drag e 7 e 5
+wait_until 5 empty e 7 || fail "e7-e5 was not played"
+drag g 2 g 4
+wait_until 5 empty g 2 || fail "g2-g4 was not played"
+drag d 8 h 4
+wait_until 5 banner_shown || fail "no result banner after the mate"
+[ -n "$keep" ] && cp "$work/shot.png" "${keep%.png}-result.png"
+
+# --- EXIT with the new-game panel open ends the program with status 0 --------------------------
+click $((70 + 36)) $((155 + 7))  # NEW GAME
+wait_until 5 newgame_open || fail "NEW GAME did not open the panel"
 click $((106 + 18)) $((171 + 7))
 for _ in $(seq 50); do kill -0 "$game_pid" 2>/dev/null || break; sleep 0.1; done
 kill -0 "$game_pid" 2>/dev/null && fail "EXIT did not end the program"

@@ -1,0 +1,88 @@
+// The window's keys: the shortcuts of its commands, the key help (F1) and Escape.
+#include <array>
+
+#include <QKeyEvent>
+#include <QShortcut>
+
+#include "app/game_window.h"
+
+namespace {
+struct KeyCommand {
+  std::array<QKeyCombination, 2> keys;  // the second may be empty
+  const char* label;                    // the keys as the help shows them
+  const char* action;
+  void (GameWindow::*command)();  // null for keys some other element handles
+};
+
+// Every key of the window, in the order the help lists them. The README carries the same table.
+const std::array<KeyCommand, 9> kKeyCommands{{
+    {{Qt::CTRL | Qt::Key_N}, "CTRL+N", "NEW GAME", &GameWindow::NewGameClick},
+    {{Qt::CTRL | Qt::Key_Q}, "CTRL+Q", "EXIT", &GameWindow::ExitClick},
+    {{QKeyCombination(Qt::Key_Left), QKeyCombination(Qt::Key_PageUp)},
+     "LEFT, PAGE UP",
+     "BACK",
+     &GameWindow::BackClick},
+    {{QKeyCombination(Qt::Key_Right), QKeyCombination(Qt::Key_PageDown)},
+     "RIGHT, PAGE DOWN",
+     "NEXT",
+     &GameWindow::NextClick},
+    {{}, "UP, DOWN", "A MOVE OF THE HISTORY LIST", nullptr},
+    {{Qt::CTRL | Qt::Key_R}, "CTRL+R", "ROTATE BOARD", &GameWindow::RotateBoardClick},
+    {{Qt::CTRL | Qt::Key_M}, "CTRL+M", "SOUND ON / OFF", &GameWindow::SoundClick},
+    {{QKeyCombination(Qt::Key_F1)}, "F1", "THESE KEYS", &GameWindow::HelpKey},
+    {{}, "ESC", "CANCEL: DRAG, KEYS, NEW GAME", nullptr},
+}};
+}  // namespace
+
+void GameWindow::CreateHelpOverlay() {
+  std::vector<THelpOverlay::Row> rows;
+  for (const KeyCommand& key : kKeyCommands) rows.push_back({key.label, key.action});
+  // Where the new-game panel opens, over the board's middle.
+  HelpOverlay = new THelpOverlay(CentralPanel, NewGamePanel->geometry(), std::move(rows));
+  HelpOverlay->hide();
+}
+
+void GameWindow::ConnectKeys() {
+  for (const KeyCommand& key : kKeyCommands) {
+    if (!key.command) continue;
+    for (const QKeyCombination& combination : key.keys) {
+      if (combination.key() == Qt::Key(0)) continue;
+      auto* shortcut = new QShortcut(QKeySequence(combination), this);
+      shortcut->setContext(Qt::WindowShortcut);
+      connect(shortcut, &QShortcut::activated, this, key.command);
+    }
+  }
+}
+
+void GameWindow::HelpKey() {
+  HelpOverlay->setVisible(HelpOverlay->isHidden());
+  if (HelpOverlay->isVisible()) HelpOverlay->raise();
+}
+
+void GameWindow::keyPressEvent(QKeyEvent* event) {
+  // Escape is no shortcut: a shortcut would take the key before the board's drag sees it (the
+  // drag is cancelled by any Escape the application receives). Here it arrives only when the
+  // element with the focus left it.
+  if (event->key() == Qt::Key_Escape && event->modifiers() == Qt::NoModifier) {
+    EscapePressed();
+    return;
+  }
+  QWidget::keyPressEvent(event);
+}
+
+bool GameWindow::BoardTakesEscape() {
+  // BOARD: wire this to the board's cancel of its promotion chooser and its click selection once
+  // the board offers one (true when there was something to cancel). Until then a drag is the
+  // board's only pending input, and it takes Escape itself before the key reaches the window.
+  return false;
+}
+
+void GameWindow::EscapePressed() {
+  // The innermost first: the board's own input, then the key help, then the new-game panel.
+  if (BoardTakesEscape()) return;
+  if (HelpOverlay->isVisible()) {
+    HelpOverlay->hide();
+    return;
+  }
+  if (NewGamePanel->isVisible()) CancelClick();
+}

@@ -1,0 +1,36 @@
+// Which line of the move list belongs to which position of the game record.
+//
+// Line i (from 0) is the (i + 1)-th half-move played from the record's start; a position is
+// marked by the line of the half-move that led to it, so the start itself has no line (-1).
+// Position (m, White) is half-move index 2(m - 1) of a game, (m, Black) index 2(m - 1) + 1.
+#pragma once
+
+#include "game/record.h"
+
+struct TRecordPosition {
+  int Move;
+  bool White;
+  bool operator==(const TRecordPosition&) const = default;
+};
+
+constexpr int HalfMoveIndex(int move, bool white) {
+  return 2 * (move - 1) + (white ? 0 : 1);
+}
+
+// The line that marks position (move, white); -1 for the record's start or anything before it.
+inline int ListRowOf(const GameRecord& record, int move, bool white) {
+  const int row = HalfMoveIndex(move, white) -
+                  HalfMoveIndex(record.RecordStartMove, record.RecordStartWhite) - 1;
+  return row < 0 ? -1 : row;
+}
+
+// The position shown right after the half-move of line row (row >= 0).
+inline TRecordPosition PositionAfterRow(const GameRecord& record, int row) {
+  const int index = HalfMoveIndex(record.RecordStartMove, record.RecordStartWhite) + row + 1;
+  return {index / 2 + 1, index % 2 == 0};
+}
+
+// The number of move lines: the half-moves from the start to the end of the record.
+inline int MoveRowCount(const GameRecord& record) {
+  return ListRowOf(record, record.RecordEndMove, record.RecordEndWhite) + 1;
+}

@@ -1,0 +1,33 @@
+#include "app/remembered.h"
+
+#include <QSettings>
+
+namespace {
+constexpr const char* kLevelKey = "level";
+constexpr const char* kSoundKey = "sound";
+constexpr const char* kBoardLinesKey = "boardLines";
+}  // namespace
+
+TRememberedChoices LoadRememberedChoices() {
+  const QSettings settings;
+  TRememberedChoices choices;
+  const QByteArray level = settings.value(kLevelKey).toString().toLatin1();
+  if (const auto named = LevelNamed(std::string_view(level.constData(), level.size())))
+    choices.Level = *named;
+  choices.SoundOn = settings.value(kSoundKey, choices.SoundOn).toBool();
+  choices.BoardLines = settings.value(kBoardLinesKey, choices.BoardLines).toBool();
+  return choices;
+}
+
+void RememberLevel(TLevel level) {
+  const std::string_view name = LevelName(level);
+  QSettings().setValue(kLevelKey, QString::fromLatin1(name.data(), qsizetype(name.size())));
+}
+
+void RememberSound(bool on) {
+  QSettings().setValue(kSoundKey, on);
+}
+
+void RememberBoardLines(bool on) {
+  QSettings().setValue(kBoardLinesKey, on);
+}

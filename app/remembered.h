@@ -1,0 +1,20 @@
+// The player's choices that the game keeps between runs: the level, the sound switch and the
+// board lines. They live in the user's settings (QSettings under the application's organisation
+// and name, which main sets: the configuration folder's brenvik/brenvik.conf).
+//
+// Contract: Load gives the defaults (NORMAL, sound on, lines on) for anything never stored or
+// stored in a form it does not read; each Remember call stores one choice at once.
+#pragma once
+
+#include "app/levels.h"
+
+struct TRememberedChoices {
+  TLevel Level = TLevel::Normal;
+  bool SoundOn = true;
+  bool BoardLines = true;
+};
+
+TRememberedChoices LoadRememberedChoices();
+void RememberLevel(TLevel level);
+void RememberSound(bool on);
+void RememberBoardLines(bool on);
