@@ -18,8 +18,8 @@
 //   event-loop turn. The partial redraw of the game (DrawSquare, DrawPiece, DrawBoardLines)
 //   touches single squares only.
 // - The first full Paint cuts the piece images, calls StartThinking and starts PollTimer (500 ms).
-// - Options beyond the original board (the marks) are off by default: the board then draws
-//   exactly as it always has.
+// - Options beyond the original board (the marks, a timed glide) are off by default: the board
+//   then draws and glides exactly as it always has.
 // - Engine: the control owns one engine thread (TChessThread), created parked with the control.
 //   Until the first full Paint the control counts as loading: StartThinking does nothing. The
 //   engine's move and the end of each engine cycle run on the user-interface thread through a
@@ -35,6 +35,7 @@
 //   control); the engine's move delivered during another move is refused and searched again.
 #pragma once
 
+#include <algorithm>
 #include <array>
 #include <atomic>
 #include <memory>
@@ -225,14 +226,22 @@ class TChessBrd : public TDragControl, public ChessGame {
   TOneSquareEvent OnIllegalMove;
 
   // --- Move animation (chessbrd_animation.cpp) -------------------------------------------------
-  // Moves not dropped by the mouse glide one pixel a step between the squares' top-left
-  // corners (knights along the horizontal, then the vertical); every step is on the screen
-  // before the next, and with AnimationDelay > 0 each lasts more than that many milliseconds.
-  // The thread is busy throughout: no event is handled during a glide.
+  // Moves not dropped by the mouse glide (knights along the horizontal, then the vertical); the
+  // thread is busy throughout: no event is handled during a glide.
+  // - AnimationDuration 0 (the default): one pixel a step between the squares' top-left
+  //   corners; every step is on the screen before the next, and with AnimationDelay > 0 each
+  //   lasts more than that many milliseconds.
+  // - AnimationDuration d > 0: the glide lasts d milliseconds, from where the piece stands on its
+  //   square to where it will stand on the target, at an even speed (a knight's two legs share
+  //   the time by their length). One frame per refresh of the screen (60 Hz when the screen does
+  //   not say), each on the screen before the thread sleeps until the next; the first shows the
+  //   piece at its start and the last at its end. AnimationDelay is not used then.
   bool AnimateMoves() const { return animateMoves_; }
   void SetAnimateMoves(bool on) { animateMoves_ = on; }
   int AnimationDelay() const { return animationDelay_; }
   void SetAnimationDelay(int milliseconds) { animationDelay_ = milliseconds; }
+  int AnimationDuration() const { return animationDuration_; }
+  void SetAnimationDuration(int milliseconds) { animationDuration_ = std::max(0, milliseconds); }
   // Glides the piece standing on `from`; if a drag is under way it only ends the drag's
   // overlay (the move then ends the drag itself, the lifted piece back on its square).
   void AnimateMove(Square from, Square to, int delay);
@@ -268,6 +277,8 @@ class TChessBrd : public TDragControl, public ChessGame {
   // Ends a drag requested or under way because the position changed, without an event.
   void AbortDragForNewPosition();
   void GlideStep(int x, int y, int delay);
+  // The glide of AnimationDuration > 0 between two overlay positions.
+  void TimedGlide(QPoint start, QPoint end, bool knight);
 
   Square dragSource_ = None;
   Square dropSquare_ = None;
@@ -276,6 +287,7 @@ class TChessBrd : public TDragControl, public ChessGame {
   TCursor savedCursor_ = crDefault;
   bool animateMoves_ = true;
   int animationDelay_ = 0;
+  int animationDuration_ = 0;
   TDragImage dragImage_{pieceImages_};
 
  private:
