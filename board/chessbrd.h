@@ -235,7 +235,8 @@ class TChessBrd : public TDragControl, public ChessGame {
   //   square to where it will stand on the target, at an even speed (a knight's two legs share
   //   the time by their length). One frame per refresh of the screen (60 Hz when the screen does
   //   not say), each on the screen before the thread sleeps until the next; the first shows the
-  //   piece at its start and the last at its end. AnimationDelay is not used then.
+  //   piece at its start and the last at its end. AnimationDelay is not used then, and a board
+  //   that is not visible plays its moves without a glide.
   bool AnimateMoves() const { return animateMoves_; }
   void SetAnimateMoves(bool on) { animateMoves_ = on; }
   int AnimationDelay() const { return animationDelay_; }

@@ -29,9 +29,11 @@ void EachPixel(int first, int last, Step step) {
 
 bool TChessBrd::ShouldAnimate(Square oldSq, Square newSq) const {
   // The move being dropped is already where the user let go of it. A move played from inside a
-  // paint (a host's OnPaint) does not glide: the glide's repaints would nest in that paint.
+  // paint (a host's OnPaint) does not glide: the glide's repaints would nest in that paint. A
+  // timed glide of a board that is not on the screen would only make the move wait.
   return animateMoves_ && painting_ == 0 &&
-         !(dropping_ && oldSq == dragSource_ && newSq == dropSquare_);
+         !(dropping_ && oldSq == dragSource_ && newSq == dropSquare_) &&
+         (animationDuration_ == 0 || isVisible());
 }
 
 void TChessBrd::AnimateMove(Square oldSq, Square newSq) {

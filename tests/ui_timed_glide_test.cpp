@@ -122,6 +122,53 @@ TEST_F(TimedGlide, TheThreadSleepsBetweenFramesAndHandlesNoEvent) {
   EXPECT_TRUE(timerRan);
 }
 
+// As the game uses it: a person's drop is marked at once with no glide; the reply glides with
+// the drop's squares still marked and the source square already empty, and then the marks move.
+TEST_F(TimedGlide, TheMarksMoveWhenTheGlidedReplyHasLanded) {
+  board_->SetShowLastMove(true);
+  board_->SetAnimationDuration(100);
+  // The marked squares show the tint's yellow-green over the grey squares.
+  const auto tinted = [](const QImage& screen, QPoint at) {
+    const QRgb c = screen.pixel(at);
+    return qGreen(c) > qBlue(c) + 50;
+  };
+  const auto corner = [&](Square s) { return board_->SquareOrigin(s) + QPoint(3, 3); };
+  DragTo(E2, Centre(E4));
+  EXPECT_TRUE(overlayAt_.size() > 1 && overlayAt_.size() < 10) << "dragged, not glided";
+  QImage screen = BoardOnScreen();
+  EXPECT_TRUE(tinted(screen, corner(E2)));
+  EXPECT_TRUE(tinted(screen, corner(E4)));
+
+  int frames = 0;
+  board_->DragImage().OnMoved = [&](QPoint) {
+    if (frames++ != 2) return;
+    const QImage during = Screen().copy(QRect(QPoint(kLeft, kTop), board_->size()));
+    EXPECT_TRUE(tinted(during, corner(E2)));
+    EXPECT_TRUE(tinted(during, corner(E4)));
+    EXPECT_FALSE(tinted(during, corner(E7)));
+    EXPECT_NE(during.pixel(Centre(E7)), PieceColor(1, 0)) << "the pawn has left E7";
+  };
+  ASSERT_TRUE(board_->PerformMove(E7, E5));
+  EXPECT_GT(frames, 2);
+  screen = BoardOnScreen();
+  EXPECT_FALSE(tinted(screen, corner(E2)));
+  EXPECT_FALSE(tinted(screen, corner(E4)));
+  EXPECT_TRUE(tinted(screen, corner(E7)));
+  EXPECT_TRUE(tinted(screen, corner(E5)));
+  EXPECT_EQ(screen.pixel(Centre(E5)), PieceColor(1, 0));
+}
+
+// A board that is not on the screen has nothing to show: its moves do not wait for a glide.
+TEST_F(TimedGlide, AHiddenBoardDoesNotGlide) {
+  board_->SetAnimationDuration(200);
+  board_->hide();
+  ASSERT_TRUE(board_->PerformMove(E2, E4));
+  EXPECT_TRUE(overlayAt_.empty());
+  board_->show();
+  ASSERT_TRUE(board_->PerformMove(E7, E5));
+  EXPECT_FALSE(overlayAt_.empty());
+}
+
 // Back to 0, the glide is the step-paced one between the squares' corners again.
 TEST_F(TimedGlide, DurationZeroKeepsTheStepPacedGlide) {
   board_->SetAnimationDuration(100);
