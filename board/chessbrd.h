@@ -179,7 +179,7 @@ class TChessBrd : public TDragControl, public ChessGame {
   void DrawBorder();
   void DrawSquares();
   void DrawPieces();
-  // The partial redraw: one square's background, one piece image, the grid lines.
+  // The partial redraw: one square's background with its marks, one piece image, the grid lines.
   void DrawSquare(Square square) override;
   void DrawPiece(Square square, char letter) override;
   void DrawBoardLines() override;
