@@ -18,6 +18,8 @@
 //   event-loop turn. The partial redraw of the game (DrawSquare, DrawPiece, DrawBoardLines)
 //   touches single squares only.
 // - The first full Paint cuts the piece images, calls StartThinking and starts PollTimer (500 ms).
+// - Options beyond the original board (the marks, a timed glide) are off by default: the board
+//   then draws and glides exactly as it always has.
 // - Engine: the control owns one engine thread (TChessThread), created parked with the control.
 //   Until the first full Paint the control counts as loading: StartThinking does nothing. The
 //   engine's move and the end of each engine cycle run on the user-interface thread through a
@@ -33,11 +35,13 @@
 //   control); the engine's move delivered during another move is refused and searched again.
 #pragma once
 
+#include <algorithm>
 #include <array>
 #include <atomic>
 #include <memory>
 #include <vector>
 
+#include <QImage>
 #include <QPoint>
 #include <QString>
 #include <QTimer>
@@ -175,10 +179,34 @@ class TChessBrd : public TDragControl, public ChessGame {
   void DrawBorder();
   void DrawSquares();
   void DrawPieces();
-  // The partial redraw: one square's background, one piece image, the grid lines.
+  // The partial redraw: one square's background with its marks, one piece image, the grid lines.
   void DrawSquare(Square square) override;
   void DrawPiece(Square square, char letter) override;
   void DrawBoardLines() override;
+
+  // --- Marks on the board (chessbrd_marks.cpp) ------------------------------------------------
+  // Each mark is off by default, and the board then draws as it always has. A mark lies over the
+  // square's colour or picture, under the grid lines and the piece; the setters repaint at once.
+  // - ShowLastMove: the source and target squares of the move that led to the shown position
+  //   are tinted with LastMoveColor, blended half over the square. After a move or a jump in the
+  //   record that is the record's move before the shown position; there is none at the start of
+  //   the record, and none once a position setter has changed what the record holds there.
+  // - ShowCheck: when the king of the side to move is in check, its square glows in CheckColor
+  //   from the centre out.
+  // The marks follow every change of the position: the squares that gain or lose one are
+  // redrawn then (square, piece, lines), so the partial redraw keeps them right.
+  bool ShowLastMove() const { return showLastMove_; }
+  void SetShowLastMove(bool on);
+  bool ShowCheck() const { return showCheck_; }
+  void SetShowCheck(bool on);
+  TColor LastMoveColor() const { return lastMoveColor_; }
+  void SetLastMoveColor(TColor color);
+  TColor CheckColor() const { return checkColor_; }
+  void SetCheckColor(TColor color);
+  // The squares marked now; None where there is no such mark.
+  Square LastMoveFrom() const { return marks_.from; }
+  Square LastMoveTo() const { return marks_.to; }
+  Square CheckSquare() const { return marks_.check; }
 
   // --- Mouse: drag and drop, resizing (chessbrd_mouse.cpp) -----------------------------------
   // A press of any button on a piece of the side to move, when the computer does not play that
@@ -198,14 +226,23 @@ class TChessBrd : public TDragControl, public ChessGame {
   TOneSquareEvent OnIllegalMove;
 
   // --- Move animation (chessbrd_animation.cpp) -------------------------------------------------
-  // Moves not dropped by the mouse glide one pixel a step between the squares' top-left
-  // corners (knights along the horizontal, then the vertical); every step is on the screen
-  // before the next, and with AnimationDelay > 0 each lasts more than that many milliseconds.
-  // The thread is busy throughout: no event is handled during a glide.
+  // Moves not dropped by the mouse glide (knights along the horizontal, then the vertical); the
+  // thread is busy throughout: no event is handled during a glide.
+  // - AnimationDuration 0 (the default): one pixel a step between the squares' top-left
+  //   corners; every step is on the screen before the next, and with AnimationDelay > 0 each
+  //   lasts more than that many milliseconds.
+  // - AnimationDuration d > 0: the glide lasts d milliseconds, from where the piece stands on its
+  //   square to where it will stand on the target, at an even speed (a knight's two legs share
+  //   the time by their length). One frame per refresh of the screen (60 Hz when the screen does
+  //   not say), each on the screen before the thread sleeps until the next; the first shows the
+  //   piece at its start and the last at its end. AnimationDelay is not used then, and a board
+  //   that is not visible plays its moves without a glide.
   bool AnimateMoves() const { return animateMoves_; }
   void SetAnimateMoves(bool on) { animateMoves_ = on; }
   int AnimationDelay() const { return animationDelay_; }
   void SetAnimationDelay(int milliseconds) { animationDelay_ = milliseconds; }
+  int AnimationDuration() const { return animationDuration_; }
+  void SetAnimationDuration(int milliseconds) { animationDuration_ = std::max(0, milliseconds); }
   // Glides the piece standing on `from`; if a drag is under way it only ends the drag's
   // overlay (the move then ends the drag itself, the lifted piece back on its square).
   void AnimateMove(Square from, Square to, int delay);
@@ -241,6 +278,8 @@ class TChessBrd : public TDragControl, public ChessGame {
   // Ends a drag requested or under way because the position changed, without an event.
   void AbortDragForNewPosition();
   void GlideStep(int x, int y, int delay);
+  // The glide of AnimationDuration > 0 between two overlay positions.
+  void TimedGlide(QPoint start, QPoint end, bool knight);
 
   Square dragSource_ = None;
   Square dropSquare_ = None;
@@ -249,6 +288,7 @@ class TChessBrd : public TDragControl, public ChessGame {
   TCursor savedCursor_ = crDefault;
   bool animateMoves_ = true;
   int animationDelay_ = 0;
+  int animationDuration_ = 0;
   TDragImage dragImage_{pieceImages_};
 
  private:
@@ -340,6 +380,31 @@ class TChessBrd : public TDragControl, public ChessGame {
   std::vector<PositionSnapshot> engineHistory_;
   unsigned stopCalls_ = 0;  // StopThinking calls so far
   int painting_ = 0;        // Paint is running (nested count)
+
+  // The marks (chessbrd_marks.cpp): the squares marked now, and the mark images of one square,
+  // made again when the square's size or a colour changes.
+  struct Marks {
+    Square from = None;
+    Square to = None;
+    Square check = None;
+    bool operator==(const Marks&) const = default;
+  };
+  // The marks the options ask for on the shown position.
+  Marks WantedMarks() const;
+  // Takes the wanted marks and redraws the squares that gained or lost one.
+  void UpdateMarks();
+  // The marks of one square over its fill (DrawSquare), and of every marked square (DrawSquares).
+  void DrawMark(Square square);
+  void DrawMarks();
+  const QImage& LastMoveTint();
+  const QImage& CheckGlow();
+  bool showLastMove_ = false;
+  bool showCheck_ = false;
+  TColor lastMoveColor_ = RGBColor(155, 199, 0);
+  TColor checkColor_ = RGBColor(255, 0, 0);
+  Marks marks_;
+  QImage lastMoveTint_;
+  QImage checkGlow_;
 
   bool boardLines_ = false;
   TPen lineStyle_;

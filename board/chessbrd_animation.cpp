@@ -1,6 +1,14 @@
-// The glide of a moving piece from its square to the target square, one pixel a step.
+// The glide of a moving piece from its square to the target square: one pixel a step, or timed
+// frames over a set duration.
+#include <algorithm>
+#include <chrono>
+#include <cmath>
 #include <cstdint>
 #include <cstdlib>
+#include <thread>
+
+#include <QElapsedTimer>
+#include <QScreen>
 
 #include "board/chessbrd.h"
 #include "platform/tick_count.h"
@@ -21,9 +29,11 @@ void EachPixel(int first, int last, Step step) {
 
 bool TChessBrd::ShouldAnimate(Square oldSq, Square newSq) const {
   // The move being dropped is already where the user let go of it. A move played from inside a
-  // paint (a host's OnPaint) does not glide: the glide's repaints would nest in that paint.
+  // paint (a host's OnPaint) does not glide: the glide's repaints would nest in that paint. A
+  // timed glide of a board that is not on the screen would only make the move wait.
   return animateMoves_ && painting_ == 0 &&
-         !(dropping_ && oldSq == dragSource_ && newSq == dropSquare_);
+         !(dropping_ && oldSq == dragSource_ && newSq == dropSquare_) &&
+         (animationDuration_ == 0 || isVisible());
 }
 
 void TChessBrd::AnimateMove(Square oldSq, Square newSq) {
@@ -34,14 +44,20 @@ void TChessBrd::AnimateMove(Square from, Square to, int delay) {
   const bool squares = from >= 1 && from <= kSquareCount && to >= 1 && to <= kSquareCount;
   if (squares && !dragImage_.Dragging()) {
     const char letter = Board()[from];
-    const QPoint start = OverlayOrigin() + SquareOrigin(from);
-    const QPoint end = OverlayOrigin() + SquareOrigin(to);
+    const bool knight = letter == 'N' || letter == 'n';
+    // A timed glide runs between the places where the piece stands (DrawPiece's inset); the
+    // step-paced one between the squares' corners, as it always has.
+    const int inset = animationDuration_ > 0 ? (sizeOfSquare_ - pieceImageSize_) / 2 : 0;
+    const QPoint start = OverlayOrigin() + SquareOrigin(from) + QPoint(inset, inset);
+    const QPoint end = OverlayOrigin() + SquareOrigin(to) + QPoint(inset, inset);
     FlushNow();  // the source square, drawn empty by the caller, is seen so before the glide
     dragImage_.SetDragImage(PieceImageIndex(letter), 0, 0);
     dragImage_.DragEnter(OverlayWindow(), start.x(), start.y());
     dragImage_.ShowDragImage();
     dragImage_.BeginDrag(OverlayWindow());
-    if (letter == 'N' || letter == 'n') {
+    if (animationDuration_ > 0) {
+      TimedGlide(start, end, knight);
+    } else if (knight) {
       GlideHorizontal(start.x(), end.x(), start.y(), delay);
       GlideVertical(start.y(), end.y(), end.x(), delay);
     } else {
@@ -89,5 +105,55 @@ void TChessBrd::GlideStraight(QPoint from, QPoint to, int delay) {
       GlideStep(x, static_cast<int>(fy), delay);
       fy += slope;
     });
+  }
+}
+
+void TChessBrd::TimedGlide(QPoint start, QPoint end, bool knight) {
+  const QScreen* screen = OverlayWindow()->screen();
+  const qreal rate = screen && screen->refreshRate() > 0 ? screen->refreshRate() : 60.0;
+  const double frame = 1000.0 / rate;  // milliseconds
+  const double duration = animationDuration_;
+  // A knight goes along the row to the target's column, then along the column; its place at a
+  // share f of the glide is f of the way along both legs together, so each leg gets its share
+  // of the time by its length. Any other piece goes straight.
+  const QPoint corner = knight ? QPoint(end.x(), start.y()) : start;
+  const double firstLeg = std::hypot(corner.x() - start.x(), corner.y() - start.y());
+  const double path = firstLeg + std::hypot(end.x() - corner.x(), end.y() - corner.y());
+  const auto placeAt = [&](double f) {
+    double along = f * path;
+    double leg = path;
+    QPoint from = start;
+    QPoint to = end;
+    if (knight && along < firstLeg) {
+      to = corner;
+      leg = firstLeg;
+    } else if (knight) {
+      from = corner;
+      along -= firstLeg;
+      leg = path - firstLeg;
+    }
+    const double g = leg > 0 ? along / leg : 1.0;
+    return from + QPoint(static_cast<int>(std::lround(g * (to.x() - from.x()))),
+                         static_cast<int>(std::lround(g * (to.y() - from.y()))));
+  };
+
+  QElapsedTimer clock;
+  clock.start();
+  const auto elapsed = [&clock] { return static_cast<double>(clock.nsecsElapsed()) / 1e6; };
+  double due = 0;  // when the frame now drawn was due, in milliseconds from the start
+  for (;;) {
+    const double now = elapsed();
+    // The frame due at the end shows the piece at its end, even if the sleep ended early.
+    const bool last = due >= duration || now >= duration;
+    const QPoint at = placeAt(last ? 1.0 : now / duration);
+    dragImage_.DragMove(at.x(), at.y());
+    dragImage_.ShowDragImage();
+    if (last) break;
+    // Sleep until the next frame is due, the last one at the end; a frame whose time has passed
+    // while the screen was drawn is skipped, not made up for.
+    const double done = elapsed();
+    due = std::min((std::floor(done / frame) + 1) * frame, duration);
+    if (due > done)
+      std::this_thread::sleep_for(std::chrono::duration<double, std::milli>(due - done));
   }
 }

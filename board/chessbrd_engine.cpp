@@ -157,6 +157,8 @@ void TChessBrd::PositionChanged() {
   if (engineThread_) engineThread_->Wake();
   // A dragged piece may have been captured or its move made impossible: it goes back.
   AbortDragForNewPosition();
+  // The last move and the check of the new position.
+  UpdateMarks();
 }
 
 bool TChessBrd::PlayEngineMove(Square from, Square to) {

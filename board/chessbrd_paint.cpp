@@ -75,6 +75,7 @@ void TChessBrd::DrawSquares() {
       FillArea(squareLight_, squareColorLight_);
     canvas.RestoreState();
   }
+  DrawMarks();
   DrawBoardLines();
   canvas.RestoreState();
 }
@@ -109,6 +110,7 @@ void TChessBrd::DrawSquare(Square square) {
     FillArea(squareLight_, squareColorLight_);
   else
     FillArea(squareDark_, squareColorDark_);
+  DrawMark(square);
   if (boardLines_) {
     // Black here; the caller's DrawBoardLines draws them again in the colour of LineStyle.
     canvas.Pen.Color = clBlack;

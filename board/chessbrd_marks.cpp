@@ -1,0 +1,126 @@
+// The marks on the board: the squares of the last move and the king in check. They are drawn over
+// a square's fill, under the grid lines and the piece, by DrawSquare and DrawSquares.
+#include <QPainter>
+#include <QRadialGradient>
+
+#include "board/chessbrd.h"
+#include "game/rules.h"
+
+namespace {
+
+// How much of the last-move colour shows over the square: half, so a picture stays readable.
+constexpr int kLastMoveAlpha = 128;
+
+}  // namespace
+
+void TChessBrd::SetShowLastMove(bool on) {
+  showLastMove_ = on;
+  marks_ = WantedMarks();
+  Paint();
+}
+
+void TChessBrd::SetShowCheck(bool on) {
+  showCheck_ = on;
+  marks_ = WantedMarks();
+  Paint();
+}
+
+void TChessBrd::SetLastMoveColor(TColor color) {
+  lastMoveColor_ = color;
+  lastMoveTint_ = QImage();
+  Paint();
+}
+
+void TChessBrd::SetCheckColor(TColor color) {
+  checkColor_ = color;
+  checkGlow_ = QImage();
+  Paint();
+}
+
+TChessBrd::Marks TChessBrd::WantedMarks() const {
+  Marks marks;
+  const GameRecord& record = Record();
+  const int move = CurrentMove();
+  const bool white = WhiteToMove();
+  if (showLastMove_ && record.Contains(move, white)) {
+    // The position before the shown one: Black's of the move before, or White's of this move.
+    const int before = white ? move - 1 : move;
+    // Only while the record holds the shown position: a position setter leaves the record as it
+    // was, and its move before then led somewhere else.
+    if (record.Contains(before, !white) && record.At(move, white).PositionText == Position()) {
+      const MoveInfo& played = record.At(before, !white);
+      if (played.OldSq != None && played.NewSq != None) {
+        marks.from = played.OldSq;
+        marks.to = played.NewSq;
+      }
+    }
+  }
+  if (showCheck_ && InCheck(Snapshot())) {
+    const char king = white ? 'K' : 'k';
+    for (int s = 1; s <= kSquareCount; ++s) {
+      if (Board()[s] == king) marks.check = static_cast<Square>(s);
+    }
+  }
+  return marks;
+}
+
+void TChessBrd::UpdateMarks() {
+  const Marks old = marks_;
+  marks_ = WantedMarks();
+  if (marks_ == old) return;
+  const auto markOf = [](const Marks& m, Square s) {
+    return (s == m.from || s == m.to ? 1 : 0) | (s == m.check ? 2 : 0);
+  };
+  bool drawn = false;
+  for (Square s : {old.from, old.to, old.check, marks_.from, marks_.to, marks_.check}) {
+    if (s == None || markOf(old, s) == markOf(marks_, s)) continue;
+    DrawSquare(s);
+    if (Board()[s] != ' ') DrawPiece(s, Board()[s]);
+    drawn = true;
+  }
+  if (drawn) DrawBoardLines();
+}
+
+void TChessBrd::DrawMark(Square square) {
+  if (square == None || sizeOfSquare_ == 0) return;
+  const QPoint at = SquareOrigin(square);
+  if (square == marks_.from || square == marks_.to)
+    Canvas().DrawImage(at.x(), at.y(), LastMoveTint());
+  if (square == marks_.check) Canvas().DrawImage(at.x(), at.y(), CheckGlow());
+}
+
+void TChessBrd::DrawMarks() {
+  DrawMark(marks_.from);
+  DrawMark(marks_.to);
+  // The king's square is drawn on its own only when no last-move tint has drawn it already.
+  if (marks_.check != marks_.from && marks_.check != marks_.to) DrawMark(marks_.check);
+}
+
+const QImage& TChessBrd::LastMoveTint() {
+  if (lastMoveTint_.width() != sizeOfSquare_) {
+    QColor color = ToQColor(lastMoveColor_);
+    color.setAlpha(kLastMoveAlpha);
+    lastMoveTint_ = QImage(sizeOfSquare_, sizeOfSquare_, QImage::Format_ARGB32_Premultiplied);
+    lastMoveTint_.fill(color);
+  }
+  return lastMoveTint_;
+}
+
+const QImage& TChessBrd::CheckGlow() {
+  if (checkGlow_.width() != sizeOfSquare_) {
+    const int s = sizeOfSquare_;
+    checkGlow_ = QImage(s, s, QImage::Format_ARGB32_Premultiplied);
+    checkGlow_.fill(Qt::transparent);
+    // Full strength under the piece, fading out before the square's corners.
+    const QColor full = ToQColor(checkColor_);
+    QColor faded = full;
+    faded.setAlpha(0);
+    QRadialGradient glow(s / 2.0, s / 2.0, s * 0.7);
+    glow.setColorAt(0.0, full);
+    glow.setColorAt(0.25, full.darker(110));
+    glow.setColorAt(0.89, faded);
+    QPainter painter(&checkGlow_);
+    painter.fillRect(checkGlow_.rect(), glow);
+  }
+  return checkGlow_;
+}
