@@ -305,7 +305,9 @@ class TChessBrd : public TDragControl, public ChessGame {
     TSyncResult Synchronize(TEngineCall kind, const std::function<void()>& call) override {
       return board_.Synchronize(kind, call);
     }
-    bool PlayEngineMove(Square from, Square to) override { return board_.PlayEngineMove(from, to); }
+    bool PlayEngineMove(Square from, Square to, char promotion) override {
+      return board_.PlayEngineMove(from, to, promotion);
+    }
     void ThinkingFinished() override { board_.ThinkingFinished(); }
 
    private:
@@ -328,7 +330,8 @@ class TChessBrd : public TDragControl, public ChessGame {
   // (nothing older can stand again), oldest first.
   std::vector<PositionSnapshot> EarlierPositions() const;
   TSyncResult Synchronize(TEngineCall kind, const std::function<void()>& call);
-  bool PlayEngineMove(Square from, Square to);
+  // Plays the engine's move with the promotion piece its search chose.
+  bool PlayEngineMove(Square from, Square to, char promotion);
   void ThinkingFinished();
   EngineHost engineHost_{*this};
   TUiCall engineCalls_;

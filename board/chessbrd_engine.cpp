@@ -159,13 +159,13 @@ void TChessBrd::PositionChanged() {
   AbortDragForNewPosition();
 }
 
-bool TChessBrd::PlayEngineMove(Square from, Square to) {
+bool TChessBrd::PlayEngineMove(Square from, Square to, char promotion) {
   // A handler's nested event loop may deliver while a move is still being made, or a host may
   // have changed the position without completing the change: the move waits for the position
   // that is left (refused now, the engine looks again once the change is complete).
   if (MoveInProgress() || !PositionSettled()) return false;
   AbortDragForNewPosition();
-  return PerformMove(from, to);
+  return promotion != '\0' ? PerformMove(from, to, promotion) : PerformMove(from, to);
 }
 
 PositionSnapshot TChessBrd::EnginePosition() const {
