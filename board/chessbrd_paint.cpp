@@ -14,6 +14,7 @@ void TChessBrd::Paint() {
   DrawBorder();
   DrawSquares();
   DrawPieces();
+  DrawInputOverlay();
   Flush();
   if (!firstPaintDone_) {
     firstPaintDone_ = true;
@@ -109,6 +110,7 @@ void TChessBrd::DrawSquare(Square square) {
     FillArea(squareLight_, squareColorLight_);
   else
     FillArea(squareDark_, squareColorDark_);
+  DrawSquareMarks(square);
   if (boardLines_) {
     // Black here; the caller's DrawBoardLines draws them again in the colour of LineStyle.
     canvas.Pen.Color = clBlack;
