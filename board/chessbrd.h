@@ -39,6 +39,7 @@
 #include <memory>
 #include <vector>
 
+#include <QAccessible>
 #include <QKeyEvent>
 #include <QPoint>
 #include <QString>
@@ -253,6 +254,9 @@ class TChessBrd : public TDragControl, public ChessGame {
   static void InstallAccessibility();
   // The accessible name of the cell at a screen column and row.
   QString CellName(int column, int row) const;
+  // Called with every accessibility event the board sends (NameChanged and Focus with the
+  // cell's index as child), whether or not a screen reader listens; lets an observer follow them.
+  std::function<void(QAccessibleEvent* event)> OnAccessibleUpdate;
 
   // --- Move animation (chessbrd_animation.cpp) -------------------------------------------------
   // Moves not dropped by the mouse glide one pixel a step between the squares' top-left
@@ -285,6 +289,8 @@ class TChessBrd : public TDragControl, public ChessGame {
   void focusInEvent(QFocusEvent* event) override;
   void focusOutEvent(QFocusEvent* event) override;
   void hideEvent(QHideEvent* event) override;
+  // While the chooser is open, Escape anywhere in the application cancels it.
+  bool eventFilter(QObject* watched, QEvent* event) override;
   bool ShouldAnimate(Square oldSq, Square newSq) const override;
   void AnimateMove(Square oldSq, Square newSq) override;
 
@@ -356,6 +362,7 @@ class TChessBrd : public TDragControl, public ChessGame {
   // last call, and for the focus square.
   void UpdateAccessibleCells();
   void NotifyAccessibleFocus();
+  void SendAccessibleEvent(QAccessibleEvent* event);
 
   bool promotionChooser_ = false;
   bool clickToMove_ = false;

@@ -206,6 +206,11 @@ QString TChessBrd::CellName(int column, int row) const {
   return name + ", " + PieceName(Board()[square]);
 }
 
+void TChessBrd::SendAccessibleEvent(QAccessibleEvent* event) {
+  if (OnAccessibleUpdate) OnAccessibleUpdate(event);
+  QAccessible::updateAccessibility(event);
+}
+
 void TChessBrd::UpdateAccessibleCells() {
   std::vector<QString> names;
   names.reserve(kCells);
@@ -215,7 +220,7 @@ void TChessBrd::UpdateAccessibleCells() {
       if (names[i] == accessibleNames_[i]) continue;
       QAccessibleEvent event(this, QAccessible::NameChanged);
       event.setChild(i);
-      QAccessible::updateAccessibility(&event);
+      SendAccessibleEvent(&event);
     }
   }
   accessibleNames_ = std::move(names);
@@ -225,5 +230,5 @@ void TChessBrd::NotifyAccessibleFocus() {
   if (!FocusShown()) return;
   QAccessibleEvent event(this, QAccessible::Focus);
   event.setChild(CellIndex(*this, focus_));
-  QAccessible::updateAccessibility(&event);
+  SendAccessibleEvent(&event);
 }

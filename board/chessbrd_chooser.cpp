@@ -1,6 +1,8 @@
 // The promotion chooser: a light card over four squares of the promotion file that offers queen,
 // rook, bishop and knight, the queen on the promotion square and the others toward the board's
 // centre as seen on screen.
+#include <QCoreApplication>
+#include <QKeyEvent>
 #include <QPainter>
 
 #include "board/chessbrd.h"
@@ -39,6 +41,7 @@ int TChessBrd::ChoiceAt(int x, int y) const {
 
 void TChessBrd::OpenChooser(Square from, Square to) {
   chooser_ = Chooser{from, to, 0, whiteOnTop_, sizeOfSquare_, sizeOfBorder_};
+  QCoreApplication::instance()->installEventFilter(this);
   // The pawn has left its square for the card.
   DrawSquare(from);
   DrawBoardLines();
@@ -50,7 +53,20 @@ void TChessBrd::CloseChooser() {
   std::vector<Square> covered{chooser_.from};
   for (int choice : kChoices) covered.push_back(ChooserSquare(choice));
   chooser_ = Chooser{};
+  // No drag can be under way (the chooser takes every press), so the filter is the chooser's.
+  QCoreApplication::instance()->removeEventFilter(this);
   RedrawSquares(covered);
+}
+
+bool TChessBrd::eventFilter(QObject* watched, QEvent* event) {
+  const bool key = event->type() == QEvent::KeyPress || event->type() == QEvent::ShortcutOverride;
+  if (ChooserOpen() && key && static_cast<QKeyEvent*>(event)->key() == Qt::Key_Escape) {
+    // The override is claimed from the window's shortcuts, so that the key press comes here.
+    event->accept();
+    if (event->type() == QEvent::KeyPress) CloseChooser();
+    return true;
+  }
+  return TDragControl::eventFilter(watched, event);
 }
 
 void TChessBrd::Choose(int choice) {

@@ -3,6 +3,7 @@
 // background and under its piece, so every redraw of a square (DrawSquare) brings them back.
 #include <algorithm>
 
+#include <QCoreApplication>
 #include <QPainter>
 
 #include "board/chessbrd.h"
@@ -65,8 +66,10 @@ void TChessBrd::DrawInputOverlay() {
   // The card was drawn for a geometry that is gone: the chooser is cancelled, and this full
   // repaint shows the pawn back on its square.
   if (ChooserOpen() && (chooser_.whiteOnTop != whiteOnTop_ || chooser_.square != sizeOfSquare_ ||
-                        chooser_.border != sizeOfBorder_))
+                        chooser_.border != sizeOfBorder_)) {
     chooser_ = Chooser{};
+    QCoreApplication::instance()->removeEventFilter(this);
+  }
   std::vector<Square> squares = MarkedSquares();
   if (ChooserOpen()) squares.push_back(chooser_.from);
   RedrawSquares(squares);
