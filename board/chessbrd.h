@@ -191,7 +191,9 @@ class TChessBrd : public TDragControl, public ChessGame {
   // thinking. An accepted drop plays the move through UserMove (DropSquare) or, on its own
   // square, puts the piece back; any other end of the drag puts it back and fires
   // OnIllegalMove. A change of the position under a drag (the engine's move, a host's call)
-  // ends the drag quietly, the piece back on its square, with no event. A Resizable
+  // ends the drag quietly, the piece back on its square, with no event. (ClickToMove and the
+  // promotion chooser change this where their options say; DragSource and DropSquare are then
+  // the last move a person placed, by drop, click or key.) A Resizable
   // board follows the left button dragged from its bottom-right 10 x 10 pixels: the width
   // becomes the larger pointer coordinate, kept within ResizeMinSize .. ResizeMaxSize.
   Square DragSource() const { return dragSource_; }

@@ -40,7 +40,8 @@ int TChessBrd::ChoiceAt(int x, int y) const {
 }
 
 void TChessBrd::OpenChooser(Square from, Square to) {
-  chooser_ = Chooser{from, to, 0, whiteOnTop_, sizeOfSquare_, sizeOfBorder_};
+  // The focus square's frame gives way to the card's highlight.
+  ChangeMarks([&] { chooser_ = Chooser{from, to, 0, whiteOnTop_, sizeOfSquare_, sizeOfBorder_}; });
   QCoreApplication::instance()->installEventFilter(this);
   // The pawn has left its square for the card.
   DrawSquare(from);
@@ -52,9 +53,9 @@ void TChessBrd::CloseChooser() {
   if (!ChooserOpen()) return;
   std::vector<Square> covered{chooser_.from};
   for (int choice : kChoices) covered.push_back(ChooserSquare(choice));
-  chooser_ = Chooser{};
   // No drag can be under way (the chooser takes every press), so the filter is the chooser's.
   QCoreApplication::instance()->removeEventFilter(this);
+  ChangeMarks([&] { chooser_ = Chooser{}; });
   RedrawSquares(covered);
 }
 
