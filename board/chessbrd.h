@@ -326,7 +326,7 @@ class TChessBrd : public TDragControl, public ChessGame {
     int square = 0;
     int border = 0;
   };
-  // What a click, or Enter on the focus square, does on a square.
+  // What a click, or Enter on the focus square, does on a square (the chooser closed).
   void ClickSquare(Square square);
   void Select(Square square);
   // The piece whose targets are shown: the held one, else the selected one.

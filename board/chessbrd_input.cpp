@@ -67,15 +67,6 @@ void TChessBrd::Select(Square square) {
 }
 
 void TChessBrd::ClickSquare(Square square) {
-  if (ChooserOpen()) {
-    const auto choice = std::find_if(std::begin(kChoices), std::end(kChoices),
-                                     [&](int c) { return ChooserSquare(c) == square; });
-    if (choice != std::end(kChoices))
-      Choose(*choice);
-    else
-      CloseChooser();
-    return;
-  }
   // A target of the selected piece; the engine thinking refuses it, as it refuses a drop.
   if (selected_ != None && square != selected_ && !Thinking() && IsLegalMove(selected_, square)) {
     PlacePersonMove(selected_, square);
