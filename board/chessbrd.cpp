@@ -11,6 +11,8 @@ TChessBrd::TChessBrd(QWidget* parent) : TDragControl(parent) {
   BuildPieceImages();
   enginePosition_ = Snapshot();
   CreateEngine();
+  InstallAccessibility();
+  UpdateAccessibleCells();
 }
 
 void TChessBrd::SetSizeOfSquare(int size) {

@@ -38,10 +38,13 @@
 #include <algorithm>
 #include <array>
 #include <atomic>
+#include <functional>
 #include <memory>
 #include <vector>
 
 #include <QImage>
+#include <QAccessible>
+#include <QKeyEvent>
 #include <QPoint>
 #include <QString>
 #include <QTimer>
@@ -216,7 +219,9 @@ class TChessBrd : public TDragControl, public ChessGame {
   // thinking. An accepted drop plays the move through UserMove (DropSquare) or, on its own
   // square, puts the piece back; any other end of the drag puts it back and fires
   // OnIllegalMove. A change of the position under a drag (the engine's move, a host's call)
-  // ends the drag quietly, the piece back on its square, with no event. A Resizable
+  // ends the drag quietly, the piece back on its square, with no event. (ClickToMove and the
+  // promotion chooser change this where their options say; DragSource and DropSquare are then
+  // the last move a person placed, by drop, click or key.) A Resizable
   // board follows the left button dragged from its bottom-right 10 x 10 pixels: the width
   // becomes the larger pointer coordinate, kept within ResizeMinSize .. ResizeMaxSize.
   Square DragSource() const { return dragSource_; }
@@ -224,6 +229,64 @@ class TChessBrd : public TDragControl, public ChessGame {
   bool Resizing() const { return resizing_; }
   TCursor SavedCursor() const { return savedCursor_; }
   TOneSquareEvent OnIllegalMove;
+
+  // --- Input options (chessbrd_input.cpp, chessbrd_input_marks.cpp, chessbrd_chooser.cpp,
+  //     chessbrd_keyboard.cpp, chessbrd_accessible.cpp) ----------------------------------------
+  // Each option is off by default, and off the control behaves and draws as without it.
+  //
+  // PromotionChooser: a person's promoting drop or click plays nothing yet. The pawn leaves its
+  // square and a light card over the board offers the four pieces of the mover's colour: the
+  // queen on the promotion square, then rook, bishop and knight on the squares below it toward
+  // the board's centre as seen on screen. A left click on one plays the move with that piece
+  // (UserMove with the piece); any other press, Escape, CancelPendingInput, a change of the
+  // position, of the orientation or of the size cancels: the pawn is back, nothing is played and
+  // no event fires. With KeyboardControl the arrow keys along the card pick a piece and Enter or
+  // Space plays it.
+  bool PromotionChooser() const { return promotionChooser_; }
+  void SetPromotionChooser(bool on);
+  // ClickToMove: a left click (press and release within the drag threshold) on a piece the
+  // person may move selects it; a click on a square the selected piece may move to plays the
+  // move as a drop does (no glide); a click on another own piece selects that one, a second
+  // click on the selected piece, a click anywhere else or a right click clears the selection.
+  // Such a click fires no OnIllegalMove, and only the left button selects or drags.
+  bool ClickToMove() const { return clickToMove_; }
+  void SetClickToMove(bool on);
+  // ShowLegalTargets: while a piece is held (dragged) or selected, each square it may move to
+  // shows a dot, or a ring when the move captures (en passant included).
+  bool ShowLegalTargets() const { return showLegalTargets_; }
+  void SetShowLegalTargets(bool on);
+  // KeyboardControl: the board takes the keyboard focus by Tab (not by a click). While it has
+  // the focus a frame marks the focus square; the arrow keys move it as seen on screen, Enter or
+  // Space act on it as a click does (ClickToMove or not), Escape cancels what is open. It then
+  // claims these keys from the window's shortcuts (Escape only while something is open).
+  bool KeyboardControl() const { return keyboardControl_; }
+  void SetKeyboardControl(bool on);
+
+  // The selected piece's square (None when none is); held pieces are DragSource.
+  Square SelectedSquare() const { return selected_; }
+  // The keyboard's focus square; None until the board first had the keyboard focus.
+  Square FocusSquare() const { return focus_; }
+  // The open promotion chooser: its move, and the square under each of its four choices
+  // (0 queen, 1 rook, 2 bishop, 3 knight); None when it is closed.
+  bool ChooserOpen() const { return chooser_.to != None; }
+  Square ChooserFrom() const { return chooser_.from; }
+  Square ChooserTo() const { return chooser_.to; }
+  Square ChooserSquare(int choice) const;
+  // The choice the keyboard points at while the chooser is open.
+  int ChooserHighlight() const { return chooser_.highlight; }
+  // Whether a drag, the chooser or a selection is open (what Escape would cancel).
+  bool HasPendingInput() const;
+  // Cancels all of them: a drag ends as Escape ends it (the piece back, OnIllegalMove), the
+  // chooser and the selection close without an event.
+  void CancelPendingInput();
+  // Screen readers see the board as a table of 64 cells in screen order, named like
+  // "e4, white knight" or "e4, empty" (installed by the constructor).
+  static void InstallAccessibility();
+  // The accessible name of the cell at a screen column and row.
+  QString CellName(int column, int row) const;
+  // Called with every accessibility event the board sends (NameChanged and Focus with the
+  // cell's index as child), whether or not a screen reader listens; lets an observer follow them.
+  std::function<void(QAccessibleEvent* event)> OnAccessibleUpdate;
 
   // --- Move animation (chessbrd_animation.cpp) -------------------------------------------------
   // Moves not dropped by the mouse glide (knights along the horizontal, then the vertical); the
@@ -261,6 +324,12 @@ class TChessBrd : public TDragControl, public ChessGame {
   void DragOver(QObject* Source, int X, int Y, TDragState State, bool& Accept) override;
   void DragDrop(QObject* Source, int X, int Y) override;
   void DragCanceled() override;
+  void keyPressEvent(QKeyEvent* event) override;
+  void focusInEvent(QFocusEvent* event) override;
+  void focusOutEvent(QFocusEvent* event) override;
+  void hideEvent(QHideEvent* event) override;
+  // While the chooser is open, Escape anywhere in the application cancels it.
+  bool eventFilter(QObject* watched, QEvent* event) override;
   bool ShouldAnimate(Square oldSq, Square newSq) const override;
   void AnimateMove(Square oldSq, Square newSq) override;
 
@@ -275,11 +344,77 @@ class TChessBrd : public TDragControl, public ChessGame {
   void PutBack();
   // Whether a person may pick up the piece on a square now.
   bool MayPickUp(Square square) const;
+  // A person's move, from a drop, a click or the keyboard: the promotion chooser opens for a
+  // promotion when it is on; otherwise the move is played as a drop (no glide). Whether it was
+  // played or the chooser opened.
+  bool PlacePersonMove(Square from, Square to);
+  bool PlayPlacedMove(Square from, Square to, char promotion);
   // Ends a drag requested or under way because the position changed, without an event.
   void AbortDragForNewPosition();
   void GlideStep(int x, int y, int delay);
   // The glide of AnimationDuration > 0 between two overlay positions.
   void TimedGlide(QPoint start, QPoint end, bool knight);
+
+  // Input options (chessbrd_input.cpp and the files beside it).
+  static constexpr int kChoices[] = {0, 1, 2, 3};  // queen, rook, bishop, knight
+  struct Chooser {
+    Square from = None;
+    Square to = None;
+    int highlight = 0;
+    bool whiteOnTop = false;  // the geometry it was drawn for
+    int square = 0;
+    int border = 0;
+  };
+  // What a click, or Enter on the focus square, does on a square (the chooser closed).
+  void ClickSquare(Square square);
+  void Select(Square square);
+  // The piece whose targets are shown: the held one, else the selected one.
+  Square MarkedSource() const;
+  // Squares that carry a mark now (selection, targets, focus).
+  std::vector<Square> MarkedSquares() const;
+  // Redraws squares with what stands on them (the lifted or choosing pawn's square empty).
+  void RedrawSquares(const std::vector<Square>& squares);
+  // Runs change, then redraws every square marked before or after it.
+  void ChangeMarks(const std::function<void()>& change);
+  // The letter a square shows: blank for the lifted piece's and the choosing pawn's square.
+  char ShownLetter(Square square) const;
+  // Whether the focus square is drawn (the option on, the board focused, no chooser open).
+  bool FocusShown() const;
+  // After a complete change of the position: a drag, the selection and the chooser end, and
+  // screen readers hear of the changed cells.
+  void InputPositionChanged();
+  // The marks of one square, drawn over its background by DrawSquare.
+  void DrawSquareMarks(Square square);
+  // Marks and the chooser over a full repaint (called by Paint after the pieces).
+  void DrawInputOverlay();
+  void OpenChooser(Square from, Square to);
+  void CloseChooser();
+  void Choose(int choice);
+  // The choice under a control point; -1 when none.
+  int ChoiceAt(int x, int y) const;
+  void DrawChooser();
+  // Screen cell (column, row) of a choice.
+  QPoint ChoiceCell(int choice) const;
+  // The keyboard (chessbrd_keyboard.cpp).
+  bool ClaimsKey(const QKeyEvent* key) const;
+  void MoveFocus(int dx, int dy);
+  void SetFocusSquare(Square square);
+  // Accessibility (chessbrd_accessible.cpp): events for the cells whose names changed since the
+  // last call, and for the focus square.
+  void UpdateAccessibleCells();
+  void NotifyAccessibleFocus();
+  void SendAccessibleEvent(QAccessibleEvent* event);
+
+  bool promotionChooser_ = false;
+  bool clickToMove_ = false;
+  bool showLegalTargets_ = false;
+  bool keyboardControl_ = false;
+  Square selected_ = None;
+  Square held_ = None;          // the lifted piece's square while a drag is under way
+  bool pressSelected_ = false;  // the pressed piece was selected before the press
+  Chooser chooser_;
+  Square focus_ = None;
+  std::vector<QString> accessibleNames_;  // the cell names last announced, in screen order
 
   Square dragSource_ = None;
   Square dropSquare_ = None;
@@ -345,7 +480,9 @@ class TChessBrd : public TDragControl, public ChessGame {
     TSyncResult Synchronize(TEngineCall kind, const std::function<void()>& call) override {
       return board_.Synchronize(kind, call);
     }
-    bool PlayEngineMove(Square from, Square to) override { return board_.PlayEngineMove(from, to); }
+    bool PlayEngineMove(Square from, Square to, char promotion) override {
+      return board_.PlayEngineMove(from, to, promotion);
+    }
     void ThinkingFinished() override { board_.ThinkingFinished(); }
 
    private:
@@ -368,7 +505,8 @@ class TChessBrd : public TDragControl, public ChessGame {
   // (nothing older can stand again), oldest first.
   std::vector<PositionSnapshot> EarlierPositions() const;
   TSyncResult Synchronize(TEngineCall kind, const std::function<void()>& call);
-  bool PlayEngineMove(Square from, Square to);
+  // Plays the engine's move with the promotion piece its search chose.
+  bool PlayEngineMove(Square from, Square to, char promotion);
   void ThinkingFinished();
   EngineHost engineHost_{*this};
   TUiCall engineCalls_;

@@ -140,6 +140,11 @@ void TChessBrd::PostCustomEngineTrigger() {
 bool TChessBrd::event(QEvent* event) {
   // The base class deletes the board on a deferred delete: nothing may touch it afterwards.
   if (event->type() == QEvent::DeferredDelete) return TDragControl::event(event);
+  // The keys the board plays with are not the window's shortcuts while it has the focus.
+  if (event->type() == QEvent::ShortcutOverride && ClaimsKey(static_cast<QKeyEvent*>(event))) {
+    event->accept();
+    return true;
+  }
   const bool handled = TDragControl::event(event);
   // Not after a queued call: the trigger's own call would otherwise post the next one forever.
   if (event->type() != QEvent::MetaCall) PostCustomEngineTrigger();
@@ -155,19 +160,20 @@ void TChessBrd::PositionChanged() {
     engineHistory_ = std::move(earlier);
   }
   if (engineThread_) engineThread_->Wake();
-  // A dragged piece may have been captured or its move made impossible: it goes back.
-  AbortDragForNewPosition();
+  // A dragged piece may have been captured or its move made impossible: it goes back; so do a
+  // selected piece and a promoting pawn.
+  InputPositionChanged();
   // The last move and the check of the new position.
   UpdateMarks();
 }
 
-bool TChessBrd::PlayEngineMove(Square from, Square to) {
+bool TChessBrd::PlayEngineMove(Square from, Square to, char promotion) {
   // A handler's nested event loop may deliver while a move is still being made, or a host may
   // have changed the position without completing the change: the move waits for the position
   // that is left (refused now, the engine looks again once the change is complete).
   if (MoveInProgress() || !PositionSettled()) return false;
   AbortDragForNewPosition();
-  return PerformMove(from, to);
+  return promotion != '\0' ? PerformMove(from, to, promotion) : PerformMove(from, to);
 }
 
 PositionSnapshot TChessBrd::EnginePosition() const {

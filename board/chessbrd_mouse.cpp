@@ -31,9 +31,33 @@ bool TChessBrd::MayPickUp(Square square) const {
 
 void TChessBrd::MouseDown(TMouseButton Button, TShiftState Shift, int X, int Y) {
   TDragControl::MouseDown(Button, Shift, X, Y);
+  const Square square = SquareAtPoint(X, Y);
+  // An open chooser takes every press: a left click on a piece plays it, any other cancels.
+  if (ChooserOpen()) {
+    const int choice = Button == TMouseButton::mbLeft ? ChoiceAt(X, Y) : -1;
+    if (choice >= 0)
+      Choose(choice);
+    else
+      CloseChooser();
+    return;
+  }
+  if (clickToMove_) {
+    if (Button != TMouseButton::mbLeft) {
+      Select(None);
+      return;
+    }
+    // A target of the selected piece plays; a press elsewhere clears the selection.
+    if (!MayPickUp(square)) {
+      ClickSquare(square);
+      return;
+    }
+    // Selected at once, so its targets show while it is held; a click (a release before the
+    // drag threshold) on the piece that was already selected lets it go again.
+    pressSelected_ = square == selected_;
+    Select(square);
+  }
   // Only the side to move, and only when a person plays it; whether the engine thinks and
   // whether the move is legal are judged by DragOver, at the drop.
-  const Square square = SquareAtPoint(X, Y);
   if (!MayPickUp(square)) return;
   dragSource_ = square;
   BeginDrag();
@@ -43,6 +67,7 @@ void TChessBrd::AbortDragForNewPosition() {
   // Past the threshold the piece was lifted off its square (a glide may have hidden its overlay).
   const bool lifted = Dragging();
   if (!AbortDrag()) return;
+  held_ = None;
   // Quietly: the person did nothing wrong. The lifted piece's square shows what stands there now.
   EndOverlay();
   if (lifted) DrawPiece(dragSource_, Board()[dragSource_]);
@@ -55,6 +80,7 @@ void TChessBrd::DragOver(QObject* Source, int X, int Y, TDragState State, bool& 
   const QPoint at = OverlayOrigin() + QPoint(X - half, Y - half);
   if (!dragImage_.Dragging()) {
     // The first DragOver of a drag, or the first after a glide ended the overlay: lift the piece.
+    ChangeMarks([&] { held_ = dragSource_; });
     DrawSquare(dragSource_);
     DrawBoardLines();
     FlushNow();
@@ -73,19 +99,28 @@ void TChessBrd::DragDrop(QObject* Source, int X, int Y) {
   const Square target = SquareAtPoint(X, Y);
   dropSquare_ = target;
   if (target == dragSource_) {
+    // Put back, and still selected when it was.
+    ChangeMarks([&] { held_ = None; });
     DrawPiece(dragSource_, Board()[dragSource_]);
     return;
   }
-  dropping_ = true;
-  const bool played = UserMove(dragSource_, target);
-  dropping_ = false;
   // A host's OnDragOver may accept any square; a refused move then ends like a refused drop,
   // or the lifted piece would stay invisible on its square.
-  if (!played) PutBack();
+  if (!PlacePersonMove(dragSource_, target)) PutBack();
 }
 
 void TChessBrd::DragCanceled() {
   EndOverlay();
+  const bool lifted = held_ != None;
+  if (clickToMove_ && !lifted) {
+    // A click on the piece, no drag: it stays selected, unless it was already.
+    if (pressSelected_) Select(None);
+    return;
+  }
+  ChangeMarks([&] {
+    held_ = None;
+    selected_ = None;
+  });
   PutBack();
 }
 

@@ -14,6 +14,7 @@ void TChessBrd::Paint() {
   DrawBorder();
   DrawSquares();
   DrawPieces();
+  DrawInputOverlay();
   Flush();
   if (!firstPaintDone_) {
     firstPaintDone_ = true;
@@ -111,6 +112,7 @@ void TChessBrd::DrawSquare(Square square) {
   else
     FillArea(squareDark_, squareColorDark_);
   DrawMark(square);
+  DrawSquareMarks(square);
   if (boardLines_) {
     // Black here; the caller's DrawBoardLines draws them again in the colour of LineStyle.
     canvas.Pen.Color = clBlack;

@@ -10,6 +10,11 @@ add_library(brenvik_ui STATIC
   ${CMAKE_CURRENT_LIST_DIR}/chessbrd_engine.cpp
   ${CMAKE_CURRENT_LIST_DIR}/chessbrd_mouse.cpp
   ${CMAKE_CURRENT_LIST_DIR}/chessbrd_animation.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/chessbrd_input.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/chessbrd_input_marks.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/chessbrd_chooser.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/chessbrd_keyboard.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/chessbrd_accessible.cpp
   # The built-in piece set "SETQUADEN40", embedded as a Qt resource.
   ${PROJECT_SOURCE_DIR}/assets/pieces.qrc
 )

@@ -11,6 +11,7 @@
 //   refused and ends its cycle as usual. Once the host has cancelled its calls (the board is
 //   going away) Synchronize returns Cancelled without running the call, and the thread then
 //   ends without delivering anything.
+// - The move is handed over as it was searched, its promotion piece included.
 // - A move is delivered only to the position it was searched on: inside the delivery call, on
 //   the user-interface thread, the thread drops the move silently when a stop was requested
 //   since the search read its position or when the host's position differs from it.
@@ -73,8 +74,9 @@ class TChessThreadHost {
   virtual TSyncResult Synchronize(TEngineCall kind, const std::function<void()>& call) = 0;
 
   // Called on the user-interface thread, inside Synchronize.
-  // Plays the engine's move; whether the board accepted it.
-  virtual bool PlayEngineMove(Square from, Square to) = 0;
+  // Plays the engine's move; whether the board accepted it. promotion is the piece the search
+  // promoted to ('n', 'b', 'r' or 'q'), or '\0' when the move is no promotion.
+  virtual bool PlayEngineMove(Square from, Square to, char promotion) = 0;
   virtual void ThinkingFinished() = 0;
 };
 

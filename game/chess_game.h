@@ -121,12 +121,18 @@ class ChessGame {
 
   // --- Playing moves -------------------------------------------------------------------------
   // Plays a legal move with all its effects and events; false (and no change but GameOver
-  // cleared) for an illegal one.
+  // cleared) for an illegal one. A promotion gives PromotionPiece, which OnPromotion may change
+  // for this and later promotions.
   bool PerformMove(Square oldSq, Square newSq);
+  // The same with the promotion piece of this move chosen (N, B, R, Q in either case): it is
+  // offered to OnPromotion as NewPiece, whose change holds for this move only; PromotionPiece
+  // stays as it was. Ignored when the move is no promotion.
+  bool PerformMove(Square oldSq, Square newSq, char promotion);
   // A move made by the user: stops the engine, plays, clears Halted, starts the engine.
   bool UserMove(Square oldSq, Square newSq);
+  bool UserMove(Square oldSq, Square newSq, char promotion);
   // Replaces the pawn on s (rank 8 or 1) by PromotionPiece in the colour of that rank.
-  void ApplyPromotion(Square s);
+  void ApplyPromotion(Square s) { ApplyPromotion(s, promotionPiece_); }
 
   // --- Record and navigation -----------------------------------------------------------------
   const GameRecord& Record() const { return record_; }
@@ -193,6 +199,12 @@ class ChessGame {
   void EnterGame(const FenPosition& start, const std::vector<PositionSnapshot>& positions,
                  const std::vector<BoardMove>& moves, const std::vector<int>& clocks,
                  std::size_t shown);
+  // PerformMove with the promotion piece its OnPromotion is offered (and may change).
+  bool PlayMove(Square oldSq, Square newSq, char& promotion);
+  // Replaces the pawn on s by piece (a queen for anything but N, B, R, Q).
+  void ApplyPromotion(Square s, char piece);
+  // Stops the engine, plays through play, clears Halted and starts the engine.
+  bool PlayUserMove(const std::function<bool()>& play);
   bool FiftyMovesPassed() const;
   // Whether a dead position, a threefold repetition or the fifty-move rule has ended the game.
   bool DrawnByRule() const;

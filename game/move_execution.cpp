@@ -44,6 +44,14 @@ bool IsPromotionLetter(char c) {
 }  // namespace
 
 bool ChessGame::PerformMove(Square oldSq, Square newSq) {
+  return PlayMove(oldSq, newSq, promotionPiece_);
+}
+
+bool ChessGame::PerformMove(Square oldSq, Square newSq, char promotion) {
+  return PlayMove(oldSq, newSq, promotion);
+}
+
+bool ChessGame::PlayMove(Square oldSq, Square newSq, char& promotion) {
   gameOver_ = false;
   if (!IsLegalMove(oldSq, newSq)) return false;
   // Until PositionChanged below the position is half made: its hooks and events run inside.
@@ -91,8 +99,8 @@ bool ChessGame::PerformMove(Square oldSq, Square newSq) {
 
   const char arrived = pos_.Board[newSq];
   if ((arrived == 'P' || arrived == 'p') && (SquareRank(newSq) == 8 || SquareRank(newSq) == 1)) {
-    if (OnPromotion) OnPromotion(this, oldSq, newSq, promotionPiece_);
-    ApplyPromotion(newSq);
+    if (OnPromotion) OnPromotion(this, oldSq, newSq, promotion);
+    ApplyPromotion(newSq, promotion);
   }
 
   if (newSq == priorEnPassant) {
@@ -183,22 +191,30 @@ bool ChessGame::PerformMove(Square oldSq, Square newSq) {
 }
 
 bool ChessGame::UserMove(Square oldSq, Square newSq) {
+  return PlayUserMove([&] { return PerformMove(oldSq, newSq); });
+}
+
+bool ChessGame::UserMove(Square oldSq, Square newSq, char promotion) {
+  return PlayUserMove([&] { return PerformMove(oldSq, newSq, promotion); });
+}
+
+bool ChessGame::PlayUserMove(const std::function<bool()>& play) {
   StopThinking();
-  const bool played = PerformMove(oldSq, newSq);
+  const bool played = play();
   halted_ = false;
   StartThinking();
   return played;
 }
 
-void ChessGame::ApplyPromotion(Square s) {
+void ChessGame::ApplyPromotion(Square s, char wanted) {
   if (s == None || s > H1) return;
   const int rank = SquareRank(s);
   if (rank != 8 && rank != 1) return;
-  // A handler may have left anything in PromotionPiece; only a piece letter reaches the board.
-  const char piece =
-      IsPromotionLetter(promotionPiece_)
-          ? static_cast<char>(std::toupper(static_cast<unsigned char>(promotionPiece_)))
-          : 'Q';
+  // A handler may have left anything in the promotion piece; only a piece letter reaches the
+  // board.
+  const char piece = IsPromotionLetter(wanted)
+                         ? static_cast<char>(std::toupper(static_cast<unsigned char>(wanted)))
+                         : 'Q';
   {
     std::lock_guard lock(positionLock_);
     pos_.Board[s] = rank == 8 ? piece : static_cast<char>(piece + 32);

@@ -227,6 +227,47 @@ TEST(PromotionTest, StoredChoiceLastsForLaterPromotions) {
   EXPECT_EQ(game.PromotionPiece(), 'n');
 }
 
+// A move played with its own promotion piece: the handler is offered that piece and may change
+// it for this move, and the stored PromotionPiece is neither used nor changed.
+TEST(PromotionTest, APieceGivenWithTheMoveHoldsForThatMoveOnly) {
+  const std::string board = BoardText({"........", ".P......", "........", ".......k", "........",
+                                       "........", "......p.", "K......."});
+  struct Case {
+    const char* name;
+    char given;
+    char handlerStores;  // 0: no handler
+    char expected;
+  };
+  const Case cases[] = {
+      {"given knight", 'n', 0, 'N'},
+      {"given rook, upper case", 'R', 0, 'R'},
+      {"handler turns it into a bishop", 'n', 'b', 'B'},
+      {"no piece letter", 'x', 0, 'Q'},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    RecordingGame game;
+    game.SetUp(board, true);
+    char offered = 0;
+    if (c.handlerStores) {
+      game.OnPromotion = [&](ChessGame*, Square, Square, char& piece) {
+        offered = piece;
+        piece = c.handlerStores;
+      };
+    }
+    ASSERT_TRUE(game.UserMove(B7, B8, c.given));
+    EXPECT_EQ(game.Board()[B8], c.expected);
+    if (c.handlerStores) {
+      EXPECT_EQ(offered, c.given);
+    }
+    EXPECT_EQ(game.PromotionPiece(), 'q');
+    // The next promotion without a piece of its own takes the stored one again.
+    game.OnPromotion = nullptr;
+    ASSERT_TRUE(game.PerformMove(G2, G1));
+    EXPECT_EQ(game.Board()[G1], 'q');
+  }
+}
+
 TEST(GameEndTest, FoolsMateEndsTheGameWithoutDraw) {
   RecordingGame game;
   ASSERT_TRUE(Play(game, {{F2, F3}, {E7, E5}, {G2, G4}}));

@@ -65,8 +65,9 @@ class FakeBoard : public TChessThreadHost {
   }
 
   // --- run on the test thread, inside Synchronize ---
-  bool PlayEngineMove(Square from, Square to) override {
+  bool PlayEngineMove(Square from, Square to, char promotion) override {
     ++deliveries;
+    lastPromotion = promotion;
     if (refuseMoves) return false;
     std::lock_guard lock(positionMutex_);
     position_.Board[to] = position_.Board[from];
@@ -154,6 +155,7 @@ class FakeBoard : public TChessThreadHost {
   std::atomic<int> rejected{0};
   mutable std::atomic<int> reads{0};
   std::atomic<int> deliveries{0};
+  std::atomic<char> lastPromotion{'\0'};  // the promotion piece of the last delivery
   std::atomic<int> finishes{0};
   mutable std::atomic<int> observedNice{0};
   mutable std::atomic<int> observedPolicy{-1};

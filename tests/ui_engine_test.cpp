@@ -128,6 +128,26 @@ TEST_F(EngineControl, StopThinkingFromOnMateParks) {
   EXPECT_TRUE(board->Halted());
 }
 
+// The engine's promotion is played with the piece its search chose, not the board's stored
+// PromotionPiece: here only a knight mates (a queen on f8 gives no check).
+TEST_F(EngineControl, TheEnginesUnderpromotionIsPlayedAsSearched) {
+  // White: Ka1, pawn f7. Black: Kh7 walled in by Ng8, Bh8, pawns g7 g6 h6.
+  const std::string knightMates = Ranks({"      nb", "     Ppk", "      pp", "        ", "        ",
+                                         "        ", "        ", "K       "});
+  PlacePosition(knightMates, true);
+  board->SetSearchDepth(2);
+  char offered = 0;
+  board->OnPromotion = [&](ChessGame*, Square, Square, char& piece) { offered = piece; };
+  bool mated = false;
+  board->OnMate = [&](ChessGame*, Square, Square) { mated = true; };
+  board->SetComputerPlaysWhite(true);
+  ASSERT_TRUE(WaitFor([&] { return moves == 1; }));
+  EXPECT_EQ(board->Board()[F8], 'N');
+  EXPECT_EQ(offered, 'n');
+  EXPECT_TRUE(mated);
+  EXPECT_EQ(board->PromotionPiece(), 'q');
+}
+
 TEST_F(EngineControl, MatedEngineSearchesOnceAndWaits) {
   PlacePosition(kBlackIsMated, false);
   board->SetComputerPlaysBlack(true);

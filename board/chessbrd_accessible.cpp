@@ -1,0 +1,234 @@
+// What screen readers see of the board: a table of 64 cells in screen order (row 0 at the top),
+// each named by its square and what stands on it ("e4, white knight", "e4, empty"). The board
+// tells them which cells changed their names and where the keyboard's focus square went.
+#include <array>
+
+#include <QAccessible>
+#include <QAccessibleWidget>
+#include <QPointer>
+
+#include "board/chessbrd.h"
+
+namespace {
+
+constexpr int kCells = 64;
+
+int CellIndex(const TChessBrd& board, Square square) {
+  const int i = square - 1;
+  return board.WhiteOnTop() ? kCells - 1 - i : i;
+}
+
+Square CellSquare(const TChessBrd& board, int index) {
+  return static_cast<Square>((board.WhiteOnTop() ? kCells - 1 - index : index) + 1);
+}
+
+QString PieceName(char letter) {
+  const char* kind = "";
+  switch (letter | 0x20) {
+    case 'p':
+      kind = "pawn";
+      break;
+    case 'n':
+      kind = "knight";
+      break;
+    case 'b':
+      kind = "bishop";
+      break;
+    case 'r':
+      kind = "rook";
+      break;
+    case 'q':
+      kind = "queen";
+      break;
+    case 'k':
+      kind = "king";
+      break;
+    default:
+      return QStringLiteral("empty");
+  }
+  return QString(PieceSide(letter) == 1 ? "white " : "black ") + kind;
+}
+
+class BoardAccessible;
+
+// One square of the board. Owned by the board's interface, which registers it.
+class CellAccessible : public QAccessibleInterface, public QAccessibleTableCellInterface {
+ public:
+  CellAccessible(TChessBrd* board, int index) : board_(board), index_(index) {}
+
+  bool isValid() const override { return !board_.isNull(); }
+  QObject* object() const override { return nullptr; }
+  QAccessibleInterface* parent() const override {
+    return QAccessible::queryAccessibleInterface(board_.data());
+  }
+  QAccessibleInterface* child(int) const override { return nullptr; }
+  int childCount() const override { return 0; }
+  int indexOfChild(const QAccessibleInterface*) const override { return -1; }
+  QAccessibleInterface* childAt(int, int) const override { return nullptr; }
+  QString text(QAccessible::Text t) const override {
+    if (!board_ || t != QAccessible::Name) return {};
+    return board_->CellName(columnIndex(), rowIndex());
+  }
+  void setText(QAccessible::Text, const QString&) override {}
+  QRect rect() const override {
+    if (!board_) return {};
+    const int s = board_->SizeOfSquare();
+    const QPoint origin = board_->mapToGlobal(board_->SquareOrigin(CellSq()));
+    return QRect(origin, QSize(s, s));
+  }
+  QAccessible::Role role() const override { return QAccessible::Cell; }
+  QAccessible::State state() const override {
+    QAccessible::State state;
+    if (!board_) return state;
+    state.selectable = true;
+    state.selected = isSelected();
+    state.focusable = board_->KeyboardControl();
+    state.focused = board_->hasFocus() && board_->FocusSquare() == CellSq();
+    return state;
+  }
+  void* interface_cast(QAccessible::InterfaceType type) override {
+    if (type == QAccessible::TableCellInterface)
+      return static_cast<QAccessibleTableCellInterface*>(this);
+    return nullptr;
+  }
+
+  bool isSelected() const override { return board_ && board_->SelectedSquare() == CellSq(); }
+  QList<QAccessibleInterface*> columnHeaderCells() const override { return {}; }
+  QList<QAccessibleInterface*> rowHeaderCells() const override { return {}; }
+  int columnIndex() const override { return index_ % 8; }
+  int rowIndex() const override { return index_ / 8; }
+  int columnExtent() const override { return 1; }
+  int rowExtent() const override { return 1; }
+  QAccessibleInterface* table() const override { return parent(); }
+
+  int Index() const { return index_; }
+
+ private:
+  Square CellSq() const { return CellSquare(*board_, index_); }
+
+  QPointer<TChessBrd> board_;
+  int index_;
+};
+
+class BoardAccessible : public QAccessibleWidget, public QAccessibleTableInterface {
+ public:
+  explicit BoardAccessible(TChessBrd* board)
+      : QAccessibleWidget(board, QAccessible::Table, QStringLiteral("Chess board")),
+        board_(board) {}
+  ~BoardAccessible() override {
+    for (QAccessible::Id id : ids_)
+      if (id) QAccessible::deleteAccessibleInterface(id);
+  }
+
+  int childCount() const override { return kCells; }
+  QAccessibleInterface* child(int index) const override {
+    if (index < 0 || index >= kCells) return nullptr;
+    if (!ids_[index]) {
+      ids_[index] = QAccessible::registerAccessibleInterface(new CellAccessible(board_, index));
+    }
+    return QAccessible::accessibleInterface(ids_[index]);
+  }
+  int indexOfChild(const QAccessibleInterface* child) const override {
+    for (int i = 0; i < kCells; ++i)
+      if (ids_[i] && QAccessible::accessibleInterface(ids_[i]) == child) return i;
+    return -1;
+  }
+  QAccessibleInterface* childAt(int x, int y) const override {
+    const QPoint at = board_->mapFromGlobal(QPoint(x, y));
+    const Square square = board_->SquareAtPoint(at.x(), at.y());
+    return square == None ? nullptr : child(CellIndex(*board_, square));
+  }
+  QAccessibleInterface* focusChild() const override {
+    if (!board_->hasFocus() || board_->FocusSquare() == None) return nullptr;
+    return child(CellIndex(*board_, board_->FocusSquare()));
+  }
+  void* interface_cast(QAccessible::InterfaceType type) override {
+    if (type == QAccessible::TableInterface) return static_cast<QAccessibleTableInterface*>(this);
+    return QAccessibleWidget::interface_cast(type);
+  }
+
+  QAccessibleInterface* caption() const override { return nullptr; }
+  QAccessibleInterface* summary() const override { return nullptr; }
+  QAccessibleInterface* cellAt(int row, int column) const override {
+    if (row < 0 || row > 7 || column < 0 || column > 7) return nullptr;
+    return child(row * 8 + column);
+  }
+  int selectedCellCount() const override { return board_->SelectedSquare() != None ? 1 : 0; }
+  QList<QAccessibleInterface*> selectedCells() const override {
+    if (board_->SelectedSquare() == None) return {};
+    return {child(CellIndex(*board_, board_->SelectedSquare()))};
+  }
+  QString columnDescription(int column) const override {
+    return QString(QChar('a' + (board_->WhiteOnTop() ? 7 - column : column)));
+  }
+  QString rowDescription(int row) const override {
+    return QString::number(board_->WhiteOnTop() ? row + 1 : 8 - row);
+  }
+  int selectedColumnCount() const override { return 0; }
+  int selectedRowCount() const override { return 0; }
+  int columnCount() const override { return 8; }
+  int rowCount() const override { return 8; }
+  QList<int> selectedColumns() const override { return {}; }
+  QList<int> selectedRows() const override { return {}; }
+  bool isColumnSelected(int) const override { return false; }
+  bool isRowSelected(int) const override { return false; }
+  bool selectRow(int) override { return false; }
+  bool selectColumn(int) override { return false; }
+  bool unselectRow(int) override { return false; }
+  bool unselectColumn(int) override { return false; }
+  void modelChange(QAccessibleTableModelChangeEvent*) override {}
+
+ private:
+  TChessBrd* board_;
+  mutable std::array<QAccessible::Id, kCells> ids_{};
+};
+
+// Recognises the board whatever class name Qt asks with (the board declares no meta-object).
+QAccessibleInterface* BoardFactory(const QString&, QObject* object) {
+  if (auto* board = dynamic_cast<TChessBrd*>(object)) return new BoardAccessible(board);
+  return nullptr;
+}
+
+}  // namespace
+
+void TChessBrd::InstallAccessibility() {
+  static const bool installed = [] {
+    QAccessible::installFactory(BoardFactory);
+    return true;
+  }();
+  (void)installed;
+}
+
+QString TChessBrd::CellName(int column, int row) const {
+  const Square square = CellSquare(*this, row * 8 + column);
+  const QString name =
+      QString(QChar('a' + SquareFile(square) - 1)) + QString::number(SquareRank(square));
+  return name + ", " + PieceName(Board()[square]);
+}
+
+void TChessBrd::SendAccessibleEvent(QAccessibleEvent* event) {
+  if (OnAccessibleUpdate) OnAccessibleUpdate(event);
+  QAccessible::updateAccessibility(event);
+}
+
+void TChessBrd::UpdateAccessibleCells() {
+  std::vector<QString> names;
+  names.reserve(kCells);
+  for (int i = 0; i < kCells; ++i) names.push_back(CellName(i % 8, i / 8));
+  if (accessibleNames_.size() == names.size()) {
+    for (int i = 0; i < kCells; ++i) {
+      if (names[i] == accessibleNames_[i]) continue;
+      QAccessibleEvent event(this, QAccessible::NameChanged);
+      event.setChild(i);
+      SendAccessibleEvent(&event);
+    }
+  }
+  accessibleNames_ = std::move(names);
+}
+
+void TChessBrd::NotifyAccessibleFocus() {
+  if (!FocusShown()) return;
+  QAccessibleEvent event(this, QAccessible::Focus);
+  event.setChild(CellIndex(*this, focus_));
+  SendAccessibleEvent(&event);
+}
