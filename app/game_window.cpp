@@ -24,6 +24,8 @@ constexpr TColor kBorderColour = -1;
 constexpr QRect kWhoseMoveLine(144, 527, 517, 14);
 // Across the board, centred on the line between its two middle ranks.
 constexpr QRect kResultBanner(185, 53 + 4 * 54 - 24, 432, 48);
+// Long enough to follow the piece with the eye, short enough not to hold the game up.
+constexpr int kGlideMilliseconds = 200;
 }  // namespace
 
 GameWindow::GameWindow(std::unique_ptr<TSoundPlayer> sound, std::unique_ptr<TLinkOpener> links)
@@ -166,6 +168,16 @@ void GameWindow::ConfigureBoard() {
   Board->SetResizable(false);
   Board->SetResizeMaxSize(1000);
   Board->SetResizeMinSize(100);
+  // What the player sees and how they move: the last move and a king in check marked, a glide
+  // they can follow, the promotion piece chosen on the board, moves by click and by keys with
+  // their targets shown.
+  Board->SetShowLastMove(true);
+  Board->SetShowCheck(true);
+  Board->SetAnimationDuration(kGlideMilliseconds);
+  Board->SetPromotionChooser(true);
+  Board->SetClickToMove(true);
+  Board->SetShowLegalTargets(true);
+  Board->SetKeyboardControl(true);
 }
 
 void GameWindow::ConnectBoardEvents() {

@@ -15,7 +15,7 @@ struct KeyCommand {
 };
 
 // Every key of the window, in the order the help lists them. The README carries the same table.
-const std::array<KeyCommand, 9> kKeyCommands{{
+const std::array<KeyCommand, 10> kKeyCommands{{
     {{Qt::CTRL | Qt::Key_N}, "CTRL+N", "NEW GAME", &GameWindow::NewGameClick},
     {{Qt::CTRL | Qt::Key_Q}, "CTRL+Q", "EXIT", &GameWindow::ExitClick},
     {{QKeyCombination(Qt::Key_Left), QKeyCombination(Qt::Key_PageUp)},
@@ -30,7 +30,8 @@ const std::array<KeyCommand, 9> kKeyCommands{{
     {{Qt::CTRL | Qt::Key_R}, "CTRL+R", "ROTATE BOARD", &GameWindow::RotateBoardClick},
     {{Qt::CTRL | Qt::Key_M}, "CTRL+M", "SOUND ON / OFF", &GameWindow::SoundClick},
     {{QKeyCombination(Qt::Key_F1)}, "F1", "THESE KEYS", &GameWindow::HelpKey},
-    {{}, "ESC", "CANCEL: DRAG, KEYS, NEW GAME", nullptr},
+    {{}, "TAB", "BOARD BY KEYS: ARROWS, ENTER", nullptr},
+    {{}, "ESC", "CANCEL: MOVE, KEYS, NEW GAME", nullptr},
 }};
 }  // namespace
 
@@ -71,10 +72,10 @@ void GameWindow::keyPressEvent(QKeyEvent* event) {
 }
 
 bool GameWindow::BoardTakesEscape() {
-  // BOARD: wire this to the board's cancel of its promotion chooser and its click selection once
-  // the board offers one (true when there was something to cancel). Until then a drag is the
-  // board's only pending input, and it takes Escape itself before the key reaches the window.
-  return false;
+  // A drag, the promotion chooser or a selected piece: Escape puts it back and goes no further.
+  if (!Board->HasPendingInput()) return false;
+  Board->CancelPendingInput();
+  return true;
 }
 
 void GameWindow::EscapePressed() {

@@ -172,13 +172,53 @@ banner_shown() {
 banner_shown && fail "a result banner is shown before the game ended"
 drag f 2 f 3
 wait_until 5 empty f 2 || fail "f2-f3 was not played"
-drag e 7 e 5
-wait_until 5 empty e 7 || fail "e7-e5 was not played"
+# The last move's two squares are tinted yellow-green: green outweighs blue at a corner of each,
+# where the board's grey-white and navy squares are bluer than green.
+pixel() { "$im" "$work/shot.png" -format "%[pixel:p{$1,$2}]" info: | tr -c '0-9,' ' '; }
+tinted() {  # tinted <file> <rank>
+  local r g b
+  IFS=', ' read -r r g b < <(pixel $((board_x + ($(printf '%d' "'$1") - 97) * square + 5)) \
+    $((board_y + (8 - $2) * square + 5)))
+  [ "$g" -gt "$b" ]
+}
+tinted f 2 && tinted f 3 || fail "the squares of the last move f2-f3 are not tinted"
+tinted e 2 && fail "a square outside the last move is tinted"
+# e7-e5 by two clicks: the pawn, then its square.
+click_square() { xdotool mousemove "$(centre_x "$1" "$2")" "$(centre_y "$1" "$2")" click 1; }
+click_square e 7
+sleep 0.2
+click_square e 5
+wait_until 5 empty e 7 || fail "e7-e5 by two clicks was not played"
+occupied e 5 || fail "no pawn on e5 after the two clicks"
 drag g 2 g 4
 wait_until 5 empty g 2 || fail "g2-g4 was not played"
 drag d 8 h 4
 wait_until 5 banner_shown || fail "no result banner after the mate"
 [ -n "$keep" ] && cp "$work/shot.png" "${keep%.png}-result.png"
+
+# --- A pawn that promotes offers the four pieces; the knight chosen moves as a knight ------------
+click $((70 + 36)) $((155 + 7))  # NEW GAME
+wait_until 5 newgame_open || fail "NEW GAME did not open the panel"
+click $((223 + 18 + 82)) $((167 + 135 + 15))  # 2 PLAYERS
+wait_until 5 occupied e 7 || fail "2 PLAYERS did not start a new game"
+# 1. h4 g5 2. hxg5 Nf6 3. gxf6 a6 4. fxe7 a5 5. exf8, the white pawn taking its way to f8.
+for move in "h 2 h 4" "g 7 g 5" "h 4 g 5" "g 8 f 6" "g 5 f 6" "a 7 a 6" "f 6 e 7" "a 6 a 5"; do
+  read -r f1 r1 f2 r2 <<<"$move"
+  drag "$f1" "$r1" "$f2" "$r2"
+  wait_until 5 empty "$f1" "$r1" || fail "$f1$r1-$f2$r2 was not played"
+done
+drag e 7 f 8
+# The chooser stands on f8 (queen) down to f5 (knight), over the empty f5.
+wait_until 5 occupied f 5 || fail "no promotion chooser after e7-f8"
+empty e 7 || fail "the promoting pawn is still on e7 while the chooser is open"
+click_square f 5
+wait_until 5 empty f 5 || fail "the chooser did not close on the knight"
+occupied f 8 || fail "no piece on f8 after the promotion"
+drag a 5 a 4
+wait_until 5 empty a 5 || fail "a5-a4 was not played"
+drag f 8 e 6  # a knight's move, which no queen can make
+wait_until 5 empty f 8 || fail "the promoted piece did not move as a knight"
+occupied e 6 || fail "no knight on e6"
 
 # --- EXIT with the new-game panel open ends the program with status 0 --------------------------
 click $((70 + 36)) $((155 + 7))  # NEW GAME
