@@ -46,6 +46,8 @@ add_library(brenvik_app STATIC
   ${CMAKE_CURRENT_LIST_DIR}/levels.h
   ${CMAKE_CURRENT_LIST_DIR}/game_status.h
   ${CMAKE_CURRENT_LIST_DIR}/move_list_rows.h
+  ${CMAKE_CURRENT_LIST_DIR}/move_table.h
+  ${CMAKE_CURRENT_LIST_DIR}/move_table.cpp
   ${CMAKE_CURRENT_LIST_DIR}/remembered.h
   ${CMAKE_CURRENT_LIST_DIR}/remembered.cpp
   ${CMAKE_CURRENT_LIST_DIR}/window_colours.h

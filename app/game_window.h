@@ -14,8 +14,8 @@
 //   line and its marked line) follows the board's shown position: it is brought up to date by
 //   every command of the window and, once each move is complete, after the board's events. It
 //   runs no timer of its own.
-// - The list marks the line of the move that led to the shown position (none at the start); only
-//   a person's choice of a line navigates, the window's own marking never does.
+// - The list marks the cell of the half-move that led to the shown position (none at the start);
+//   only a person's choice of a cell navigates, the window's own marking never does.
 // - Keys are window-wide shortcuts (the table in game_window_keys.cpp, which the key help lists);
 //   Escape reaches the window when the element with the focus leaves it, and never closes it.
 // - The level, the sound switch and the board lines are remembered between runs (remembered.h);
@@ -30,13 +30,13 @@
 #include <memory>
 
 #include <QLabel>
-#include <QListWidget>
 #include <QPixmap>
 #include <QWidget>
 
 #include "app/active_area.h"
 #include "app/help_overlay.h"
 #include "app/levels.h"
+#include "app/move_table.h"
 #include "app/result_banner.h"
 #include "board/chessbrd.h"
 #include "platform/sound.h"
@@ -79,7 +79,7 @@ class GameWindow final : public QWidget {
   TResultBanner* ResultBanner;                               // over the board's middle rows
   TActiveArea* ClickShield;
   TActiveArea* ExitArea;
-  QListWidget* MoveList;
+  TMoveTable* MoveList;  // the moves in standard notation, one row per move
   QWidget* NewGamePanel;
   // --- Elements of the new-game panel, bottom to top ------------------------------------------
   QLabel* NewGameBackground;
@@ -140,11 +140,13 @@ class GameWindow final : public QWidget {
   void PlaySound(const char* fileName);
   // The orientation rule: the board's WhiteOnTop and the frame picture that matches it.
   void SetOrientation(bool whiteOnTop);
-  // The move list from the board's GetMoveList, replacing every earlier line, and the game's
-  // result as its last line once the record ends in a finished game; then MarkShownMove.
+  // The move list in standard notation from the board's record, replacing every earlier row, and
+  // the game's result as its last row once the record ends in a finished game; then
+  // MarkShownMove.
   void UpdateMoveList();
-  // Marks the line of the shown position (none at the start) without navigating, and scrolls
-  // to the newest line when the shown position is the record's end, else to the marked one.
+  // Marks the cell of the half-move that led to the shown position (none at the start) without
+  // navigating, and scrolls to the newest row when the shown position is the record's end, else
+  // to the marked cell.
   void MarkShownMove();
   // The result banner, the whose-move line and the list brought up to the shown position.
   void ShowGameState();

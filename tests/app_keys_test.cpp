@@ -90,7 +90,7 @@ TEST_F(WindowTest, ALevelEntryDuringAGameSetsTheComputersNextMove) {
   ASSERT_TRUE(Board().UserMove(E2, E4));
   Click(window_->LevelEntryArea(TLevel::Novice));
   EXPECT_EQ(Board().SearchDepth(), 1);
-  EXPECT_TRUE(QTest::qWaitFor([&] { return window_->MoveList->count() == 2; }, 30000));
+  EXPECT_TRUE(QTest::qWaitFor([&] { return HalfMovesListed() == 2; }, 30000));
 
   // A stopped engine stays stopped.
   Click(window_->BackArea);
