@@ -40,6 +40,7 @@ GameWindow::GameWindow(std::unique_ptr<TSoundPlayer> sound, std::unique_ptr<TLin
   FrameWhiteAtBottom.load(":/window/frame-white-at-bottom.png");
 
   CreateCentralPanel();
+  CreateFileEntries();
   CreateNewGamePanel();
   CreateHelpOverlay();
   ConfigureBoard();
