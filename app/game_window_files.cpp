@@ -25,21 +25,23 @@
 #include "game/chess_game.h"
 
 // Keeps the engine still while a modal dialog is open, and starts it again afterwards unless it
-// had been stopped before (after BACK, or with the new-game panel open).
+// had been stopped before (after BACK, or with the new-game panel open). Afterwards the window is
+// made the active window again: without a window manager nothing else gives it back the keys.
 class GameWindow::DialogEngineStop {
  public:
   explicit DialogEngineStop(GameWindow& window)
-      : board_(window.Board), restart_(!window.ComputerHeld()) {
-    board_->StopThinking();
+      : window_(window), restart_(!window.ComputerHeld()) {
+    window_.Board->StopThinking();
   }
   ~DialogEngineStop() {
-    if (restart_) board_->StartThinking();
+    if (restart_) window_.Board->StartThinking();
+    window_.activateWindow();
   }
   DialogEngineStop(const DialogEngineStop&) = delete;
   DialogEngineStop& operator=(const DialogEngineStop&) = delete;
 
  private:
-  TChessBrd* board_;
+  GameWindow& window_;
   bool restart_;
 };
 

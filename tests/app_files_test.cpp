@@ -100,12 +100,6 @@ class FilesTest : public WindowTest {
     return {Board().Position(), Board().WhiteToMove(), Board().CurrentMove(), ListLines(),
             WritePgn(window_->GameAsPgn())};
   }
-  // The offscreen platform has no window manager to give the window back its activation once a
-  // dialog closes; a desktop does.
-  void Reactivate() {
-    window_->activateWindow();
-    EXPECT_TRUE(QTest::qWaitForWindowActive(window_.get()));
-  }
   bool TwoPlayers() {
     return !Board().ComputerPlaysWhite() && !Board().ComputerPlaysBlack() &&
            window_->TwoPlayersPicture->isVisible() && !window_->NewGamePanel->isVisible();
@@ -256,7 +250,6 @@ TEST_F(FilesTest, CopyAndPasteCarryGamesAndPositionsWhateverHasTheFocus) {
   Play({{E6, E5}});
   EXPECT_EQ(ListLines(), QStringList{"41... Ke5"});
 
-  Reactivate();
   clipboard->setText(pgn);
   ModalAnswers answers{kReplace};
   Key(Qt::Key_V, Qt::ControlModifier);
@@ -380,7 +373,6 @@ TEST_F(FilesTest, TheFileDialogsStartInTheDocumentsFolderAndFilterPgn) {
   EXPECT_TRUE(filters.front().contains("*.pgn"));
   EXPECT_EQ(ReadFile(path + ".pgn"), WritePgn(window_->GameAsPgn())) << "with its suffix";
   filters.clear();
-  Reactivate();
   Key(Qt::Key_O, Qt::ControlModifier);
   EXPECT_EQ(answers.Unanswered(), 0);
   EXPECT_EQ(directory, start);
