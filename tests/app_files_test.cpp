@@ -379,3 +379,19 @@ TEST_F(FilesTest, TheFileDialogsStartInTheDocumentsFolderAndFilterPgn) {
   EXPECT_TRUE(filters.front().contains("*.pgn"));
   EXPECT_EQ(HalfMovesListed(), 1) << "cancelled: nothing changes";
 }
+
+TEST_F(FilesTest, OpenGameWorksOnTheFirstScreenAndTheOpenedGameClosesThePanel) {
+  ASSERT_TRUE(window_->NewGamePanel->isVisible());
+  ModalAnswers answers{[&](QWidget* dialog) {
+    auto* files = qobject_cast<QFileDialog*>(dialog);
+    ASSERT_NE(files, nullptr);
+    files->selectFile(kData + "played-past-draw.pgn");
+    static_cast<QDialog*>(files)->accept();
+  }};
+  Click(window_->OpenGameArea);  // above the click shield, as EXIT is
+  EXPECT_EQ(answers.Unanswered(), 0);
+  EXPECT_TRUE(TwoPlayers());
+  EXPECT_FALSE(window_->ClickShield->isVisible());
+  EXPECT_EQ(HalfMovesListed(), 10);
+  EXPECT_EQ(window_->WhoseMoveLine->text(), "WHITE TO MOVE");
+}
