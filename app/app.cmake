@@ -46,6 +46,8 @@ add_library(brenvik_app STATIC
   ${CMAKE_CURRENT_LIST_DIR}/levels.h
   ${CMAKE_CURRENT_LIST_DIR}/game_status.h
   ${CMAKE_CURRENT_LIST_DIR}/move_list_rows.h
+  ${CMAKE_CURRENT_LIST_DIR}/move_table.h
+  ${CMAKE_CURRENT_LIST_DIR}/move_table.cpp
   ${CMAKE_CURRENT_LIST_DIR}/remembered.h
   ${CMAKE_CURRENT_LIST_DIR}/remembered.cpp
   ${CMAKE_CURRENT_LIST_DIR}/window_colours.h
@@ -69,6 +71,9 @@ add_library(brenvik_app STATIC
   ${CMAKE_CURRENT_LIST_DIR}/display_check.cpp
   ${CMAKE_CURRENT_LIST_DIR}/game_window_status.cpp
   ${CMAKE_CURRENT_LIST_DIR}/game_window_keys.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/game_window_files.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/game_chooser.h
+  ${CMAKE_CURRENT_LIST_DIR}/game_chooser.cpp
   ${PROJECT_SOURCE_DIR}/assets/window.qrc
 )
 target_link_libraries(brenvik_app PUBLIC brenvik_ui brenvik_desktop Qt6::Widgets)

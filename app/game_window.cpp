@@ -42,6 +42,7 @@ GameWindow::GameWindow(std::unique_ptr<TSoundPlayer> sound, std::unique_ptr<TLin
   FrameWhiteAtBottom.load(":/window/frame-white-at-bottom.png");
 
   CreateCentralPanel();
+  CreateFileEntries();
   CreateNewGamePanel();
   CreateHelpOverlay();
   ConfigureBoard();
@@ -117,26 +118,8 @@ void GameWindow::CreateWhoseMoveLine() {
 }
 
 void GameWindow::CreateMoveList() {
-  MoveList = new QListWidget(CentralPanel);
+  MoveList = new TMoveTable(CentralPanel);
   MoveList->setGeometry(667, 162, 124, 349);
-  MoveList->setFrameShape(QFrame::NoFrame);
-  MoveList->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-  MoveList->setUniformItemSizes(true);
-  QPalette palette = MoveList->palette();
-  palette.setColor(QPalette::Base, kNavy);
-  palette.setColor(QPalette::Text, Qt::white);
-  // The marked line looks the same whether or not the list has the keyboard focus.
-  for (const auto group : {QPalette::Active, QPalette::Inactive}) {
-    palette.setColor(group, QPalette::Highlight, kRuleBlue);
-    palette.setColor(group, QPalette::HighlightedText, Qt::white);
-  }
-  MoveList->setPalette(palette);
-  TFont listFont;
-  listFont.Name = "Arial";
-  listFont.Bold = true;
-  listFont.Color = clWhite;
-  listFont.SetHeight(11);
-  MoveList->setFont(listFont.ToQFont());
 }
 
 void GameWindow::ConfigureBoard() {
@@ -214,7 +197,7 @@ void GameWindow::ConnectCommands() {
             [this, level] { LevelEntryClick(level); });
   }
   // ClickShield has no handler: it only takes the clicks.
-  connect(MoveList, &QListWidget::currentRowChanged, this, &GameWindow::MoveListClick);
+  connect(MoveList, &TMoveTable::HalfMoveChosen, this, &GameWindow::MoveListClick);
 }
 
 void GameWindow::PlaceCentralPanel() {

@@ -9,13 +9,14 @@
 // - The elements are public fields, each at its rectangle in the central panel (or the new-game
 //   panel), stacked in the order they are declared, later over earlier. ClickShield takes every
 //   click in its rectangle while shown; ExitArea, MoveList and NewGamePanel lie above it, so
-//   EXIT, the list and the panel work while the panel is open.
+//   EXIT, the list and the panel work while the panel is open (and so do OPEN GAME and SAVE
+//   GAME, declared with the file commands).
 // - What the window shows of the game (the result banner, the whose-move line, the list's last
 //   line and its marked line) follows the board's shown position: it is brought up to date by
 //   every command of the window and, once each move is complete, after the board's events. It
 //   runs no timer of its own.
-// - The list marks the line of the move that led to the shown position (none at the start); only
-//   a person's choice of a line navigates, the window's own marking never does.
+// - The list marks the cell of the half-move that led to the shown position (none at the start);
+//   only a person's choice of a cell navigates, the window's own marking never does.
 // - Keys are window-wide shortcuts (the table in game_window_keys.cpp, which the key help lists);
 //   Escape reaches the window when the element with the focus leaves it, and never closes it.
 // - The level, the sound switch and the board lines are remembered between runs (remembered.h);
@@ -28,17 +29,20 @@
 
 #include <array>
 #include <memory>
+#include <optional>
+#include <string_view>
 
 #include <QLabel>
-#include <QListWidget>
 #include <QPixmap>
 #include <QWidget>
 
 #include "app/active_area.h"
 #include "app/help_overlay.h"
 #include "app/levels.h"
+#include "app/move_table.h"
 #include "app/result_banner.h"
 #include "board/chessbrd.h"
+#include "game/pgn.h"
 #include "platform/sound.h"
 #include "platform/web_link.h"
 
@@ -79,7 +83,7 @@ class GameWindow final : public QWidget {
   TResultBanner* ResultBanner;                               // over the board's middle rows
   TActiveArea* ClickShield;
   TActiveArea* ExitArea;
-  QListWidget* MoveList;
+  TMoveTable* MoveList;  // the moves in standard notation, one row per move
   QWidget* NewGamePanel;
   // --- Elements of the new-game panel, bottom to top ------------------------------------------
   QLabel* NewGameBackground;
@@ -140,11 +144,13 @@ class GameWindow final : public QWidget {
   void PlaySound(const char* fileName);
   // The orientation rule: the board's WhiteOnTop and the frame picture that matches it.
   void SetOrientation(bool whiteOnTop);
-  // The move list from the board's GetMoveList, replacing every earlier line, and the game's
-  // result as its last line once the record ends in a finished game; then MarkShownMove.
+  // The move list in standard notation from the board's record, replacing every earlier row, and
+  // the game's result as its last row once the record ends in a finished game; then
+  // MarkShownMove.
   void UpdateMoveList();
-  // Marks the line of the shown position (none at the start) without navigating, and scrolls
-  // to the newest line when the shown position is the record's end, else to the marked one.
+  // Marks the cell of the half-move that led to the shown position (none at the start) without
+  // navigating, and scrolls to the newest row when the shown position is the record's end, else
+  // to the marked cell.
   void MarkShownMove();
   // The result banner, the whose-move line and the list brought up to the shown position.
   void ShowGameState();
@@ -182,4 +188,43 @@ class GameWindow final : public QWidget {
   // How the game at the end of the record stands, judged whenever the shown position is that end.
   GameOutcome recordOutcome_ = GameOutcome::Ongoing;
   bool stateUpdatePosted_ = false;
+
+  // --- Games as files and on the clipboard (game_window_files.cpp) ----------------------------
+  // OPEN GAME and SAVE GAME (the FILE group), Ctrl+O and Ctrl+S; Ctrl+C copies the game as PGN,
+  // Ctrl+Shift+C the shown position as FEN, Ctrl+V pastes either. An opened or pasted game
+  // replaces the game on the board (asking first when that game is unfinished and has moves),
+  // stands at its end and goes on as a game of two players; what cannot be read, or holds an
+  // illegal move or position, is answered by a message naming the line and the reason and
+  // changes nothing. Every modal dialog stops the engine while it is open.
+ public:
+  TActiveArea* OpenGameArea;  // over OPEN GAME, above the click shield as EXIT is
+  TActiveArea* SaveGameArea;  // over SAVE GAME, likewise
+  void OpenGameClick();
+  void SaveGameClick();
+  void CopyGame();
+  void CopyPosition();
+  void PasteGameOrPosition();
+  // The steps behind the dialogs, for a path or a text (the tests call them directly). Each
+  // shows its own messages and returns whether it did what it was asked.
+  bool SaveGameFile(const QString& path);
+  bool OpenGameFile(const QString& path);
+  bool PasteText(const QString& text);
+  // The game as SAVE GAME writes it: an opened game with its own tags (its Result and
+  // Termination judged again once the moves differ), any other as a casual game of this window.
+  PgnGame GameAsPgn() const;
+  // Forgets the tags of an opened game: a new game is starting.
+  void ForgetOpenedGame() { openedGame_.reset(); }
+
+ private:
+  class DialogEngineStop;
+  void CreateFileEntries();
+  bool OpenPgnText(std::string_view text, const QString& source);
+  bool PasteFen(const QString& text);
+  // Checks the game on a scratch game (a refusal is named after `where`, "games.pgn, line 12: "),
+  // asks before replacing an unfinished one, then loads it.
+  bool ReplaceGame(const PgnGame& game, bool keepTags, const QString& where);
+  bool ConfirmReplacingGame();
+  void ShowFileMessage(const QString& what, const QString& why);
+
+  std::optional<PgnGame> openedGame_;  // the game opened or pasted, with its tags
 };

@@ -15,7 +15,7 @@ struct KeyCommand {
 };
 
 // Every key of the window, in the order the help lists them. The README carries the same table.
-const std::array<KeyCommand, 10> kKeyCommands{{
+const std::array<KeyCommand, 15> kKeyCommands{{
     {{Qt::CTRL | Qt::Key_N}, "CTRL+N", "NEW GAME", &GameWindow::NewGameClick},
     {{Qt::CTRL | Qt::Key_Q}, "CTRL+Q", "EXIT", &GameWindow::ExitClick},
     {{QKeyCombination(Qt::Key_Left), QKeyCombination(Qt::Key_PageUp)},
@@ -29,6 +29,17 @@ const std::array<KeyCommand, 10> kKeyCommands{{
     {{}, "UP, DOWN", "A MOVE OF THE HISTORY LIST", nullptr},
     {{Qt::CTRL | Qt::Key_R}, "CTRL+R", "ROTATE BOARD", &GameWindow::RotateBoardClick},
     {{Qt::CTRL | Qt::Key_M}, "CTRL+M", "SOUND ON / OFF", &GameWindow::SoundClick},
+    {{Qt::CTRL | Qt::Key_O}, "CTRL+O", "OPEN GAME", &GameWindow::OpenGameClick},
+    {{Qt::CTRL | Qt::Key_S}, "CTRL+S", "SAVE GAME", &GameWindow::SaveGameClick},
+    {{Qt::CTRL | Qt::Key_C}, "CTRL+C", "COPY THE GAME (PGN)", &GameWindow::CopyGame},
+    {{Qt::CTRL | Qt::SHIFT | Qt::Key_C},
+     "CTRL+SHIFT+C",
+     "COPY THE POSITION (FEN)",
+     &GameWindow::CopyPosition},
+    {{Qt::CTRL | Qt::Key_V},
+     "CTRL+V",
+     "PASTE A GAME OR POSITION",
+     &GameWindow::PasteGameOrPosition},
     {{QKeyCombination(Qt::Key_F1)}, "F1", "THESE KEYS", &GameWindow::HelpKey},
     {{}, "TAB", "BOARD BY KEYS: ARROWS, ENTER", nullptr},
     {{}, "ESC", "CANCEL: MOVE, KEYS, NEW GAME", nullptr},
@@ -38,8 +49,12 @@ const std::array<KeyCommand, 10> kKeyCommands{{
 void GameWindow::CreateHelpOverlay() {
   std::vector<THelpOverlay::Row> rows;
   for (const KeyCommand& key : kKeyCommands) rows.push_back({key.label, key.action});
-  // Where the new-game panel opens, over the board's middle.
-  HelpOverlay = new THelpOverlay(CentralPanel, NewGamePanel->geometry(), std::move(rows));
+  // As wide as the new-game panel and as high as its rows need, centred where the panel is, on
+  // the board's middle.
+  const QRect panel = NewGamePanel->geometry();
+  const int height = THelpOverlay::HeightFor(static_cast<int>(rows.size()));
+  const QRect rect(panel.x(), panel.y() + (panel.height() - height) / 2, panel.width(), height);
+  HelpOverlay = new THelpOverlay(CentralPanel, rect, std::move(rows));
   HelpOverlay->hide();
 }
 

@@ -55,6 +55,7 @@ void GameWindow::StartGameAgainstComputer(bool computerPlaysWhite) {
   PlaySound("abre.wav");
   ClickShield->hide();
   TwoPlayersPicture->hide();
+  ForgetOpenedGame();
   Board->NewGame();
   NewGamePanel->hide();
   UpdateMoveList();
@@ -76,6 +77,7 @@ void GameWindow::TwoPlayersClick() {
   ClickShield->hide();
   TwoPlayersPicture->show();
   LevelMarker->hide();
+  ForgetOpenedGame();
   Board->NewGame();
   NewGamePanel->hide();
   UpdateMoveList();

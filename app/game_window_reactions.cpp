@@ -48,8 +48,8 @@ void GameWindow::NextClick() {
 }
 
 void GameWindow::MoveListClick(int row) {
-  // Only a person's choice of a line arrives here; the window marks lines with signals blocked.
-  // A line past the moves (the result) shows no position: the mark goes back where it was.
+  // Only a person's choice of a half-move arrives here (row is its index in the list); the
+  // window marks cells with signals blocked. Anything else shows no position: the mark goes back.
   if (row < 0 || row >= MoveRowCount(Board->Record())) {
     MarkShownMove();
     return;

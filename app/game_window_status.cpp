@@ -1,61 +1,37 @@
-// What the window shows of the game besides the board: the move list with its marked line and
-// its result line, the result banner over the board and the whose-move line under it.
+// What the window shows of the game besides the board: the move list with its marked cell and
+// its result row, the result banner over the board and the whose-move line under it.
 #include <string>
 #include <vector>
 
 #include <QMetaObject>
-#include <QSignalBlocker>
 
 #include "app/game_status.h"
 #include "app/game_window.h"
 #include "app/move_list_rows.h"
-#include "app/window_colours.h"
 
 namespace {
-constexpr int kListLineHeight = 14;
-
 QString FromView(std::string_view text) {
   return QString::fromLatin1(text.data(), static_cast<qsizetype>(text.size()));
 }
 }  // namespace
 
 void GameWindow::UpdateMoveList() {
-  std::vector<std::string> lines;
-  Board->GetMoveList(lines);
-  {
-    // Emptying the list would report row -1: nothing was chosen.
-    const QSignalBlocker blocker(MoveList);
-    MoveList->clear();
-  }
-  for (const std::string& line : lines) {
-    auto* item = new QListWidgetItem(QString::fromStdString(line), MoveList);
-    item->setSizeHint(QSize(0, kListLineHeight));
-  }
-  if (IsOver(recordOutcome_)) {
-    auto* result = new QListWidgetItem(FromView(OutcomeScore(recordOutcome_)), MoveList);
-    result->setSizeHint(QSize(0, kListLineHeight));
-    result->setTextAlignment(Qt::AlignCenter);
-    result->setForeground(kHeadingGold);
-    // A score, not a move: it cannot be marked, and choosing it shows nothing new.
-    result->setFlags(Qt::ItemIsEnabled);
-  }
+  const QString result =
+      IsOver(recordOutcome_) ? FromView(OutcomeScore(recordOutcome_)) : QString();
+  MoveList->SetMoves(SanMoveList(Board->Record()), result);
   MarkShownMove();
 }
 
 void GameWindow::MarkShownMove() {
   const GameRecord& record = Board->Record();
-  const int row = ListRowOf(record, Board->CurrentMove(), Board->WhiteToMove());
-  {
-    const QSignalBlocker blocker(MoveList);
-    MoveList->setCurrentRow(row);
-    if (row < 0) MoveList->clearSelection();
-  }
+  const int index = ListRowOf(record, Board->CurrentMove(), Board->WhiteToMove());
+  MoveList->Mark(index);
   const bool atEnd =
       Board->CurrentMove() == record.RecordEndMove && Board->WhiteToMove() == record.RecordEndWhite;
   if (atEnd)
     MoveList->scrollToBottom();
-  else
-    MoveList->scrollToItem(MoveList->item(row));
+  else if (QTableWidgetItem* cell = MoveList->HalfMoveItem(index))
+    MoveList->scrollToItem(cell);
 }
 
 bool GameWindow::ComputerHeld() const {
@@ -71,7 +47,7 @@ void GameWindow::ShowGameState() {
   // through it; a move from an earlier position makes a new end, which is judged here in turn.
   if (Board->CurrentMove() == record.RecordEndMove && Board->WhiteToMove() == record.RecordEndWhite)
     recordOutcome_ = shown;
-  const bool hasResultLine = MoveList->count() > MoveRowCount(record);
+  const bool hasResultLine = !MoveList->ResultText().isEmpty();
   if (hasResultLine != IsOver(recordOutcome_))
     UpdateMoveList();
   else

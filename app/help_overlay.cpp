@@ -11,6 +11,7 @@ constexpr QRect kBoxInset(9, 9, -9, -9);
 constexpr int kHeadingMiddle = 26;
 constexpr int kFirstRowTop = 40;
 constexpr int kRowHeight = 16;
+constexpr int kBottomMargin = 16;
 constexpr int kKeysRight = 132;  // the keys' column ends here, the actions start past the gap
 constexpr int kColumnGap = 12;
 constexpr QColor kRuleGold(160, 112, 40);
@@ -22,6 +23,10 @@ QFont Lettering(int pixelSize) {
   return font;
 }
 }  // namespace
+
+int THelpOverlay::HeightFor(int rows) {
+  return kFirstRowTop + rows * kRowHeight + kBottomMargin;
+}
 
 THelpOverlay::THelpOverlay(QWidget* parent, const QRect& rect, std::vector<Row> rows)
     : QWidget(parent), rows_(std::move(rows)) {

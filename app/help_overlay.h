@@ -22,6 +22,8 @@ class THelpOverlay final : public QWidget {
   THelpOverlay(QWidget* parent, const QRect& rect, std::vector<Row> rows);
 
   const std::vector<Row>& Rows() const { return rows_; }
+  // The height that shows `rows` rows under the heading.
+  static int HeightFor(int rows);
 
  protected:
   void paintEvent(QPaintEvent* event) override;

@@ -1,7 +1,7 @@
-// Which line of the move list belongs to which position of the game record.
+// Which half-move of the move list belongs to which position of the game record.
 //
-// Line i (from 0) is the (i + 1)-th half-move played from the record's start; a position is
-// marked by the line of the half-move that led to it, so the start itself has no line (-1).
+// Half-move i of the list (from 0) is the (i + 1)-th half-move played from the record's start; a
+// position is marked by the half-move that led to it, so the start itself has none (-1).
 // Position (m, White) is half-move index 2(m - 1) of a game, (m, Black) index 2(m - 1) + 1.
 #pragma once
 

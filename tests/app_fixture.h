@@ -97,24 +97,30 @@ class WindowTest : public testing::Test {
     for (const Move& m : moves) ASSERT_TRUE(Board().PerformMove(m.from, m.to));
     Settle();
   }
-  // The board set up at a position (the record then starts at its move number and side).
+  // The board set up at a position (the record starts at its move number and side).
   void SetUp(const std::string& fen) {
     FenPosition position;
     std::string error;
     ASSERT_TRUE(ParseFen(fen, position, error)) << error;
-    std::string why;
-    ASSERT_TRUE(Board().SetUpPosition(position, why)) << why;
+    ASSERT_TRUE(Board().SetUpPosition(position, error)) << error;
   }
   // A key pressed and released with the keyboard focus on element (the window when none).
   void Key(Qt::Key key, Qt::KeyboardModifiers modifiers = Qt::NoModifier,
            QWidget* element = nullptr) {
     QTest::keyClick(element ? element : window_.get(), key, modifiers);
   }
-  QStringList ListLines() const {
-    QStringList lines;
-    for (int i = 0; i < window_->MoveList->count(); ++i)
-      lines << window_->MoveList->item(i)->text();
-    return lines;
+  // The move list's rows as text ("1. e4 e5", ..., "0-1").
+  QStringList ListLines() const { return window_->MoveList->RowTexts(); }
+  // The half-moves listed, and the one marked (-1: none).
+  int HalfMovesListed() const { return window_->MoveList->HalfMoveCount(); }
+  int MarkedHalfMove() const { return window_->MoveList->Marked(); }
+  // A person's click on the cell of a half-move of the list.
+  void ClickHalfMove(int index) {
+    TMoveTable* list = window_->MoveList;
+    QTableWidgetItem* cell = list->HalfMoveItem(index);
+    ASSERT_NE(cell, nullptr) << index;
+    list->scrollToItem(cell);
+    ClickAt(list->viewport(), list->visualItemRect(cell).center());
   }
 
   RecordingSound* sound_;

@@ -64,7 +64,11 @@ TEST_F(WindowTest, TheKeyHelpListsEveryKeyAndAClickClosesIt) {
   QStringList keys;
   for (const THelpOverlay::Row& row : help->Rows()) keys << row.Keys;
   EXPECT_EQ(keys, (QStringList{"CTRL+N", "CTRL+Q", "LEFT, PAGE UP", "RIGHT, PAGE DOWN", "UP, DOWN",
-                               "CTRL+R", "CTRL+M", "F1", "TAB", "ESC"}));
+                               "CTRL+R", "CTRL+M", "CTRL+O", "CTRL+S", "CTRL+C", "CTRL+SHIFT+C",
+                               "CTRL+V", "F1", "TAB", "ESC"}));
+  // Every row has room, on the board.
+  EXPECT_GE(help->height(), THelpOverlay::HeightFor(static_cast<int>(keys.size())));
+  EXPECT_TRUE(window_->Board->geometry().contains(help->geometry()));
   // It lies over the panel and takes the click itself.
   Click(help);
   EXPECT_FALSE(help->isVisible());
@@ -90,7 +94,7 @@ TEST_F(WindowTest, ALevelEntryDuringAGameSetsTheComputersNextMove) {
   ASSERT_TRUE(Board().UserMove(E2, E4));
   Click(window_->LevelEntryArea(TLevel::Novice));
   EXPECT_EQ(Board().SearchDepth(), 1);
-  EXPECT_TRUE(QTest::qWaitFor([&] { return window_->MoveList->count() == 2; }, 30000));
+  EXPECT_TRUE(QTest::qWaitFor([&] { return HalfMovesListed() == 2; }, 30000));
 
   // A stopped engine stays stopped.
   Click(window_->BackArea);

@@ -60,7 +60,7 @@ TEST_F(WindowTest, BlackTurnsTheBoardAndTheComputerOpensAtThePendingDepth) {
   EXPECT_EQ(window_->LevelMarker->pos(), QPoint(82, 246));
 
   // The engine, playing White, makes the first move by itself; the window hears and lists it.
-  EXPECT_TRUE(QTest::qWaitFor([&] { return window_->MoveList->count() == 1; }, 30000));
+  EXPECT_TRUE(QTest::qWaitFor([&] { return HalfMovesListed() == 1; }, 30000));
   EXPECT_FALSE(Board().WhiteToMove());
   EXPECT_EQ(TakeSounds(), (QStringList{"bip.wav", "abre.wav", "Place.wav"}));
 }
@@ -77,7 +77,7 @@ TEST_F(WindowTest, ModesSwitchTheSidesTheMarkersAndTheOrientation) {
   EXPECT_FALSE(window_->LevelMarker->isVisible());
   EXPECT_TRUE(window_->TwoPlayersPicture->isVisible());
   EXPECT_TRUE(Board().WhiteToMove());
-  EXPECT_EQ(window_->MoveList->count(), 0);
+  EXPECT_EQ(HalfMovesListed(), 0);
 
   // Turned by hand, a two-player game still starts with White at the bottom.
   Click(window_->RotateBoardArea);
@@ -98,11 +98,11 @@ TEST_F(WindowTest, ModesSwitchTheSidesTheMarkersAndTheOrientation) {
 TEST_F(WindowTest, NewGameClearsTheBoardAndTheList) {
   Click(window_->TwoPlayersArea);
   Play({{E2, E4}, {E7, E5}});
-  ASSERT_EQ(window_->MoveList->count(), 2);
+  ASSERT_EQ(HalfMovesListed(), 2);
   Click(window_->NewGameArea);
-  EXPECT_EQ(window_->MoveList->count(), 2) << "the game stays until a mode is chosen";
+  EXPECT_EQ(HalfMovesListed(), 2) << "the game stays until a mode is chosen";
   Click(window_->TwoPlayersArea);
-  EXPECT_EQ(window_->MoveList->count(), 0);
+  EXPECT_EQ(HalfMovesListed(), 0);
   EXPECT_EQ(Board().Position().substr(48), "PPPPPPPPRNBQKBNR");
 }
 
@@ -113,6 +113,6 @@ TEST_F(WindowTest, NewGameStopsTheEngineAndCancelLetsItGoOn) {
   EXPECT_FALSE(Board().Thinking()) << "the search is stopped before the panel opens";
   EXPECT_TRUE(window_->NewGamePanel->isVisible());
   Click(window_->CancelArea);
-  EXPECT_TRUE(QTest::qWaitFor([&] { return window_->MoveList->count() == 1; }, 60000));
+  EXPECT_TRUE(QTest::qWaitFor([&] { return HalfMovesListed() == 1; }, 60000));
   EXPECT_EQ(Board().SearchDepth(), 5);
 }

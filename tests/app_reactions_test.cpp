@@ -36,7 +36,7 @@ TEST_F(WindowTest, EachKindOfMoveStartsItsSoundsInEventOrder) {
       ASSERT_TRUE(Board().PerformMove(c.moves[i].from, c.moves[i].to)) << i;
     }
     EXPECT_EQ(TakeSounds(), c.sounds);
-    EXPECT_EQ(window_->MoveList->count(), static_cast<int>(c.moves.size()));
+    EXPECT_EQ(HalfMovesListed(), static_cast<int>(c.moves.size()));
   }
 }
 
@@ -45,12 +45,12 @@ TEST_F(WindowTest, TheListAlreadyShowsTheMoveWhenItsLaterSoundsStart) {
   int linesAtCheck = -1;
   const auto check = Board().OnCheck;
   Board().OnCheck = [&](ChessGame* sender, Square from, Square to) {
-    linesAtCheck = window_->MoveList->count();
+    linesAtCheck = HalfMovesListed();
     check(sender, from, to);
   };
   Play({{E2, E4}, {F7, F6}, {D1, H5}});
   EXPECT_EQ(linesAtCheck, 3);
-  EXPECT_EQ(window_->MoveList->currentRow(), 2) << "the newest line is marked";
+  EXPECT_EQ(MarkedHalfMove(), 2) << "the newest line is marked";
 }
 
 TEST_F(WindowTest, SoundSwitchedOffSilencesTheMovesButNotTheList) {
@@ -59,15 +59,16 @@ TEST_F(WindowTest, SoundSwitchedOffSilencesTheMovesButNotTheList) {
   TakeSounds();
   Play({{F2, F3}, {E7, E5}, {G2, G4}, {D8, H4}});
   EXPECT_TRUE(sound_->played.isEmpty());
-  EXPECT_EQ(window_->MoveList->count(), 5) << "four moves and the result";
+  EXPECT_EQ(HalfMovesListed(), 4);
+  EXPECT_EQ(ListLines(), (QStringList{"1. f3 e5", "2. g4 Qh4#", "0-1"}))
+      << "the moves and the result";
 }
 
-TEST_F(WindowTest, ClickingALineShowsThePositionRightAfterThatMove) {
+TEST_F(WindowTest, ClickingAHalfMoveShowsThePositionRightAfterIt) {
   Click(window_->TwoPlayersArea);
   Play({{E2, E4}, {E7, E5}, {G1, F3}});
   const QStringList lines = ListLines();
-  ASSERT_EQ(lines.size(), 3);
-  EXPECT_TRUE(lines[0].startsWith("1. E2-E4")) << lines[0].toStdString();
+  EXPECT_EQ(lines, (QStringList{"1. e4 e5", "2. Nf3"}));
   TakeSounds();
   // The panel and its shield do not cover the list.
   Click(window_->NewGameArea);
@@ -83,11 +84,10 @@ TEST_F(WindowTest, ClickingALineShowsThePositionRightAfterThatMove) {
       {1, 2, true, 'P', 'p', ' '},   // Black's first move: move 2, White to move
       {2, 2, false, 'P', 'p', 'N'},
   };
-  QListWidget* list = window_->MoveList;
   for (const auto& c : cases) {
     SCOPED_TRACE(c.row);
-    ClickAt(list->viewport(), list->visualItemRect(list->item(c.row)).center());
-    EXPECT_EQ(list->currentRow(), c.row) << "the chosen line stays selected";
+    ClickHalfMove(c.row);
+    EXPECT_EQ(MarkedHalfMove(), c.row) << "the chosen cell stays marked";
     EXPECT_EQ(Board().CurrentMove(), c.move);
     EXPECT_EQ(Board().WhiteToMove(), c.whiteToMove);
     EXPECT_EQ(Board().Board()[E4], c.e4);
@@ -101,14 +101,14 @@ TEST_F(WindowTest, ClickingALineShowsThePositionRightAfterThatMove) {
 TEST_F(WindowTest, BackAndNextStepThroughTheRecord) {
   Click(window_->TwoPlayersArea);
   Play({{E2, E4}, {E7, E5}});
-  EXPECT_EQ(window_->MoveList->currentRow(), 1) << "the last move is marked";
+  EXPECT_EQ(MarkedHalfMove(), 1) << "the last move is marked";
   TakeSounds();
 
   Click(window_->BackArea);
   EXPECT_EQ(Board().Board()[E5], ' ');
   EXPECT_FALSE(Board().WhiteToMove());
-  EXPECT_EQ(window_->MoveList->count(), 2) << "stepping back keeps the record";
-  EXPECT_EQ(window_->MoveList->currentRow(), 0) << "the line of the move shown is marked";
+  EXPECT_EQ(HalfMovesListed(), 2) << "stepping back keeps the record";
+  EXPECT_EQ(MarkedHalfMove(), 0) << "the line of the move shown is marked";
   Click(window_->NextArea);
   EXPECT_EQ(Board().Board()[E5], 'p');
   Click(window_->NextArea);  // already at the end: nothing moves, the click is still heard

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include <QFontMetrics>
+#include <QScrollBar>
 
 #include "app/move_list_rows.h"
 #include "tests/app_fixture.h"
@@ -17,9 +18,8 @@ namespace {
 std::vector<Move> QuietWalk(const std::string& fen, int count, GameOutcome last) {
   FenPosition position;
   std::string error;
-  if (!ParseFen(fen, position, error)) return {};
   ChessGame game;
-  if (!game.SetUpPosition(position, error)) return {};
+  if (!ParseFen(fen, position, error) || !game.SetUpPosition(position, error)) return {};
   const auto key = [&] { return game.Position() + (game.WhiteToMove() ? 'w' : 'b'); };
   std::set<std::string> seen{key()};
   std::vector<Move> moves;
@@ -116,9 +116,9 @@ TEST_F(WindowTest, EachEndOfAGameIsNamedOverTheBoardAndScoredInTheList) {
     font.setPixelSize(banner->TextHeight());
     EXPECT_GE(banner->TextHeight(), 20);
     EXPECT_LE(QFontMetrics(font).horizontalAdvance(banner->Text()), banner->width());
-    EXPECT_EQ(window_->MoveList->count(), static_cast<int>(c.moves.size()) + 1);
+    EXPECT_EQ(HalfMovesListed(), static_cast<int>(c.moves.size()));
     EXPECT_EQ(ListLines().back(), c.score);
-    EXPECT_EQ(window_->MoveList->currentRow(), static_cast<int>(c.moves.size()) - 1)
+    EXPECT_EQ(MarkedHalfMove(), static_cast<int>(c.moves.size()) - 1)
         << "the last move stays marked, not the score";
     EXPECT_FALSE(TakeSounds().contains("bip.wav")) << "the move's own sounds only";
   }
@@ -147,16 +147,19 @@ TEST_F(WindowTest, TheBannerFollowsTheShownPositionAndGoesWithTheGame) {
   EXPECT_EQ(ListLines().back(), "0-1");
   Click(window_->NextArea);
   EXPECT_TRUE(banner->isVisible());
-  QListWidget* list = window_->MoveList;
-  ClickAt(list->viewport(), list->visualItemRect(list->item(0)).center());
+  TMoveTable* list = window_->MoveList;
+  ClickHalfMove(0);
   EXPECT_FALSE(banner->isVisible());
   Key(Qt::Key_Right);
   Key(Qt::Key_Right);
   Key(Qt::Key_Right);
   EXPECT_TRUE(banner->isVisible());
-  // The score line shows no position: choosing it leaves the board and the mark as they are.
-  ClickAt(list->viewport(), list->visualItemRect(list->item(4)).center());
-  EXPECT_EQ(list->currentRow(), 3);
+  // The score row and the move numbers show no position: a click on them leaves the board and
+  // the mark as they are.
+  for (const auto& [row, column] : {std::pair{2, 0}, {0, 0}, {1, int(TMoveTable::NumberColumn)}}) {
+    ClickAt(list->viewport(), list->visualRect(list->model()->index(row, column)).center());
+    EXPECT_EQ(MarkedHalfMove(), 3);
+  }
   EXPECT_TRUE(banner->isVisible());
 
   // The new-game panel covers the board's middle: the banner waits behind it, CANCEL brings it
@@ -168,7 +171,7 @@ TEST_F(WindowTest, TheBannerFollowsTheShownPositionAndGoesWithTheGame) {
   Click(window_->NewGameArea);
   Click(window_->TwoPlayersArea);
   EXPECT_FALSE(banner->isVisible());
-  EXPECT_EQ(list->count(), 0);
+  EXPECT_EQ(HalfMovesListed(), 0);
   EXPECT_EQ(window_->WhoseMoveLine->text(), "WHITE TO MOVE");
 
   // A move from an earlier position ends the record there: no result, no banner.
@@ -177,8 +180,8 @@ TEST_F(WindowTest, TheBannerFollowsTheShownPositionAndGoesWithTheGame) {
   Click(window_->BackArea);
   Play({{D8, E7}});
   EXPECT_FALSE(banner->isVisible());
-  EXPECT_EQ(list->count(), 4);
-  EXPECT_TRUE(ListLines().back().contains("D8-E7")) << ListLines().back().toStdString();
+  EXPECT_EQ(HalfMovesListed(), 4);
+  EXPECT_EQ(ListLines(), (QStringList{"1. f3 e5", "2. g4 Qe7"}));
   EXPECT_EQ(window_->WhoseMoveLine->text(), "WHITE TO MOVE");
 }
 
@@ -194,7 +197,7 @@ TEST_F(WindowTest, TheWhoseMoveLineSaysWhoPlaysNext) {
   Click(window_->LevelArea(TLevel::Novice));
   Click(window_->PlayBlackArea);
   EXPECT_EQ(line->text(), "COMPUTER THINKING");
-  ASSERT_TRUE(QTest::qWaitFor([&] { return window_->MoveList->count() == 1; }, 30000));
+  ASSERT_TRUE(QTest::qWaitFor([&] { return HalfMovesListed() == 1; }, 30000));
   Settle();
   EXPECT_EQ(line->text(), "BLACK TO MOVE");
 
@@ -204,7 +207,7 @@ TEST_F(WindowTest, TheWhoseMoveLineSaysWhoPlaysNext) {
   Click(window_->PlayWhiteArea);
   EXPECT_EQ(line->text(), "WHITE TO MOVE");
   ASSERT_TRUE(Board().UserMove(E2, E4));
-  ASSERT_TRUE(QTest::qWaitFor([&] { return window_->MoveList->count() == 2; }, 30000));
+  ASSERT_TRUE(QTest::qWaitFor([&] { return HalfMovesListed() == 2; }, 30000));
   Settle();
   EXPECT_EQ(line->text(), "WHITE TO MOVE");
   Click(window_->BackArea);
@@ -226,63 +229,78 @@ TEST_F(WindowTest, TheWhoseMoveLineSaysWhoPlaysNext) {
   EXPECT_EQ(line->text(), "COMPUTER THINKING");
 }
 
-TEST_F(WindowTest, MarkingALineNeverMovesTheBoardOnlyAPersonsChoiceDoes) {
+TEST_F(WindowTest, MarkingAHalfMoveNeverMovesTheBoardOnlyAPersonsChoiceDoes) {
   Click(window_->TwoPlayersArea);
   Play({{E2, E4}, {E7, E5}, {G1, F3}, {B8, C6}});
-  QListWidget* list = window_->MoveList;
-  EXPECT_EQ(list->currentRow(), 3);
+  TMoveTable* list = window_->MoveList;
+  EXPECT_EQ(MarkedHalfMove(), 3);
 
-  // The window marks the line of each position it is shown, and the board stays there.
+  // The window marks the cell of each position it is shown, and the board stays there.
   const struct {
     TActiveArea* command;
-    int row;
+    int marked;
     int move;
     bool white;
   } steps[] = {
       {window_->BackArea, 2, 2, false}, {window_->BackArea, 1, 2, true},
       {window_->NextArea, 2, 2, false}, {window_->BackArea, 1, 2, true},
-      {window_->BackArea, 0, 1, false}, {window_->BackArea, -1, 1, true},  // the start: no line
+      {window_->BackArea, 0, 1, false}, {window_->BackArea, -1, 1, true},  // the start: none
   };
   for (const auto& s : steps) {
     Click(s.command);
     Settle();
-    EXPECT_EQ(list->currentRow(), s.row);
-    EXPECT_EQ(list->selectedItems().size(), s.row < 0 ? 0 : 1);
-    EXPECT_EQ(Board().CurrentMove(), s.move) << s.row;
-    EXPECT_EQ(Board().WhiteToMove(), s.white) << s.row;
+    EXPECT_EQ(MarkedHalfMove(), s.marked);
+    const QList<QTableWidgetItem*> selected = list->selectedItems();
+    EXPECT_EQ(selected.size(), s.marked < 0 ? 0 : 1);
+    if (s.marked >= 0 && !selected.isEmpty()) {
+      EXPECT_EQ(selected.front(), list->HalfMoveItem(s.marked));
+    }
+    EXPECT_EQ(Board().CurrentMove(), s.move) << s.marked;
+    EXPECT_EQ(Board().WhiteToMove(), s.white) << s.marked;
   }
 
-  // A person's arrow key in the list moves the board; the window's Left and Right too.
+  // A person's keys in the list move the board: Down and Up to the same side's move a row away,
+  // End and Home; the window's Left and Right go on working there.
   list->setFocus();
-  Key(Qt::Key_Down, Qt::NoModifier, list);
-  EXPECT_EQ(list->currentRow(), 0);
-  EXPECT_EQ(Board().Board()[E4], 'P');
-  EXPECT_EQ(Board().Board()[E5], ' ');
-  Key(Qt::Key_Down, Qt::NoModifier, list);
-  EXPECT_EQ(Board().Board()[E5], 'p');
-  Key(Qt::Key_Left, Qt::NoModifier, list);
-  EXPECT_EQ(list->currentRow(), 0);
-  EXPECT_EQ(Board().Board()[E5], ' ');
+  const struct {
+    Qt::Key key;
+    int marked;
+    char e5, f3;
+  } keys[] = {
+      {Qt::Key_Down, 0, ' ', ' '},  {Qt::Key_Down, 2, 'p', 'N'},  {Qt::Key_Down, 2, 'p', 'N'},
+      {Qt::Key_Up, 0, ' ', ' '},    {Qt::Key_End, 3, 'p', 'N'},   {Qt::Key_Left, 2, 'p', 'N'},
+      {Qt::Key_Home, 0, ' ', ' '},  {Qt::Key_Right, 1, 'p', ' '}, {Qt::Key_Left, 0, ' ', ' '},
+      {Qt::Key_Left, -1, ' ', ' '},
+  };
+  for (const auto& k : keys) {
+    SCOPED_TRACE(QKeySequence(k.key).toString().toStdString());
+    Key(k.key, Qt::NoModifier, list);
+    EXPECT_EQ(MarkedHalfMove(), k.marked);
+    EXPECT_EQ(Board().Board()[E5], k.e5);
+    EXPECT_EQ(Board().Board()[F3], k.f3);
+  }
 }
 
-TEST_F(WindowTest, TheListShowsTheNewestLineAndScrollsBackToTheMarkedOne) {
-  const std::vector<Move> walk = QuietWalk(kWalkStart, 40, GameOutcome::Ongoing);
-  ASSERT_EQ(walk.size(), 40u);
+TEST_F(WindowTest, TheListShowsTheNewestRowAndScrollsBackToTheMarkedOne) {
+  // Thirty rows, more than the list shows at once.
+  const std::vector<Move> walk = QuietWalk(kWalkStart, 60, GameOutcome::Ongoing);
+  ASSERT_EQ(walk.size(), 60u);
   Click(window_->TwoPlayersArea);
   SetUp(kWalkStart);
-  QListWidget* list = window_->MoveList;
-  const auto shown = [&](int row) {
-    return list->viewport()->rect().contains(list->visualItemRect(list->item(row)));
+  TMoveTable* list = window_->MoveList;
+  const auto shown = [&](int index) {
+    return list->viewport()->rect().contains(list->visualItemRect(list->HalfMoveItem(index)));
   };
   for (const Move& m : walk) {
     Play({m});
-    EXPECT_TRUE(shown(list->count() - 1)) << list->count();
+    EXPECT_TRUE(shown(HalfMovesListed() - 1)) << HalfMovesListed();
   }
+  EXPECT_TRUE(list->verticalScrollBar()->isVisible());
   EXPECT_FALSE(shown(0));
-  for (int i = 0; i < 39; ++i) Click(window_->BackArea);
-  EXPECT_EQ(list->currentRow(), 0);
+  for (int i = 0; i < 59; ++i) Click(window_->BackArea);
+  EXPECT_EQ(MarkedHalfMove(), 0);
   EXPECT_TRUE(shown(0));
-  for (int i = 0; i < 39; ++i) Key(Qt::Key_PageDown);
-  EXPECT_EQ(list->currentRow(), 39);
-  EXPECT_TRUE(shown(39));
+  for (int i = 0; i < 59; ++i) Key(Qt::Key_PageDown);
+  EXPECT_EQ(MarkedHalfMove(), 59);
+  EXPECT_TRUE(shown(59));
 }

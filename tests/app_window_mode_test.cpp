@@ -54,7 +54,7 @@ TEST_F(WindowModeTest, TheGameIsPlayedInIt) {
   EXPECT_FALSE(window_->NewGamePanel->isVisible());
   EXPECT_FALSE(window_->ClickShield->isVisible());
   EXPECT_TRUE(window_->Board->PerformMove(E2, E4));
-  EXPECT_EQ(window_->MoveList->count(), 1);
+  EXPECT_EQ(window_->MoveList->HalfMoveCount(), 1);
 }
 
 }  // namespace

@@ -35,7 +35,7 @@ TEST_F(WindowTest, StartsWithTheNewGamePanelOpenOverTheConfiguredBoard) {
   EXPECT_EQ(window_->LevelTick->pos(), QPoint(208, 100));
   EXPECT_EQ(window_->PendingLevel(), TLevel::Normal);
   EXPECT_TRUE(window_->SoundOn());
-  EXPECT_EQ(window_->MoveList->count(), 0);
+  EXPECT_EQ(HalfMovesListed(), 0);
   EXPECT_EQ(window_->BoardFrame->pixmap().cacheKey(), window_->FrameWhiteAtBottom.cacheKey());
   EXPECT_EQ(window_->WhoseMoveLine->text(), "WHITE TO MOVE");
   EXPECT_FALSE(window_->ResultBanner->isVisible());
@@ -136,7 +136,7 @@ TEST_F(WindowTest, SoundSwitchClicksOnlyWhileTheSoundIsOn) {
   EXPECT_EQ(links_->opened.size(), 1u);
   EXPECT_EQ(Board().SearchDepth(), 2);
   // The computer, White, moves silently too; its move must be in before the sound comes back on.
-  EXPECT_TRUE(QTest::qWaitFor([&] { return window_->MoveList->count() == 1; }, 30000));
+  EXPECT_TRUE(QTest::qWaitFor([&] { return HalfMovesListed() == 1; }, 30000));
 
   Click(window_->SoundArea);
   EXPECT_TRUE(window_->SoundOn());

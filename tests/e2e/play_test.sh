@@ -125,7 +125,7 @@ drag e 2 e 4
 wait_until 5 empty e 2 || fail "e2 is not empty after the drag"
 occupied e 4 || fail "no piece on e4 after the drag"
 
-# --- The engine replies: a black piece moves and the list shows two lines ----------------------
+# --- The engine replies: a black piece moves and the list shows one row of two half-moves -------
 black_moved() {
   crop "432x216+$board_x+$board_y" black_half.png
   [ "$(differ "$work/black_half.png" "$work/black_half_at_start.png")" != 0 ]
@@ -133,9 +133,11 @@ black_moved() {
 wait_until 30 black_moved || fail "the engine did not reply"
 list_x=$((panel_x + 667))
 list_y=$((panel_y + 162))
-line() { echo "124x14+$list_x+$((list_y + 14 * $1))"; }
-two_lines() { ! uniform "$(line 0)" && ! uniform "$(line 1)" && uniform "$(line 2)"; }
-wait_until 5 two_lines || fail "the move list does not show exactly two lines"
+row() { echo "124x14+$list_x+$((list_y + 14 * $1))"; }
+# The right part of a row, inside Black's cell, clear of the longest White move.
+black_cell() { echo "50x14+$((list_x + 72))+$((list_y + 14 * $1))"; }
+one_move() { ! uniform "$(black_cell 0)" && uniform "$(row 1)"; }
+wait_until 5 one_move || fail "the move list does not show one row with both half-moves"
 [ -n "$keep" ] && cp "$work/shot.png" "$keep"
 
 # --- BACK takes the reply back ----------------------------------------------------------------
