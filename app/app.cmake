@@ -69,6 +69,7 @@ add_library(brenvik_app STATIC
   ${CMAKE_CURRENT_LIST_DIR}/display_check.cpp
   ${CMAKE_CURRENT_LIST_DIR}/game_window_status.cpp
   ${CMAKE_CURRENT_LIST_DIR}/game_window_keys.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/game_window_autosave.cpp
   ${PROJECT_SOURCE_DIR}/assets/window.qrc
 )
 target_link_libraries(brenvik_app PUBLIC brenvik_ui brenvik_desktop Qt6::Widgets)

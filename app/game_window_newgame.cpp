@@ -49,6 +49,7 @@ void GameWindow::LevelEntryClick(TLevel level) {
   Board->SetSearchDepth(LevelDepth(level));
   if (restart) Board->StartThinking();
   ShowLevelMarker();
+  GameLevelChanged();
 }
 
 void GameWindow::StartGameAgainstComputer(bool computerPlaysWhite) {
@@ -64,6 +65,7 @@ void GameWindow::StartGameAgainstComputer(bool computerPlaysWhite) {
   SetOrientation(/*whiteOnTop=*/computerPlaysWhite);
   ShowLevelMarker();
   ShowGameState();
+  BeginCasualGame();
 }
 
 void GameWindow::ShowLevelMarker() {
@@ -83,6 +85,7 @@ void GameWindow::TwoPlayersClick() {
   Board->SetComputerPlaysBlack(false);
   SetOrientation(/*whiteOnTop=*/false);
   ShowGameState();
+  BeginCasualGame();
 }
 
 void GameWindow::CancelClick() {
