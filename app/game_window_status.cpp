@@ -85,7 +85,7 @@ void GameWindow::ShowGameState() {
   const bool computerToMove = white ? Board->ComputerPlaysWhite() : Board->ComputerPlaysBlack();
   QString whoseMove = FromView(WhoseMoveText({shown, white, computerToMove, ComputerHeld()}));
   // Kept while the game cannot be written, so a player learns it before relying on it.
-  if (SaveFailing()) whoseMove += " - GAME NOT KEPT: DATA FOLDER NOT WRITABLE";
+  if (SaveFailing()) whoseMove += " - NOT KEPT: DATA FOLDER NOT WRITABLE";
   WhoseMoveLine->setText(whoseMove);
 }
 
