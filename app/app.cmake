@@ -74,6 +74,7 @@ add_library(brenvik_app STATIC
   ${CMAKE_CURRENT_LIST_DIR}/game_window_files.cpp
   ${CMAKE_CURRENT_LIST_DIR}/game_chooser.h
   ${CMAKE_CURRENT_LIST_DIR}/game_chooser.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/game_window_autosave.cpp
   ${PROJECT_SOURCE_DIR}/assets/window.qrc
 )
 target_link_libraries(brenvik_app PUBLIC brenvik_ui brenvik_desktop Qt6::Widgets)

@@ -51,10 +51,13 @@ GameWindow::GameWindow(std::unique_ptr<TSoundPlayer> sound, std::unique_ptr<TLin
   ConnectCommands();
   ConnectKeys();
   PlaceCentralPanel();
+  RestoreAutosave();
   ShowGameState();
 }
 
 GameWindow::~GameWindow() {
+  // A move's save still waiting in the event loop is written before the game goes.
+  if (savePosted_) SaveGameNow();
   // The board and its engine go first, while every seam a late event could reach still exists;
   // the list, deleted after it, must not report a change of line to a handler that reads it.
   disconnect(MoveList, nullptr, this, nullptr);

@@ -21,6 +21,8 @@
 //   Escape reaches the window when the element with the focus leaves it, and never closes it.
 // - The level, the sound switch and the board lines are remembered between runs (remembered.h);
 //   the game behind the first panel plays at the remembered level.
+// - The game in progress is kept in the autosave file (AutosavePath()) and restored by the next
+//   window: see the block "The game kept between runs" below.
 // - Every sound goes through the sound rule (PlaySound): nothing while SoundOn() is false.
 // - The window sets only the board's published properties and calls its public operations; the
 //   engine runs inside the board.
@@ -30,7 +32,9 @@
 #include <array>
 #include <memory>
 #include <optional>
+#include <string>
 #include <string_view>
+#include <vector>
 
 #include <QLabel>
 #include <QPixmap>
@@ -155,6 +159,36 @@ class GameWindow final : public QWidget {
   // The result banner, the whose-move line and the list brought up to the shown position.
   void ShowGameState();
 
+  // --- The game kept between runs (game_window_autosave.cpp) ----------------------------------
+  // Once a game has begun (WHITE, BLACK, 2 PLAYERS, a move, a restore), the window writes it to
+  // AutosavePath() atomically after every move and every change of what the autosave holds: the
+  // record (start, moves, tags), the shown position, who the computer plays, the game's level and
+  // the orientation. The write is posted to the event loop, so it never runs inside a move's
+  // events or the engine's synchronous call; a write that fails warns once per run on standard
+  // error and keeps a note in the whose-move line until a write succeeds, and play goes on.
+  // The constructor restores the autosave when there is one, before the window is first shown:
+  // the new-game panel closed, a finished game with its banner, the computer (when it is to move
+  // at the record's end) starting with the board's first paint on screen. A damaged autosave is
+  // set aside (one line on standard error) and the window starts as with none.
+  //
+  // Posts one write of the game; writes asked for before it runs are the same one. Whoever
+  // replaces the game (open, paste) calls it once the new game stands on the board.
+  void SaveGameSoon();
+  // The posted write's work, done at once; the destructor does it when a write is still pending.
+  void SaveGameNow();
+  // The game in play as PGN: the record up to its end, the game's tags, and the result judged at
+  // the record's end (a result of the game's own tags stands while the board's game is going on
+  // and no move has been played since they were set).
+  PgnGame GameAsPgn() const;
+  // Replaces the tags of the game in play; an opened or pasted game keeps its own this way (the
+  // next move clears their Result and Termination, which the board then judges).
+  void SetGameTags(std::vector<PgnTag> tags) { gameTags_ = std::move(tags); }
+  const std::vector<PgnTag>& GameTags() const { return gameTags_; }
+  // Whether the window began with the game of the autosave.
+  bool RestoredGame() const { return restoredGame_; }
+  // Whether the last write of the autosave failed (the whose-move line then carries a note).
+  bool SaveFailing() const { return saveFailing_; }
+
  protected:
   bool event(QEvent* event) override;
   void keyPressEvent(QKeyEvent* event) override;
@@ -180,6 +214,29 @@ class GameWindow final : public QWidget {
   bool ComputerHeld() const;
   void StartGameAgainstComputer(bool computerPlaysWhite);
   void ShowLevelMarker();
+
+  // --- The game kept between runs (game_window_autosave.cpp) ----------------------------------
+  // Restores the autosave, if any; whether a game was restored.
+  bool RestoreAutosave();
+  // Sets a damaged autosave aside, saying so on standard error.
+  void SetAsideAutosave(const QString& path, const QString& reason);
+  // The tags of a game begun here with NEW GAME: a casual game between the mode's players.
+  void BeginCasualGame();
+  // A player's name for a side: "Player", or "Brenvik" and the game's level for the computer.
+  std::string PlayerName(bool white) const;
+  // The level the board searches at (the game's level).
+  TLevel GameLevel() const;
+  // A save for a change of the shown position, orientation or level: only once a game has begun.
+  void KeepGameChange();
+  // The level of the game in play changed: the computer's name in its tags follows, and the game
+  // is kept.
+  void GameLevelChanged();
+  bool gameBegun_ = false;
+  bool savePosted_ = false;
+  bool saveFailing_ = false;
+  bool saveWarned_ = false;
+  bool restoredGame_ = false;
+  std::vector<PgnTag> gameTags_;
 
   std::unique_ptr<TSoundPlayer> sound_;
   std::unique_ptr<TLinkOpener> links_;
@@ -209,11 +266,6 @@ class GameWindow final : public QWidget {
   bool SaveGameFile(const QString& path);
   bool OpenGameFile(const QString& path);
   bool PasteText(const QString& text);
-  // The game as SAVE GAME writes it: an opened game with its own tags (its Result and
-  // Termination judged again once the moves differ), any other as a casual game of this window.
-  PgnGame GameAsPgn() const;
-  // Forgets the tags of an opened game: a new game is starting.
-  void ForgetOpenedGame() { openedGame_.reset(); }
 
  private:
   class DialogEngineStop;
@@ -225,6 +277,4 @@ class GameWindow final : public QWidget {
   bool ReplaceGame(const PgnGame& game, bool keepTags, const QString& where);
   bool ConfirmReplacingGame();
   void ShowFileMessage(const QString& what, const QString& why);
-
-  std::optional<PgnGame> openedGame_;  // the game opened or pasted, with its tags
 };

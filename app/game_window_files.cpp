@@ -71,14 +71,6 @@ bool LooksLikeFen(const QString& text) {
   return firstWord.split('/').size() == 8;
 }
 
-std::string PlayerName(bool computer, int depth) {
-  if (!computer) return "Player";
-  for (const engine::Level& level : engine::kLevels) {
-    if (level.Depth == depth) return "Brenvik " + std::string(level.Name);
-  }
-  return "Brenvik";
-}
-
 }  // namespace
 
 void GameWindow::CreateFileEntries() {
@@ -86,23 +78,6 @@ void GameWindow::CreateFileEntries() {
   SaveGameArea = new TActiveArea(CentralPanel, kSaveGame.area);
   connect(OpenGameArea, &TActiveArea::clicked, this, &GameWindow::OpenGameClick);
   connect(SaveGameArea, &TActiveArea::clicked, this, &GameWindow::SaveGameClick);
-}
-
-PgnGame GameWindow::GameAsPgn() const {
-  const std::string white = PlayerName(Board->ComputerPlaysWhite(), Board->SearchDepth());
-  const std::string black = PlayerName(Board->ComputerPlaysBlack(), Board->SearchDepth());
-  const std::string today = QDate::currentDate().toString("yyyy.MM.dd").toStdString();
-  PgnGame game = CasualGamePgn(Board->Record(), recordOutcome_, white, black, today);
-  // (Compared as FEN: the board's cells beyond the 64 squares are no part of the position.)
-  if (!openedGame_ || ToFen(openedGame_->Start) != ToFen(game.Start)) return game;
-  // The opened game's tags go back with it; its result stands as long as its moves do.
-  PgnGame kept = *openedGame_;
-  const bool sameMoves = kept.Moves == game.Moves;
-  kept.Moves = std::move(game.Moves);
-  kept.Comment.clear();
-  kept.Error.clear();
-  if (!sameMoves) SetPgnResult(kept, recordOutcome_);
-  return kept;
 }
 
 // --- Saving
@@ -249,12 +224,17 @@ bool GameWindow::ReplaceGame(const PgnGame& game, bool keepTags, const QString& 
       Board->LoadGame(game.Start, game.Moves, game.Moves.size(), error);
   Q_ASSERT(loaded);  // the same game loaded on the scratch game
   SetOrientation(/*whiteOnTop=*/false);
-  openedGame_.reset();
-  if (keepTags) openedGame_ = game;
+  // An opened game keeps its own tags (its Result stands until play goes on); a pasted position
+  // is a casual game of this window.
+  if (keepTags) {
+    SetGameTags(game.Tags);
+    SaveGameSoon();
+  } else {
+    BeginCasualGame();
+  }
   recordOutcome_ = Board->Outcome();
   UpdateMoveList();
   ShowGameState();
-  // AUTOSAVE: call SaveGameSoon() here once the autosave is in: the game was replaced.
   return true;
 }
 

@@ -49,13 +49,13 @@ void GameWindow::LevelEntryClick(TLevel level) {
   Board->SetSearchDepth(LevelDepth(level));
   if (restart) Board->StartThinking();
   ShowLevelMarker();
+  GameLevelChanged();
 }
 
 void GameWindow::StartGameAgainstComputer(bool computerPlaysWhite) {
   PlaySound("abre.wav");
   ClickShield->hide();
   TwoPlayersPicture->hide();
-  ForgetOpenedGame();
   Board->NewGame();
   NewGamePanel->hide();
   UpdateMoveList();
@@ -65,6 +65,7 @@ void GameWindow::StartGameAgainstComputer(bool computerPlaysWhite) {
   SetOrientation(/*whiteOnTop=*/computerPlaysWhite);
   ShowLevelMarker();
   ShowGameState();
+  BeginCasualGame();
 }
 
 void GameWindow::ShowLevelMarker() {
@@ -77,7 +78,6 @@ void GameWindow::TwoPlayersClick() {
   ClickShield->hide();
   TwoPlayersPicture->show();
   LevelMarker->hide();
-  ForgetOpenedGame();
   Board->NewGame();
   NewGamePanel->hide();
   UpdateMoveList();
@@ -85,6 +85,7 @@ void GameWindow::TwoPlayersClick() {
   Board->SetComputerPlaysBlack(false);
   SetOrientation(/*whiteOnTop=*/false);
   ShowGameState();
+  BeginCasualGame();
 }
 
 void GameWindow::CancelClick() {

@@ -7,6 +7,7 @@
 void GameWindow::RotateBoardClick() {
   PlaySound("bip.wav");
   SetOrientation(!Board->WhiteOnTop());
+  KeepGameChange();
 }
 
 void GameWindow::BoardLinesClick() {

@@ -11,6 +11,11 @@ void GameWindow::BoardLegalMove() {
   recordOutcome_ = GameOutcome::Ongoing;
   UpdateMoveList();
   ShowGameStateLater();
+  // The game goes on: its result is the board's to judge again (an opened game may carry one).
+  std::erase_if(gameTags_, [](const PgnTag& tag) {
+    return tag.Name == "Result" || tag.Name == "Termination";
+  });
+  SaveGameSoon();
 }
 
 void GameWindow::BoardCapture() {
@@ -33,6 +38,7 @@ void GameWindow::BackClick() {
   PlaySound("bip.wav");
   Board->StepBack();
   ShowGameState();
+  KeepGameChange();
 }
 
 void GameWindow::PlayClick() {
@@ -45,6 +51,7 @@ void GameWindow::NextClick() {
   PlaySound("bip.wav");
   Board->StepForward();
   ShowGameState();
+  KeepGameChange();
 }
 
 void GameWindow::MoveListClick(int row) {
@@ -58,6 +65,7 @@ void GameWindow::MoveListClick(int row) {
   const TRecordPosition after = PositionAfterRow(Board->Record(), row);
   Board->GotoMove(after.Move, after.White);
   ShowGameState();
+  KeepGameChange();
 }
 
 void GameWindow::RulesClick() {

@@ -59,7 +59,10 @@ void GameWindow::ShowGameState() {
 
   const bool white = Board->WhiteToMove();
   const bool computerToMove = white ? Board->ComputerPlaysWhite() : Board->ComputerPlaysBlack();
-  WhoseMoveLine->setText(FromView(WhoseMoveText({shown, white, computerToMove, ComputerHeld()})));
+  QString whoseMove = FromView(WhoseMoveText({shown, white, computerToMove, ComputerHeld()}));
+  // Kept while the game cannot be written, so a player learns it before relying on it.
+  if (SaveFailing()) whoseMove += " - NOT KEPT: DATA FOLDER NOT WRITABLE";
+  WhoseMoveLine->setText(whoseMove);
 }
 
 void GameWindow::ShowGameStateLater() {

@@ -26,6 +26,12 @@ brenvik_add_test(app_window_mode_test LABEL ui
 add_test(NAME app.StartsOrSaysWhyNot
   COMMAND ${CMAKE_CURRENT_LIST_DIR}/app_start_test.sh $<TARGET_FILE:brenvik> ${CMAKE_BINARY_DIR})
 set_tests_properties(app.StartsOrSaysWhyNot PROPERTIES LABELS ui TIMEOUT 60)
+# The game kept between runs, through the window: restored by the next window, set aside when
+# damaged, a folder that cannot be written, the moment of the write.
+brenvik_add_test(app_autosave_test LABEL ui
+  SOURCES ui_main.cpp app_autosave_test.cpp
+  LIBS brenvik_app Qt6::Test)
+target_include_directories(app_autosave_test PRIVATE ${PROJECT_SOURCE_DIR})
 # The game kept between runs: its text and its files.
 brenvik_add_test(app_saved_game_test LABEL ui
   SOURCES app_saved_game_test.cpp

@@ -7,7 +7,10 @@
 #
 # The script starts and ends its own Xvfb and program, by their pids, and gives the program fresh
 # configuration, data and cache folders. A kept screenshot shows the game after the engine's
-# reply; beside it, <name>-result.png shows the result banner after a mate.
+# reply; beside it, <name>-result.png shows the result banner after a mate. The program is then
+# started again (the finished game comes back), three moves are played, the program is killed
+# (SIGKILL) and started once more: the same board and list come back, the game goes on, and EXIT
+# ends it.
 set -euo pipefail
 
 program=$(realpath "$1")
@@ -232,4 +235,57 @@ status=0
 wait "$game_pid" || status=$?
 game_pid=""
 [ "$status" = 0 ] || fail "the program ended with status $status: $(cat "$work/game.log")"
+
+# --- The game is kept: the finished game comes back with its banner, and a game in progress ---
+# --- survives the program being killed --------------------------------------------------------
+start_game() {
+  (cd "$work/game" && exec "$program") >>"$work/game.log" 2>&1 &
+  game_pid=$!
+  timeout 20 xdotool search --sync --onlyvisible --name '^Brenvik$' >/dev/null ||
+    fail "no window named Brenvik appeared again: $(cat "$work/game.log")"
+}
+start_game
+wait_until 10 banner_shown || fail "the finished game did not come back with its result banner"
+newgame_open && fail "the new-game panel is open over the game that came back"
+click $((70 + 36)) $((155 + 7))  # NEW GAME
+wait_until 5 newgame_open || fail "NEW GAME did not open the panel over the game that came back"
+click $((223 + 18 + 82)) $((167 + 135 + 15))  # 2 PLAYERS
+banner_gone() { ! banner_shown; }
+wait_until 5 banner_gone || fail "the result banner stayed over a new game"
+drag e 2 e 4
+wait_until 5 empty e 2 || fail "e2-e4 was not played"
+drag e 7 e 5
+wait_until 5 empty e 7 || fail "e7-e5 was not played"
+drag g 1 f 3
+wait_until 5 empty g 1 || fail "g1-f3 was not played"
+three_lines() { ! uniform "$(line 2)" && uniform "$(line 3)"; }
+wait_until 5 three_lines || fail "the move list does not show three lines"
+# The board and the list as they stand, then the program killed without a chance to save.
+board_region="432x432+$board_x+$board_y"
+list_region="124x349+$list_x+$list_y"
+crop "$board_region" kept_board.png
+crop "$list_region" kept_list.png
+kill -KILL "$game_pid"
+wait "$game_pid" 2>/dev/null || true
+game_pid=""
+start_game
+same_game() {
+  crop "$board_region" board_now.png
+  crop "$list_region" list_now.png
+  [ "$(differ "$work/board_now.png" "$work/kept_board.png")" = 0 ] &&
+    [ "$(differ "$work/list_now.png" "$work/kept_list.png")" = 0 ]
+}
+wait_until 10 same_game || fail "after SIGKILL the game did not come back with its board and list"
+newgame_open && fail "the new-game panel is open over the game that came back after SIGKILL"
+drag b 8 c 6
+wait_until 5 empty b 8 || fail "the game that came back did not go on (b8-c6)"
+four_lines() { ! uniform "$(line 3)" && uniform "$(line 4)"; }
+wait_until 5 four_lines || fail "the move list does not show the fourth move"
+click $((106 + 18)) $((171 + 7))  # EXIT
+for _ in $(seq 50); do kill -0 "$game_pid" 2>/dev/null || break; sleep 0.1; done
+kill -0 "$game_pid" 2>/dev/null && fail "EXIT did not end the program that came back"
+status=0
+wait "$game_pid" || status=$?
+game_pid=""
+[ "$status" = 0 ] || fail "the program that came back ended with status $status"
 echo "e2e: 1 passed, 0 failed"
