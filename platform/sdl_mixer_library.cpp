@@ -33,6 +33,7 @@ Loaded Load() {
   SdlMixerFunctions f{};
   std::string& e = loaded.error;
   const bool resolved[] = {
+      Resolve(handle, "SDL_SetHint", f.SetHint, e),
       Resolve(handle, "SDL_InitSubSystem", f.InitSubSystem, e),
       Resolve(handle, "SDL_QuitSubSystem", f.QuitSubSystem, e),
       Resolve(handle, "SDL_RWFromConstMem", f.RWFromConstMem, e),

@@ -17,6 +17,7 @@
 #include <SDL_mixer.h>
 
 struct SdlMixerFunctions {
+  decltype(&::SDL_SetHint) SetHint;
   decltype(&::SDL_InitSubSystem) InitSubSystem;
   decltype(&::SDL_QuitSubSystem) QuitSubSystem;
   decltype(&::SDL_RWFromConstMem) RWFromConstMem;

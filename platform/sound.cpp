@@ -71,6 +71,10 @@ bool TWavePlayer::OpenDevice() {
     deviceFailed_ = true;
     return false;
   }
+  // Audio brings up SDL's events, which by default take over SIGINT and SIGTERM and turn them into
+  // quit events that nobody here reads: the program would no longer end when asked to (logging
+  // out, a shutdown, Ctrl+C in a terminal). The signals stay Qt's and the system's.
+  mix->SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
   if (mix->InitSubSystem(SDL_INIT_AUDIO) != 0) {
     deviceFailed_ = true;
     return false;

@@ -45,7 +45,7 @@ class AutosaveTest : public WindowTest {
     Keep(WriteSavedGame(saved));
   }
   bool PanelOpen() const { return window_->NewGamePanel->isVisible(); }
-  int HalfMovesPlayed() const { return window_->MoveList->count(); }
+  int HalfMovesPlayed() const { return window_->MoveList->HalfMoveCount(); }
   bool WaitFor(const std::function<bool()>& condition) { return QTest::qWaitFor(condition, 30000); }
 };
 
@@ -70,7 +70,7 @@ TEST_F(AutosaveTest, APlayedGameComesBackAsItWasAndGoesOn) {
   EXPECT_FALSE(PanelOpen());
   EXPECT_EQ(Board().Position(), position);
   EXPECT_EQ(ListLines(), lines);
-  EXPECT_EQ(window_->MoveList->currentRow(), 2);
+  EXPECT_EQ(window_->MoveList->Marked(), 2);
   EXPECT_TRUE(Board().ComputerPlaysWhite());
   EXPECT_FALSE(Board().ComputerPlaysBlack());
   EXPECT_EQ(Board().SearchDepth(), LevelDepth(TLevel::Middle));
@@ -102,7 +102,7 @@ TEST_F(AutosaveTest, TheComputerGoesOnOnlyOnceTheWindowIsOnTheScreen) {
   window_->ShowCoveringScreen();
   EXPECT_TRUE(WaitFor([&] { return Board().Record().RecordEndMove == 2; }))
       << "the computer did not move once the window showed";
-  EXPECT_EQ(window_->MoveList->count(), 2);
+  EXPECT_EQ(window_->MoveList->HalfMoveCount(), 2);
 }
 
 TEST_F(AutosaveTest, AFinishedGameComesBackWithItsResult) {
@@ -137,8 +137,8 @@ TEST_F(AutosaveTest, ThePositionSteppedBackToComesBackAndTheComputerWaits) {
   Open();
   EXPECT_EQ(Board().CurrentMove(), 1);
   EXPECT_FALSE(Board().WhiteToMove());
-  EXPECT_EQ(window_->MoveList->count(), 4);
-  EXPECT_EQ(window_->MoveList->currentRow(), 0);
+  EXPECT_EQ(window_->MoveList->HalfMoveCount(), 4);
+  EXPECT_EQ(window_->MoveList->Marked(), 0);
   EXPECT_EQ(window_->WhoseMoveLine->text(), "COMPUTER TO MOVE - PLAY");
   QTest::qWait(300);
   EXPECT_EQ(Board().Record().RecordEndMove, 3) << "the computer cut the game it was shown";
@@ -169,7 +169,7 @@ TEST_F(AutosaveTest, ADamagedAutosaveIsSetAsideAndANewGameStarts) {
     EXPECT_FALSE(window_->RestoredGame());
     EXPECT_TRUE(PanelOpen());
     EXPECT_EQ(Board().Position(), std::string(InitialFenPosition().Position.Board.data() + 1, 64));
-    EXPECT_EQ(window_->MoveList->count(), 0);
+    EXPECT_EQ(window_->MoveList->HalfMoveCount(), 0);
     EXPECT_FALSE(QFileInfo::exists(AutosavePath()));
     const QStringList aside =
         QFileInfo(AutosavePath()).dir().entryList({"autosave.pgn.damaged-*"}, QDir::AllEntries);

@@ -2,6 +2,7 @@
 // writes what it would play to a file, the missing or broken file gives the alert, and a driver
 // that cannot open keeps the player silent.
 #include <dlfcn.h>
+#include <signal.h>
 
 #include <algorithm>
 #include <cmath>
@@ -115,6 +116,13 @@ TEST_F(WavePlayerTest, PlaysByBareNameThroughTheDeviceAndClosesItWhenSilent) {
 
   player.Play("tone.wav");  // opens again
   EXPECT_TRUE(player.DeviceOpen());
+
+  // The sound library leaves the signals alone: SIGTERM and SIGINT still end the program.
+  for (int signal : {SIGTERM, SIGINT}) {
+    struct sigaction action {};
+    ASSERT_EQ(sigaction(signal, nullptr, &action), 0);
+    EXPECT_EQ(action.sa_handler, SIG_DFL) << "signal " << signal;
+  }
 }
 
 TEST_F(WavePlayerTest, AFileThatCannotBePlayedGivesTheAlert) {
