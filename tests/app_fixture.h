@@ -1,7 +1,7 @@
 // Helpers of the window's tests: seams that record what the window asks of the desktop, and a
 // shown window clicked through the platform like a real mouse (the click reaches whatever
-// element is topmost at that point). Each test starts with no remembered settings, under the
-// organisation name main gives the program.
+// element is topmost at that point). Each test starts with no remembered settings and no kept
+// game, under the organisation name main gives the program.
 #pragma once
 
 #include <memory>
@@ -11,7 +11,10 @@
 #include <vector>
 
 #include <QApplication>
+#include <QDir>
+#include <QFile>
 #include <QSettings>
+#include <QStandardPaths>
 #include <QStringList>
 #include <QTest>
 #include <QUrl>
@@ -49,7 +52,15 @@ class WindowTest : public testing::Test {
     QApplication::setOrganizationName("brenvik");
     QApplication::setApplicationName("brenvik");
     QSettings().clear();
+    ForgetKeptGame();
     Open();
+  }
+
+  // No game kept by an earlier test: the data folder goes, whatever stands at its place.
+  static void ForgetKeptGame() {
+    const QString folder = QStandardPaths::writableLocation(QStandardPaths::AppDataLocation);
+    QDir(folder).removeRecursively();
+    QFile::remove(folder);
   }
 
   // A new window, as at the program's start (the previous one, if any, closed first).
@@ -86,12 +97,13 @@ class WindowTest : public testing::Test {
     for (const Move& m : moves) ASSERT_TRUE(Board().PerformMove(m.from, m.to));
     Settle();
   }
-  // The board set up at a position (the record then starts at move 1 with White to move).
+  // The board set up at a position (the record then starts at its move number and side).
   void SetUp(const std::string& fen) {
     FenPosition position;
     std::string error;
     ASSERT_TRUE(ParseFen(fen, position, error)) << error;
-    SetUpGame(Board(), position);
+    std::string why;
+    ASSERT_TRUE(Board().SetUpPosition(position, why)) << why;
   }
   // A key pressed and released with the keyboard focus on element (the window when none).
   void Key(Qt::Key key, Qt::KeyboardModifiers modifiers = Qt::NoModifier,

@@ -19,7 +19,7 @@ std::vector<Move> QuietWalk(const std::string& fen, int count, GameOutcome last)
   std::string error;
   if (!ParseFen(fen, position, error)) return {};
   ChessGame game;
-  SetUpGame(game, position);
+  if (!game.SetUpPosition(position, error)) return {};
   const auto key = [&] { return game.Position() + (game.WhiteToMove() ? 'w' : 'b'); };
   std::set<std::string> seen{key()};
   std::vector<Move> moves;
