@@ -17,6 +17,10 @@ target_compile_definitions(ui_sound_test PRIVATE
 brenvik_add_test(app_command_line_test LABEL core
   SOURCES app_command_line_test.cpp
   LIBS brenvik_command_line GTest::gtest_main)
+# The window's factor from the room it has.
+brenvik_add_test(app_window_scale_test LABEL core
+  SOURCES app_window_scale_test.cpp
+  LIBS brenvik_window_scale GTest::gtest_main)
 brenvik_add_test(app_window_mode_test LABEL ui
   SOURCES ui_main.cpp app_window_mode_test.cpp
   LIBS brenvik_app Qt6::Test)
