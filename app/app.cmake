@@ -75,13 +75,15 @@ add_library(brenvik_app STATIC
   ${CMAKE_CURRENT_LIST_DIR}/saved_game.h
   ${CMAKE_CURRENT_LIST_DIR}/saved_game.cpp
   ${CMAKE_CURRENT_LIST_DIR}/game_window_mode.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/game_window_scale.cpp
   ${CMAKE_CURRENT_LIST_DIR}/display_check.h
   ${CMAKE_CURRENT_LIST_DIR}/display_check.cpp
   ${CMAKE_CURRENT_LIST_DIR}/game_window_status.cpp
   ${CMAKE_CURRENT_LIST_DIR}/game_window_keys.cpp
   ${PROJECT_SOURCE_DIR}/assets/window.qrc
 )
-target_link_libraries(brenvik_app PUBLIC brenvik_ui brenvik_desktop Qt6::Widgets)
+target_link_libraries(brenvik_app PUBLIC brenvik_ui brenvik_desktop brenvik_art brenvik_window_scale
+  Qt6::Widgets)
 set_source_files_properties(${CMAKE_CURRENT_LIST_DIR}/web_addresses.cpp PROPERTIES
   COMPILE_DEFINITIONS "BRENVIK_RULES_URL=\"${BRENVIK_RULES_URL}\";BRENVIK_HOME_URL=\"${BRENVIK_HOME_URL}\"")
 

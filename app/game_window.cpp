@@ -49,6 +49,7 @@ GameWindow::GameWindow(std::unique_ptr<TSoundPlayer> sound, std::unique_ptr<TLin
   ConnectBoardEvents();
   ConnectCommands();
   ConnectKeys();
+  RecordLayout();
   PlaceCentralPanel();
   ShowGameState();
 }
@@ -215,17 +216,6 @@ void GameWindow::ConnectCommands() {
   }
   // ClickShield has no handler: it only takes the clicks.
   connect(MoveList, &QListWidget::currentRowChanged, this, &GameWindow::MoveListClick);
-}
-
-void GameWindow::PlaceCentralPanel() {
-  const QScreen* screen = QGuiApplication::primaryScreen();
-  CentralPanel->move(CentredPanelOrigin(screen ? screen->geometry().size() : kCentralPanelSize));
-}
-
-void GameWindow::ShowCoveringScreen() {
-  // Without a window manager only the geometry takes effect; with one, full screen does.
-  if (const QScreen* screen = QGuiApplication::primaryScreen()) setGeometry(screen->geometry());
-  showFullScreen();
 }
 
 bool GameWindow::event(QEvent* event) {

@@ -15,7 +15,7 @@ struct KeyCommand {
 };
 
 // Every key of the window, in the order the help lists them. The README carries the same table.
-const std::array<KeyCommand, 10> kKeyCommands{{
+const std::array<KeyCommand, 11> kKeyCommands{{
     {{Qt::CTRL | Qt::Key_N}, "CTRL+N", "NEW GAME", &GameWindow::NewGameClick},
     {{Qt::CTRL | Qt::Key_Q}, "CTRL+Q", "EXIT", &GameWindow::ExitClick},
     {{QKeyCombination(Qt::Key_Left), QKeyCombination(Qt::Key_PageUp)},
@@ -30,6 +30,7 @@ const std::array<KeyCommand, 10> kKeyCommands{{
     {{Qt::CTRL | Qt::Key_R}, "CTRL+R", "ROTATE BOARD", &GameWindow::RotateBoardClick},
     {{Qt::CTRL | Qt::Key_M}, "CTRL+M", "SOUND ON / OFF", &GameWindow::SoundClick},
     {{QKeyCombination(Qt::Key_F1)}, "F1", "THESE KEYS", &GameWindow::HelpKey},
+    {{QKeyCombination(Qt::Key_F11)}, "F11", "FULL SCREEN / WINDOW", &GameWindow::ToggleWindowMode},
     {{}, "TAB", "BOARD BY KEYS: ARROWS, ENTER", nullptr},
     {{}, "ESC", "CANCEL: MOVE, KEYS, NEW GAME", nullptr},
 }};

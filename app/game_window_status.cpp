@@ -12,8 +12,6 @@
 #include "app/window_colours.h"
 
 namespace {
-constexpr int kListLineHeight = 14;
-
 QString FromView(std::string_view text) {
   return QString::fromLatin1(text.data(), static_cast<qsizetype>(text.size()));
 }
@@ -29,11 +27,11 @@ void GameWindow::UpdateMoveList() {
   }
   for (const std::string& line : lines) {
     auto* item = new QListWidgetItem(QString::fromStdString(line), MoveList);
-    item->setSizeHint(QSize(0, kListLineHeight));
+    item->setSizeHint(QSize(0, ListLineHeight()));
   }
   if (IsOver(recordOutcome_)) {
     auto* result = new QListWidgetItem(FromView(OutcomeScore(recordOutcome_)), MoveList);
-    result->setSizeHint(QSize(0, kListLineHeight));
+    result->setSizeHint(QSize(0, ListLineHeight()));
     result->setTextAlignment(Qt::AlignCenter);
     result->setForeground(kHeadingGold);
     // A score, not a move: it cannot be marked, and choosing it shows nothing new.

@@ -22,6 +22,8 @@ class THelpOverlay final : public QWidget {
   THelpOverlay(QWidget* parent, const QRect& rect, std::vector<Row> rows);
 
   const std::vector<Row>& Rows() const { return rows_; }
+  // The window's factor: lettering, lines and spacing are the factor-1 ones times it.
+  void SetScale(double factor);
 
  protected:
   void paintEvent(QPaintEvent* event) override;
@@ -30,4 +32,5 @@ class THelpOverlay final : public QWidget {
 
  private:
   std::vector<Row> rows_;
+  double scale_ = 1;
 };

@@ -64,7 +64,7 @@ TEST_F(WindowTest, TheKeyHelpListsEveryKeyAndAClickClosesIt) {
   QStringList keys;
   for (const THelpOverlay::Row& row : help->Rows()) keys << row.Keys;
   EXPECT_EQ(keys, (QStringList{"CTRL+N", "CTRL+Q", "LEFT, PAGE UP", "RIGHT, PAGE DOWN", "UP, DOWN",
-                               "CTRL+R", "CTRL+M", "F1", "ESC"}));
+                               "CTRL+R", "CTRL+M", "F1", "F11", "TAB", "ESC"}));
   // It lies over the panel and takes the click itself.
   Click(help);
   EXPECT_FALSE(help->isVisible());
