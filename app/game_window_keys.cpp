@@ -39,8 +39,11 @@ const std::array<KeyCommand, 11> kKeyCommands{{
 void GameWindow::CreateHelpOverlay() {
   std::vector<THelpOverlay::Row> rows;
   for (const KeyCommand& key : kKeyCommands) rows.push_back({key.label, key.action});
-  // Where the new-game panel opens, over the board's middle.
-  HelpOverlay = new THelpOverlay(CentralPanel, NewGamePanel->geometry(), std::move(rows));
+  // Where the new-game panel opens, over the board's middle, as tall as its rows need.
+  const QRect panel = NewGamePanel->geometry();
+  const int height = THelpOverlay::HeightFor(int(rows.size()));
+  const QRect place(panel.left(), panel.center().y() + 1 - height / 2, panel.width(), height);
+  HelpOverlay = new THelpOverlay(CentralPanel, place, std::move(rows));
   HelpOverlay->hide();
 }
 

@@ -34,6 +34,10 @@ THelpOverlay::THelpOverlay(QWidget* parent, const QRect& rect, std::vector<Row> 
   setAccessibleDescription(lines.join('\n'));
 }
 
+int THelpOverlay::HeightFor(int rows) {
+  return kFirstRowTop + rows * kRowHeight + kBoxInset + 6;
+}
+
 void THelpOverlay::SetScale(double factor) {
   scale_ = factor;
   update();

@@ -22,6 +22,8 @@ class THelpOverlay final : public QWidget {
   THelpOverlay(QWidget* parent, const QRect& rect, std::vector<Row> rows);
 
   const std::vector<Row>& Rows() const { return rows_; }
+  // The factor-1 height that holds a number of rows below the heading.
+  static int HeightFor(int rows);
   // The window's factor: lettering, lines and spacing are the factor-1 ones times it.
   void SetScale(double factor);
 
