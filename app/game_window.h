@@ -204,6 +204,8 @@ class GameWindow final : public QWidget {
   double FittingScaleNow() const;
   void ScaleToRoom();
   void FollowScreen();
+  // Sets the window's flags only when they change (a change hides the window).
+  void SetFlags(Qt::WindowFlags flags);
 
   std::unique_ptr<TSoundPlayer> sound_;
   std::unique_ptr<TLinkOpener> links_;

@@ -10,12 +10,17 @@
 #include "app/remembered.h"
 #include "app/window_scale.h"
 
+void GameWindow::SetFlags(Qt::WindowFlags flags) {
+  if (windowFlags() != flags) setWindowFlags(flags);
+}
+
 void GameWindow::ShowCoveringScreen() {
   if (inWindow_ && isVisible()) windowedGeometry_ = geometry();
   inWindow_ = false;
   setMinimumSize(0, 0);
-  // Changing the flags of a shown window hides it; it is shown again below.
-  setWindowFlags(Qt::Window | Qt::FramelessWindowHint);
+  // Changing the flags of a shown window hides it (and may give it a new native window); it is
+  // shown again below.
+  SetFlags(Qt::Window | Qt::FramelessWindowHint);
   // Without a window manager only the geometry takes effect; with one, full screen does.
   if (const QScreen* shown = screen()) setGeometry(shown->geometry());
   ScaleToRoom();
@@ -25,7 +30,7 @@ void GameWindow::ShowCoveringScreen() {
 
 void GameWindow::ShowInWindow() {
   inWindow_ = true;
-  setWindowFlags(Qt::Window);
+  SetFlags(Qt::Window);
   setWindowState(windowState() & ~Qt::WindowFullScreen);
   setMinimumSize(kCentralPanelSize);
   if (windowedGeometry_.isValid()) {
