@@ -114,11 +114,12 @@ void GameWindow::ScaleBoard() {
   coordFont.SetHeight(FontPixelSize(kDesignCoordPixels, scale_));
   Board->SetCoordFont(coordFont);
   // At factor 1 the built-in set, drawn for the 54-pixel square; else the same drawings for the
-  // square shown.
-  if (scale_ == 1 && pixelRatio_ == 1) {
+  // square shown. The board cuts its pieces in its own (logical) pixels, so the set is drawn at
+  // ratio 1 whatever the screen's.
+  if (scale_ == 1) {
     Board->SetCustomPieceSet(nullptr);
   } else {
-    const TBitmap pieces(CachedPieceSet(SquareSize(scale_), pixelRatio_));
+    const TBitmap pieces(CachedPieceSet(SquareSize(scale_)));
     Board->SetCustomPieceSet(&pieces);
   }
 }
