@@ -38,6 +38,16 @@ add_library(brenvik_command_line STATIC
 target_include_directories(brenvik_command_line PUBLIC ${PROJECT_SOURCE_DIR})
 set_target_properties(brenvik_command_line PROPERTIES AUTOMOC OFF)
 
+# The window's factor from the room on the screen (plain functions of sizes, so its test needs
+# no display).
+add_library(brenvik_window_scale STATIC
+  ${CMAKE_CURRENT_LIST_DIR}/window_scale.h
+  ${CMAKE_CURRENT_LIST_DIR}/window_scale.cpp
+)
+target_include_directories(brenvik_window_scale PUBLIC ${PROJECT_SOURCE_DIR})
+target_link_libraries(brenvik_window_scale PUBLIC Qt6::Core)
+set_target_properties(brenvik_window_scale PROPERTIES AUTOMOC OFF)
+
 # The window's pictures are embedded under the resource prefix /window (assets/window.qrc).
 add_library(brenvik_app STATIC
   ${CMAKE_CURRENT_LIST_DIR}/active_area.h
@@ -67,6 +77,7 @@ add_library(brenvik_app STATIC
   ${CMAKE_CURRENT_LIST_DIR}/saved_game.h
   ${CMAKE_CURRENT_LIST_DIR}/saved_game.cpp
   ${CMAKE_CURRENT_LIST_DIR}/game_window_mode.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/game_window_scale.cpp
   ${CMAKE_CURRENT_LIST_DIR}/display_check.h
   ${CMAKE_CURRENT_LIST_DIR}/display_check.cpp
   ${CMAKE_CURRENT_LIST_DIR}/game_window_status.cpp
@@ -77,7 +88,8 @@ add_library(brenvik_app STATIC
   ${CMAKE_CURRENT_LIST_DIR}/game_window_autosave.cpp
   ${PROJECT_SOURCE_DIR}/assets/window.qrc
 )
-target_link_libraries(brenvik_app PUBLIC brenvik_ui brenvik_desktop Qt6::Widgets)
+target_link_libraries(brenvik_app PUBLIC brenvik_ui brenvik_desktop brenvik_art brenvik_window_scale
+  Qt6::Widgets)
 set_source_files_properties(${CMAKE_CURRENT_LIST_DIR}/web_addresses.cpp PROPERTIES
   COMPILE_DEFINITIONS "BRENVIK_RULES_URL=\"${BRENVIK_RULES_URL}\";BRENVIK_HOME_URL=\"${BRENVIK_HOME_URL}\"")
 

@@ -50,6 +50,7 @@ GameWindow::GameWindow(std::unique_ptr<TSoundPlayer> sound, std::unique_ptr<TLin
   ConnectBoardEvents();
   ConnectCommands();
   ConnectKeys();
+  RecordLayout();
   PlaceCentralPanel();
   RestoreAutosave();
   ShowGameState();
@@ -201,17 +202,6 @@ void GameWindow::ConnectCommands() {
   }
   // ClickShield has no handler: it only takes the clicks.
   connect(MoveList, &TMoveTable::HalfMoveChosen, this, &GameWindow::MoveListClick);
-}
-
-void GameWindow::PlaceCentralPanel() {
-  const QScreen* screen = QGuiApplication::primaryScreen();
-  CentralPanel->move(CentredPanelOrigin(screen ? screen->geometry().size() : kCentralPanelSize));
-}
-
-void GameWindow::ShowCoveringScreen() {
-  // Without a window manager only the geometry takes effect; with one, full screen does.
-  if (const QScreen* screen = QGuiApplication::primaryScreen()) setGeometry(screen->geometry());
-  showFullScreen();
 }
 
 bool GameWindow::event(QEvent* event) {

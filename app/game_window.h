@@ -38,6 +38,7 @@
 
 #include <QLabel>
 #include <QPixmap>
+#include <QPointer>
 #include <QWidget>
 
 #include "app/active_area.h"
@@ -57,11 +58,28 @@ class GameWindow final : public QWidget {
                       std::unique_ptr<TLinkOpener> links = nullptr);
   ~GameWindow() override;
 
-  // Makes the window cover the whole screen, with or without a window manager.
+  // Makes the window cover the whole screen, with or without a window manager, its layout at
+  // the largest factor the screen holds (or the pinned one).
   void ShowCoveringScreen();
   // Makes it a normal window with a title bar, which the player may move and resize, sized to
-  // the 800 x 600 layout and no smaller; the central panel stays centred in it.
+  // the layout at the largest factor the free part of the screen holds (or the pinned one), no
+  // smaller than the factor-1 layout; its layout follows its size by the same steps, centred in
+  // it. Coming back from full screen it takes its earlier geometry again.
   void ShowInWindow();
+  // F11: full screen to a normal window and back; the choice is remembered for the next run.
+  void ToggleWindowMode();
+  bool InWindow() const { return inWindow_; }
+
+  // --- Scale (game_window_scale.cpp) -------------------------------------------------------------
+  // The factor the 800 x 600 layout is drawn at: each element at its factor-1 rectangle times
+  // the factor, pictures and pieces drawn at the size shown, lettering by pixel size.
+  double Scale() const { return scale_; }
+  // Pins the factor (--scale) instead of choosing it from the room on the screen.
+  void SetPinnedScale(std::optional<double> factor);
+  // Lays the window out at a factor (1 to 4 in steps of 0.25).
+  void SetScale(double factor);
+  // The move list's line height at the window's factor.
+  int ListLineHeight() const;
 
   // --- Elements of the central panel, bottom to top -------------------------------------------
   QWidget* CentralPanel;
@@ -192,6 +210,7 @@ class GameWindow final : public QWidget {
  protected:
   bool event(QEvent* event) override;
   void keyPressEvent(QKeyEvent* event) override;
+  void resizeEvent(QResizeEvent* event) override;
 
  private:
   void CreateCentralPanel();
@@ -214,6 +233,18 @@ class GameWindow final : public QWidget {
   bool ComputerHeld() const;
   void StartGameAgainstComputer(bool computerPlaysWhite);
   void ShowLevelMarker();
+  // Scale: the factor-1 rectangles of the panels' elements, kept before the first change of
+  // factor; an element moved by a handler is placed by its factor-1 corner.
+  void RecordLayout();
+  void MoveInLayout(QWidget* element, QPoint layoutTopLeft);
+  void ScaleBoard();
+  void ScaleLettering();
+  double ScreenPixelRatio() const;
+  double FittingScaleNow() const;
+  void ScaleToRoom();
+  void FollowScreen();
+  // Sets the window's flags only when they change (a change hides the window).
+  void SetFlags(Qt::WindowFlags flags);
 
   // --- The game kept between runs (game_window_autosave.cpp) ----------------------------------
   // Restores the autosave, if any; whether a game was restored.
@@ -277,4 +308,10 @@ class GameWindow final : public QWidget {
   bool ReplaceGame(const PgnGame& game, bool keepTags, const QString& where);
   bool ConfirmReplacingGame();
   void ShowFileMessage(const QString& what, const QString& why);
+  double scale_ = 1;
+  double pixelRatio_ = 1;
+  std::optional<double> pinnedScale_;
+  bool inWindow_ = false;
+  QRect windowedGeometry_;  // the normal window's, kept while in full screen
+  QPointer<QWindow> followedWindow_;
 };

@@ -15,7 +15,7 @@ struct KeyCommand {
 };
 
 // Every key of the window, in the order the help lists them. The README carries the same table.
-const std::array<KeyCommand, 15> kKeyCommands{{
+const std::array<KeyCommand, 16> kKeyCommands{{
     {{Qt::CTRL | Qt::Key_N}, "CTRL+N", "NEW GAME", &GameWindow::NewGameClick},
     {{Qt::CTRL | Qt::Key_Q}, "CTRL+Q", "EXIT", &GameWindow::ExitClick},
     {{QKeyCombination(Qt::Key_Left), QKeyCombination(Qt::Key_PageUp)},
@@ -41,6 +41,7 @@ const std::array<KeyCommand, 15> kKeyCommands{{
      "PASTE A GAME OR POSITION",
      &GameWindow::PasteGameOrPosition},
     {{QKeyCombination(Qt::Key_F1)}, "F1", "THESE KEYS", &GameWindow::HelpKey},
+    {{QKeyCombination(Qt::Key_F11)}, "F11", "FULL SCREEN / WINDOW", &GameWindow::ToggleWindowMode},
     {{}, "TAB", "BOARD BY KEYS: ARROWS, ENTER", nullptr},
     {{}, "ESC", "CANCEL: MOVE, KEYS, NEW GAME", nullptr},
 }};
@@ -49,12 +50,11 @@ const std::array<KeyCommand, 15> kKeyCommands{{
 void GameWindow::CreateHelpOverlay() {
   std::vector<THelpOverlay::Row> rows;
   for (const KeyCommand& key : kKeyCommands) rows.push_back({key.label, key.action});
-  // As wide as the new-game panel and as high as its rows need, centred where the panel is, on
-  // the board's middle.
+  // Where the new-game panel opens, over the board's middle, as tall as its rows need.
   const QRect panel = NewGamePanel->geometry();
-  const int height = THelpOverlay::HeightFor(static_cast<int>(rows.size()));
-  const QRect rect(panel.x(), panel.y() + (panel.height() - height) / 2, panel.width(), height);
-  HelpOverlay = new THelpOverlay(CentralPanel, rect, std::move(rows));
+  const int height = THelpOverlay::HeightFor(int(rows.size()));
+  const QRect place(panel.left(), panel.center().y() + 1 - height / 2, panel.width(), height);
+  HelpOverlay = new THelpOverlay(CentralPanel, place, std::move(rows));
   HelpOverlay->hide();
 }
 

@@ -35,7 +35,7 @@ void GameWindow::NewGameClick() {
 void GameWindow::LevelClick(TLevel level) {
   PlaySound("bip.wav");
   pendingLevel_ = level;
-  LevelTick->move(kLevelTickLeft, LevelInfo(level).TickTop);
+  MoveInLayout(LevelTick, {kLevelTickLeft, LevelInfo(level).TickTop});
   RememberLevel(level);
 }
 
@@ -69,7 +69,7 @@ void GameWindow::StartGameAgainstComputer(bool computerPlaysWhite) {
 }
 
 void GameWindow::ShowLevelMarker() {
-  LevelMarker->move(LevelInfo(pendingLevel_).MarkerAt);
+  MoveInLayout(LevelMarker, LevelInfo(pendingLevel_).MarkerAt);
   LevelMarker->show();
 }
 

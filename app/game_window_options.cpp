@@ -3,6 +3,7 @@
 #include "app/game_window.h"
 
 #include "app/remembered.h"
+#include "art/window_layout.h"
 
 void GameWindow::RotateBoardClick() {
   PlaySound("bip.wav");
@@ -30,7 +31,7 @@ void GameWindow::RestoreRememberedChoices() {
   const TRememberedChoices choices = LoadRememberedChoices();
   // The game behind the first panel is played at the remembered level.
   pendingLevel_ = choices.Level;
-  LevelTick->move(LevelTick->x(), LevelInfo(pendingLevel_).TickTop);
+  MoveInLayout(LevelTick, {kTickLeft, LevelInfo(pendingLevel_).TickTop});
   Board->SetSearchDepth(LevelDepth(pendingLevel_));
   ShowLevelMarker();
   soundOn_ = choices.SoundOn;

@@ -22,8 +22,10 @@ class THelpOverlay final : public QWidget {
   THelpOverlay(QWidget* parent, const QRect& rect, std::vector<Row> rows);
 
   const std::vector<Row>& Rows() const { return rows_; }
-  // The height that shows `rows` rows under the heading.
+  // The factor-1 height that holds a number of rows below the heading.
   static int HeightFor(int rows);
+  // The window's factor: lettering, lines and spacing are the factor-1 ones times it.
+  void SetScale(double factor);
 
  protected:
   void paintEvent(QPaintEvent* event) override;
@@ -32,4 +34,5 @@ class THelpOverlay final : public QWidget {
 
  private:
   std::vector<Row> rows_;
+  double scale_ = 1;
 };

@@ -11,6 +11,7 @@
 #include "app/command_line.h"
 #include "app/display_check.h"
 #include "app/game_window.h"
+#include "app/remembered.h"
 
 int main(int argc, char** argv) {
   const GameCommandLine options = ParseGameCommandLine({argv + 1, argv + argc});
@@ -27,6 +28,9 @@ int main(int argc, char** argv) {
     return 1;
   }
 
+  // A desktop that scales by 1.5 draws at 2 and the window chooses its own factor for the rest:
+  // the pixel ratio stays whole, so a logical pixel is a whole number of the screen's.
+  QGuiApplication::setHighDpiScaleFactorRoundingPolicy(Qt::HighDpiScaleFactorRoundingPolicy::Round);
   int qtArgc = 1;  // the arguments are the game's own; Qt is given none of them
   auto guard = std::make_unique<TDisplayStartGuard>();
   QApplication application(qtArgc, argv);
@@ -37,9 +41,10 @@ int main(int argc, char** argv) {
   QApplication::setApplicationDisplayName("Brenvik");
   QApplication::setWindowIcon(QIcon(":/window/icon.png"));
 
-  // options.PinnedScale is handed to the window once it draws at a factor.
   GameWindow window;
-  if (options.InWindow)
+  window.SetPinnedScale(options.PinnedScale);
+  // --window asks for a normal window for this run; else the mode the player last chose (F11).
+  if (options.InWindow || LoadRememberedChoices().InWindow)
     window.ShowInWindow();
   else
     window.ShowCoveringScreen();

@@ -108,6 +108,13 @@ TMoveTable::TMoveTable(QWidget* parent) : QTableWidget(0, 3, parent) {
           [this](int row, int column, int, int) { CurrentCellChanged(row, column); });
 }
 
+void TMoveTable::SetRowHeight(int height) {
+  verticalHeader()->setMinimumSectionSize(height);
+  verticalHeader()->setDefaultSectionSize(height);
+  for (int row = 0; row < rowCount(); ++row) setRowHeight(row, height);
+  FitNumberColumn(QString());
+}
+
 void TMoveTable::StyleScrollBar() {
   verticalScrollBar()->setStyleSheet(ScrollBarStyle());
 }

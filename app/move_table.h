@@ -48,6 +48,9 @@ class TMoveTable final : public QTableWidget {
   // Each row as movetext writes it: "1. e4 e5", "12... Nf6", "0-1".
   QStringList RowTexts() const;
 
+  // The height of every row (kRowHeight at the window's factor 1), after a change of font.
+  void SetRowHeight(int height);
+
   void Mark(int index);
   int Marked() const { return HalfMoveAt(currentRow(), currentColumn()); }
 

@@ -6,6 +6,7 @@ namespace {
 constexpr const char* kLevelKey = "level";
 constexpr const char* kSoundKey = "sound";
 constexpr const char* kBoardLinesKey = "boardLines";
+constexpr const char* kInWindowKey = "inWindow";
 }  // namespace
 
 TRememberedChoices LoadRememberedChoices() {
@@ -16,6 +17,7 @@ TRememberedChoices LoadRememberedChoices() {
     choices.Level = *named;
   choices.SoundOn = settings.value(kSoundKey, choices.SoundOn).toBool();
   choices.BoardLines = settings.value(kBoardLinesKey, choices.BoardLines).toBool();
+  choices.InWindow = settings.value(kInWindowKey, choices.InWindow).toBool();
   return choices;
 }
 
@@ -30,4 +32,8 @@ void RememberSound(bool on) {
 
 void RememberBoardLines(bool on) {
   QSettings().setValue(kBoardLinesKey, on);
+}
+
+void RememberWindowMode(bool inWindow) {
+  QSettings().setValue(kInWindowKey, inWindow);
 }

@@ -1,8 +1,8 @@
 // The player's choices that the game keeps between runs: the level, the sound switch and the
-// board lines. They live in the user's settings (QSettings under the application's organisation
+// board lines, and whether the game is played in a normal window. They live in the user's settings (QSettings under the application's organisation
 // and name, which main sets: the configuration folder's brenvik/brenvik.conf).
 //
-// Contract: Load gives the defaults (NORMAL, sound on, lines on) for anything never stored or
+// Contract: Load gives the defaults (NORMAL, sound on, lines on, full screen) for anything never stored or
 // stored in a form it does not read; each Remember call stores one choice at once.
 #pragma once
 
@@ -12,9 +12,11 @@ struct TRememberedChoices {
   TLevel Level = TLevel::Normal;
   bool SoundOn = true;
   bool BoardLines = true;
+  bool InWindow = false;  // a normal window rather than the whole screen (F11)
 };
 
 TRememberedChoices LoadRememberedChoices();
 void RememberLevel(TLevel level);
 void RememberSound(bool on);
 void RememberBoardLines(bool on);
+void RememberWindowMode(bool inWindow);

@@ -4,6 +4,7 @@
 #include <QPainter>
 
 #include "app/window_colours.h"
+#include "art/art_scale.h"
 
 namespace {
 constexpr int kMargin = 14;  // between the text and the strip's ends
@@ -26,11 +27,18 @@ TResultBanner::TResultBanner(QWidget* parent, const QRect& rect) : QWidget(paren
 void TResultBanner::SetText(const QString& text) {
   text_ = text;
   setAccessibleName(text);
-  textHeight_ = kLargestTextHeight;
-  while (textHeight_ > kMinimumTextHeight &&
-         QFontMetrics(BannerFont(textHeight_)).horizontalAdvance(text) > width() - 2 * kMargin)
+  const int smallest = FontPixelSize(kMinimumTextHeight, scale_);
+  const int margin = ScaledLength(kMargin, scale_);
+  textHeight_ = FontPixelSize(kLargestTextHeight, scale_);
+  while (textHeight_ > smallest &&
+         QFontMetrics(BannerFont(textHeight_)).horizontalAdvance(text) > width() - 2 * margin)
     --textHeight_;
   update();
+}
+
+void TResultBanner::SetScale(double factor) {
+  scale_ = factor;
+  SetText(text_);
 }
 
 void TResultBanner::paintEvent(QPaintEvent*) {
@@ -38,9 +46,12 @@ void TResultBanner::paintEvent(QPaintEvent*) {
   painter.setRenderHint(QPainter::Antialiasing);
   QColor ground = kNavy;
   ground.setAlpha(205);  // the pieces below still show, darkened
-  painter.setPen(QPen(kHeadingGold, 2));
+  const int edge = 2 * LineWidth(scale_);
+  const double inset = edge / 2.0;
+  const double radius = kCornerRadius * scale_;
+  painter.setPen(QPen(kHeadingGold, edge));
   painter.setBrush(ground);
-  painter.drawRoundedRect(QRectF(rect()).adjusted(1, 1, -1, -1), kCornerRadius, kCornerRadius);
+  painter.drawRoundedRect(QRectF(rect()).adjusted(inset, inset, -inset, -inset), radius, radius);
   painter.setFont(BannerFont(textHeight_));
   painter.setPen(Qt::white);
   painter.drawText(rect(), Qt::AlignCenter, text_);

@@ -95,7 +95,7 @@ void TDragControl::mouseMoveEvent(QMouseEvent* event) {
         return;
       }
       const QPoint moved = at - pressedAt_;
-      if (std::abs(moved.x()) < kDragThreshold && std::abs(moved.y()) < kDragThreshold) return;
+      if (std::abs(moved.x()) < dragThreshold_ && std::abs(moved.y()) < dragThreshold_) return;
       phase_ = Phase::Dragging;
       AskDragOver(at);
       return;

@@ -7,7 +7,7 @@
 //   Moves arrive with or without a button held; while a button pressed on the control is held
 //   they keep arriving from anywhere on the screen.
 // - Drags: BeginDrag, called from MouseDown while the button is down, requests a drag. It starts
-//   once the pointer has moved kDragThreshold pixels along either axis (|dx| or |dy| at least
+//   once the pointer has moved DragThreshold() pixels along either axis (|dx| or |dy| at least
 //   the threshold) with the button held. From the start, every pointer move over the control
 //   asks DragOver (state dsDragEnter when the pointer comes over the control, then
 //   dsDragMove), and the release asks it once more where it happens; a pointer outside the
@@ -53,6 +53,7 @@ class TDragControl : public TGraphicControl {
                                             TDragState State, bool& Accept)>;
   using TDragDropEvent = std::function<void(QObject* Sender, QObject* Source, int X, int Y)>;
 
+  // The default threshold; a host drawing at a scale sets it times its factor.
   static constexpr int kDragThreshold = 5;
 
   explicit TDragControl(QWidget* parent = nullptr);
@@ -63,6 +64,9 @@ class TDragControl : public TGraphicControl {
   void SetCursor(TCursor cursor);
   TCursor DragCursor() const { return dragCursor_; }
   void SetDragCursor(TCursor cursor) { dragCursor_ = cursor; }
+
+  int DragThreshold() const { return dragThreshold_; }
+  void SetDragThreshold(int pixels) { dragThreshold_ = pixels; }
 
   void BeginDrag();
   // Whether a drag has passed the threshold and not yet ended.
@@ -103,6 +107,7 @@ class TDragControl : public TGraphicControl {
   TCursor cursor_ = crDefault;
   TCursor dragCursor_ = crDrag;
   Phase phase_ = Phase::Idle;
+  int dragThreshold_ = kDragThreshold;
   QPoint pressedAt_;
   bool pointerOver_ = false;
   bool overrideCursor_ = false;

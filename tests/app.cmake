@@ -18,6 +18,15 @@ target_compile_definitions(ui_sound_test PRIVATE
 brenvik_add_test(app_command_line_test LABEL core
   SOURCES app_command_line_test.cpp
   LIBS brenvik_command_line GTest::gtest_main)
+# The window's factor from the room it has.
+brenvik_add_test(app_window_scale_test LABEL core
+  SOURCES app_window_scale_test.cpp
+  LIBS brenvik_window_scale GTest::gtest_main)
+# The window drawn at a factor, on a 1920 x 1080 screen of the offscreen platform (its own main).
+brenvik_add_test(app_window_scaled_test LABEL ui
+  SOURCES app_window_scaled_test.cpp
+  LIBS brenvik_app Qt6::Test)
+target_include_directories(app_window_scaled_test PRIVATE ${PROJECT_SOURCE_DIR})
 brenvik_add_test(app_window_mode_test LABEL ui
   SOURCES ui_main.cpp app_window_mode_test.cpp
   LIBS brenvik_app Qt6::Test)

@@ -5,4 +5,10 @@ if(TARGET brenvik)
     COMMAND ${CMAKE_CURRENT_LIST_DIR}/play_test.sh $<TARGET_FILE:brenvik>
             ${PROJECT_SOURCE_DIR}/assets/sounds)
   set_tests_properties(e2e.PlayAGameInTheWindow PROPERTIES LABELS e2e TIMEOUT 180 RUN_SERIAL TRUE)
+  # The same program on a 1920 x 1080 screen at the factor it chooses (1.75).
+  add_test(NAME e2e.PlayAMoveAtTheScreensFactor
+    COMMAND ${CMAKE_CURRENT_LIST_DIR}/scaled_test.sh $<TARGET_FILE:brenvik>
+            ${PROJECT_SOURCE_DIR}/assets/sounds)
+  set_tests_properties(e2e.PlayAMoveAtTheScreensFactor PROPERTIES LABELS e2e TIMEOUT 120
+    RUN_SERIAL TRUE)
 endif()

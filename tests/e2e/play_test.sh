@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # The real program in a real X window: Xvfb at 1280 x 1024 with no window manager, driven by
-# xdotool like a person with a mouse. Every check reads pixels of screenshots (ImageMagick's
+# xdotool like a person with a mouse. The window is drawn at factor 1 (--scale 1), the 800 x 600
+# layout the checks below are written for. Every check reads pixels of screenshots (ImageMagick's
 # import) at fixed places of the window's fixed layout, never text.
 #
 #   play_test.sh <brenvik program> <folder with the seven wave files> [<screenshot to keep>]
@@ -41,7 +42,7 @@ fail() {
 
 # --- The screen and the program ---------------------------------------------------------------
 start_screen "$work" "$sounds" || fail "Xvfb did not start"
-(cd "$work/game" && exec "$program") >"$work/game.log" 2>&1 &
+(cd "$work/game" && exec "$program" --scale 1) >"$work/game.log" 2>&1 &
 game_pid=$!
 timeout 20 xdotool search --sync --onlyvisible --name '^Brenvik$' >/dev/null ||
   fail "no window named Brenvik appeared: $(cat "$work/game.log")"

@@ -1,0 +1,222 @@
+// The window on a 1920 x 1080 screen: drawn at 1.75 by itself (94-pixel squares, the board where
+// its frame shows it, a move played by mouse), its elements at their rectangles times the factor
+// at every factor, no picture enlarged, and F11 between full screen and a normal window whose
+// layout follows its size. The screen is the offscreen platform's, configured in main.
+#include <cmath>
+#include <memory>
+
+#include <QApplication>
+#include <QFile>
+#include <QLabel>
+#include <QScreen>
+#include <QSettings>
+#include <QStandardPaths>
+#include <QTemporaryDir>
+#include <QTest>
+
+#include <gtest/gtest.h>
+
+#include "app/game_window.h"
+#include "app/window_scale.h"
+#include "art/art_scale.h"
+#include "art/board_frame.h"
+#include "art/window_layout.h"
+#include "tests/app_fixture.h"
+
+namespace {
+
+std::vector<double> AllFactors() {
+  std::vector<double> factors;
+  for (int quarter = 4; quarter <= 16; ++quarter) factors.push_back(quarter / 4.0);
+  return factors;
+}
+
+class ScaledWindowTest : public WindowTest {
+ protected:
+  QPoint SquareCentre(Square square) {
+    const int half = Board().SizeOfSquare() / 2;
+    return Board().SquareOrigin(square) + QPoint(half, half);
+  }
+  // Mouse input at points of the board, delivered to the window as the window system would.
+  void Press(QPoint at) {
+    QTest::mousePress(window_->windowHandle(), Qt::LeftButton, {}, InWindow(at));
+  }
+  void MoveTo(QPoint at) { QTest::mouseMove(window_->windowHandle(), InWindow(at)); }
+  void Release(QPoint at) {
+    QTest::mouseRelease(window_->windowHandle(), Qt::LeftButton, {}, InWindow(at));
+  }
+  QPoint InWindow(QPoint onBoard) { return window_->Board->mapTo(window_.get(), onBoard); }
+  // F11 pressed in the window, which is made active first (a change of mode makes a new native
+  // window, which the window manager would activate).
+  void PressF11() {
+    window_->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(window_.get()));
+    Key(Qt::Key_F11);
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(window_.get()));
+  }
+};
+
+TEST_F(ScaledWindowTest, FillsA1920By1080ScreenAt1Point75) {
+  ASSERT_EQ(QGuiApplication::primaryScreen()->geometry(), QRect(0, 0, 1920, 1080));
+  EXPECT_EQ(window_->Scale(), 1.75);
+  EXPECT_EQ(window_->geometry(), QRect(0, 0, 1920, 1080));
+  EXPECT_EQ(window_->CentralPanel->geometry(), QRect(260, 14, 1400, 1050));
+
+  TChessBrd& board = Board();
+  EXPECT_EQ(board.SizeOfSquare(), 94);
+  EXPECT_EQ(board.size(), QSize(752, 752));
+  // Where the frame picture leaves room for the squares, so its letters stand by the files.
+  const QPoint frameAt = window_->BoardFrame->pos();
+  EXPECT_EQ(frameAt, QPoint(252, 25));
+  EXPECT_EQ(board.geometry(), BoardInFrame({1.75, 1}).translated(frameAt));
+  EXPECT_EQ(board.pos(), QPoint(252 + 72, 25 + 68));
+  EXPECT_EQ(board.LineStyle().Width, 2);
+  EXPECT_EQ(board.DragThreshold(), 9);
+  // The piece set drawn for the 94-pixel square: cells of round(94 x 40 / 54) = 70 pixels.
+  EXPECT_EQ(board.CustomPieceSet().Width(), 6 * 70);
+  EXPECT_EQ(window_->MoveList->font().pixelSize(), 19);
+  EXPECT_EQ(window_->WhoseMoveLine->font().pixelSize(), 21);
+  EXPECT_EQ(window_->ListLineHeight(), 25);
+}
+
+TEST_F(ScaledWindowTest, AMoveIsPlayedByMouseAt1Point75) {
+  Click(window_->PlayWhiteArea);
+  ASSERT_FALSE(window_->ClickShield->isVisible());
+  Board().SetComputerPlaysBlack(false);
+  // Short of the scaled threshold (9 pixels) the press is still a click, not a drag.
+  Press(SquareCentre(E2));
+  MoveTo(SquareCentre(E2) + QPoint(8, 0));
+  EXPECT_FALSE(Board().Dragging());
+  MoveTo(SquareCentre(E2) + QPoint(9, 0));
+  EXPECT_TRUE(Board().Dragging());
+  MoveTo(SquareCentre(E4));
+  Release(SquareCentre(E4));
+  Settle();
+  EXPECT_EQ(Board().Position().substr(32, 8), "    P   ");
+  EXPECT_EQ(ListLines(), QStringList{"1. E2-E4"});
+}
+
+TEST_F(ScaledWindowTest, EveryElementLiesAtItsRectangleTimesTheFactor) {
+  for (const double factor : AllFactors()) {
+    SCOPED_TRACE(factor);
+    window_->SetScale(factor);
+    EXPECT_EQ(window_->CentralPanel->size(), ScaledLayoutSize(factor));
+    EXPECT_EQ(window_->ExitArea->geometry(), ScaledRect(kExit.area, factor));
+    EXPECT_EQ(window_->NewGameArea->geometry(), ScaledRect(kNewGame.area, factor));
+    EXPECT_EQ(window_->NextArea->geometry(), ScaledRect(kNext.area, factor));
+    EXPECT_EQ(window_->MoveList->geometry(), ScaledRect(kMoveList, factor));
+    EXPECT_EQ(window_->NewGamePanel->geometry(), ScaledRect(kNewGamePanel, factor));
+    EXPECT_EQ(window_->CancelArea->geometry(), ScaledRect(kCancel.area, factor));
+    EXPECT_EQ(window_->LevelTick->pos(),
+              ScaledRect({kTickLeft, kTickTops[2], 1, 1}, factor).topLeft());
+    EXPECT_EQ(Board().SizeOfSquare(), SquareSize(factor));
+    EXPECT_EQ(Board().geometry(), BoardInFrame({factor, 1}).translated(window_->BoardFrame->pos()));
+    // Every element of the panels inside them: nothing cut off or left at its factor-1 place.
+    for (QWidget* panel : {window_->CentralPanel, window_->NewGamePanel}) {
+      for (QWidget* element : panel->findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
+        if (element == window_->Background || element == window_->NewGameBackground) continue;
+        EXPECT_TRUE(panel->rect().contains(element->geometry()))
+            << element->metaObject()->className() << " at " << element->x() << ", " << element->y();
+      }
+    }
+  }
+}
+
+TEST_F(ScaledWindowTest, APickedLevelMovesItsMarksByTheFactor) {
+  Click(window_->LevelArea(TLevel::Master));
+  EXPECT_EQ(window_->LevelTick->pos(), ScaledRect({kTickLeft, kTickTops[4], 1, 1}, 1.75).topLeft());
+  Click(window_->PlayWhiteArea);
+  EXPECT_EQ(window_->LevelMarker->pos(),
+            ScaledRect({kLevelMarkers[4], kLevelMarkerSize}, 1.75).topLeft());
+}
+
+// Each picture is drawn at the size it is shown: the label shows it from its corner, unscaled,
+// at the screen's pixel ratio, and its size is the factor-1 picture's times the factor.
+TEST_F(ScaledWindowTest, NoPictureIsEnlarged) {
+  for (const double factor : {1.0, 1.75, 2.5}) {
+    SCOPED_TRACE(factor);
+    window_->SetScale(factor);
+    int pictures = 0;
+    for (const QLabel* label : window_->findChildren<QLabel*>()) {
+      const QPixmap pixmap = label->pixmap();
+      if (pixmap.isNull()) continue;
+      ++pictures;
+      EXPECT_FALSE(label->hasScaledContents());
+      EXPECT_EQ(pixmap.devicePixelRatio(), window_->devicePixelRatio());
+      const QVariant resource = label->property("pictureResource");
+      if (!resource.isValid()) {
+        // The board frame, drawn for eight of the board's whole squares.
+        EXPECT_EQ(pixmap.size(), BoardFrameSize({factor, 1}));
+        continue;
+      }
+      const QSize designSize = QPixmap(resource.toString()).size();
+      const QSize shown = pixmap.deviceIndependentSize().toSize();
+      EXPECT_LE(std::abs(shown.width() - designSize.width() * factor), 1)
+          << resource.toString().toStdString();
+      EXPECT_LE(std::abs(shown.height() - designSize.height() * factor), 1)
+          << resource.toString().toStdString();
+    }
+    EXPECT_GE(pictures, 5);
+  }
+}
+
+TEST_F(ScaledWindowTest, F11MakesANormalWindowWhoseLayoutFollowsItsSize) {
+  PressF11();
+  ASSERT_TRUE(window_->InWindow());
+  EXPECT_FALSE(window_->windowFlags() & Qt::FramelessWindowHint);
+  // No window manager here: the free part of the screen is all of it.
+  EXPECT_EQ(window_->size(), QSize(1400, 1050));
+  EXPECT_EQ(window_->Scale(), 1.75);
+  EXPECT_EQ(window_->minimumSize(), QSize(800, 600));
+  EXPECT_TRUE(QSettings().value("inWindow").toBool());
+
+  window_->resize(1100, 900);
+  EXPECT_TRUE(QTest::qWaitFor([&] { return window_->Scale() == 1.25; })) << window_->Scale();
+  EXPECT_EQ(window_->CentralPanel->geometry(), QRect(50, 75, 1000, 750));
+  window_->resize(820, 620);
+  EXPECT_TRUE(QTest::qWaitFor([&] { return window_->Scale() == 1; })) << window_->Scale();
+  const QRect windowed = window_->geometry();
+
+  // Back to full screen at the screen's factor, and then to the same window again.
+  PressF11();
+  EXPECT_FALSE(window_->InWindow());
+  EXPECT_EQ(window_->geometry(), QRect(0, 0, 1920, 1080));
+  EXPECT_EQ(window_->Scale(), 1.75);
+  EXPECT_FALSE(QSettings().value("inWindow").toBool());
+  PressF11();
+  EXPECT_EQ(window_->geometry(), windowed);
+  EXPECT_EQ(window_->Scale(), 1);
+}
+
+TEST_F(ScaledWindowTest, APinnedFactorHoldsWhateverTheScreen) {
+  window_->SetPinnedScale(1.0);
+  window_->ShowCoveringScreen();
+  EXPECT_EQ(window_->Scale(), 1);
+  EXPECT_EQ(Board().geometry(), QRect(185, 53, 432, 432).translated(0, 0));
+  EXPECT_EQ(Board().SizeOfSquare(), 54);
+  EXPECT_EQ(window_->CentralPanel->pos(), QPoint(560, 239));
+}
+
+}  // namespace
+
+// A 1920 x 1080 screen for the offscreen platform, and folders of this run's own for the
+// settings and the cache of drawn pictures.
+int main(int argc, char** argv) {
+  const QTemporaryDir folders;
+  qputenv("XDG_CACHE_HOME", (folders.path() + "/cache").toLocal8Bit());
+  qputenv("XDG_CONFIG_HOME", (folders.path() + "/config").toLocal8Bit());
+  qputenv("XDG_DATA_HOME", (folders.path() + "/data").toLocal8Bit());
+  const QString screens = folders.path() + "/screens.json";
+  QFile file(screens);
+  if (!file.open(QIODevice::WriteOnly)) return 1;
+  file.write(R"({"screens": [{"name": "wide", "x": 0, "y": 0, "width": 1920, "height": 1080,
+                 "logicalDpi": 96, "logicalBaseDpi": 96, "dpr": 1}]})");
+  file.close();
+  qputenv("QT_QPA_PLATFORM", ("offscreen:configfile=" + screens).toLocal8Bit());
+  QStandardPaths::setTestModeEnabled(true);
+  QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, folders.path() + "/config");
+  QSettings::setPath(QSettings::IniFormat, QSettings::UserScope, folders.path() + "/config");
+  QApplication app(argc, argv);
+  testing::InitGoogleTest(&argc, argv);
+  return RUN_ALL_TESTS();
+}
