@@ -54,6 +54,10 @@ GameWindow::GameWindow(std::unique_ptr<TSoundPlayer> sound, std::unique_ptr<TLin
   PlaceCentralPanel();
   RestoreAutosave();
   ShowGameState();
+  // The window holds the keys when it first becomes active, not the first element of the Tab
+  // chain: that is the board, which would show its focus frame and take the arrow keys from BACK
+  // and NEXT. Tab hands them to the board.
+  setFocus(Qt::OtherFocusReason);
 }
 
 GameWindow::~GameWindow() {

@@ -87,6 +87,12 @@ std::string ReadFile(const QString& path) {
 
 class FilesTest : public WindowTest {
  protected:
+  // A new window as at a first start: no game kept from the one before.
+  void OpenAfresh() {
+    window_.reset();
+    ForgetKeptGame();
+    Open();
+  }
   // What the window shows of the game: position, side, move number, record, list and tags.
   struct Shown {
     std::string position;
@@ -134,7 +140,7 @@ TEST_F(FilesTest, ASavedGameOpensAgainWithItsMovesAndTags) {
 
   // At the next start: opened, it stands at its end as a game of two players, and saved again
   // it gives the same text.
-  Open();
+  OpenAfresh();
   const QStringList list{ListLines()};
   EXPECT_TRUE(list.isEmpty());
   ASSERT_TRUE(window_->OpenGameFile(path));
@@ -203,7 +209,7 @@ TEST_F(FilesTest, HandWrittenGamesOpenWithTheirMoves) {
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(std::string(c.file) + " " + std::to_string(c.game));
-    Open();
+    OpenAfresh();
     ModalAnswers answers{c.game >= 0 ? ChooseGameNumber(c.game) : kOk};
     ASSERT_TRUE(window_->OpenGameFile(kData + c.file));
     EXPECT_EQ(answers.Unanswered(), c.game >= 0 ? 0 : 1) << "no message";

@@ -2,6 +2,9 @@
 #include "tests/app_fixture.h"
 
 TEST_F(WindowTest, EachKeyRunsItsCommand) {
+  // The board has the keys only once Tab gives them to it.
+  EXPECT_FALSE(window_->Board->hasFocus());
+  EXPECT_EQ(QApplication::focusWidget(), window_.get());
   Click(window_->TwoPlayersArea);
   Play({{E2, E4}, {E7, E5}});
   TakeSounds();

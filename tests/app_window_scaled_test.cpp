@@ -93,7 +93,7 @@ TEST_F(ScaledWindowTest, AMoveIsPlayedByMouseAt1Point75) {
   Release(SquareCentre(E4));
   Settle();
   EXPECT_EQ(Board().Position().substr(32, 8), "    P   ");
-  EXPECT_EQ(ListLines(), QStringList{"1. E2-E4"});
+  EXPECT_EQ(ListLines(), QStringList{"1. e4"});
 }
 
 TEST_F(ScaledWindowTest, EveryElementLiesAtItsRectangleTimesTheFactor) {

@@ -161,6 +161,31 @@ turned() {
 }
 wait_until 5 turned || fail "ROTATE BOARD did not turn the board"
 
+# --- A pawn that promotes offers the four pieces; the knight chosen moves as a knight ------------
+click_square() { xdotool mousemove "$(centre_x "$1" "$2")" "$(centre_y "$1" "$2")" click 1; }
+click $((70 + 36)) $((155 + 7))  # NEW GAME
+wait_until 5 newgame_open || fail "NEW GAME did not open the panel"
+click $((223 + 18 + 82)) $((167 + 135 + 15))  # 2 PLAYERS
+wait_until 5 occupied e 7 || fail "2 PLAYERS did not start a new game"
+# 1. h4 g5 2. hxg5 Nf6 3. gxf6 a6 4. fxe7 a5 5. exf8, the white pawn taking its way to f8.
+for move in "h 2 h 4" "g 7 g 5" "h 4 g 5" "g 8 f 6" "g 5 f 6" "a 7 a 6" "f 6 e 7" "a 6 a 5"; do
+  read -r f1 r1 f2 r2 <<<"$move"
+  drag "$f1" "$r1" "$f2" "$r2"
+  wait_until 5 empty "$f1" "$r1" || fail "$f1$r1-$f2$r2 was not played"
+done
+drag e 7 f 8
+# The chooser stands on f8 (queen) down to f5 (knight), over the empty f5.
+wait_until 5 occupied f 5 || fail "no promotion chooser after e7-f8"
+empty e 7 || fail "the promoting pawn is still on e7 while the chooser is open"
+click_square f 5
+wait_until 5 empty f 5 || fail "the chooser did not close on the knight"
+occupied f 8 || fail "no piece on f8 after the promotion"
+drag a 5 a 4
+wait_until 5 empty a 5 || fail "a5-a4 was not played"
+drag f 8 e 6  # a knight's move, which no queen can make
+wait_until 5 empty f 8 || fail "the promoted piece did not move as a knight"
+occupied e 6 || fail "no knight on e6"
+
 # --- 2 PLAYERS: White at the bottom again, and a mate by drags shows the result banner ---------
 click $((70 + 36)) $((155 + 7))  # NEW GAME
 wait_until 5 newgame_open || fail "NEW GAME did not open the panel"
@@ -190,7 +215,6 @@ tinted() {  # tinted <file> <rank>
 tinted f 2 && tinted f 3 || fail "the squares of the last move f2-f3 are not tinted"
 tinted e 2 && fail "a square outside the last move is tinted"
 # e7-e5 by two clicks: the pawn, then its square.
-click_square() { xdotool mousemove "$(centre_x "$1" "$2")" "$(centre_y "$1" "$2")" click 1; }
 click_square e 7
 sleep 0.2
 click_square e 5
@@ -201,30 +225,6 @@ wait_until 5 empty g 2 || fail "g2-g4 was not played"
 drag d 8 h 4
 wait_until 5 banner_shown || fail "no result banner after the mate"
 [ -n "$keep" ] && cp "$work/shot.png" "${keep%.png}-result.png"
-
-# --- A pawn that promotes offers the four pieces; the knight chosen moves as a knight ------------
-click $((70 + 36)) $((155 + 7))  # NEW GAME
-wait_until 5 newgame_open || fail "NEW GAME did not open the panel"
-click $((223 + 18 + 82)) $((167 + 135 + 15))  # 2 PLAYERS
-wait_until 5 occupied e 7 || fail "2 PLAYERS did not start a new game"
-# 1. h4 g5 2. hxg5 Nf6 3. gxf6 a6 4. fxe7 a5 5. exf8, the white pawn taking its way to f8.
-for move in "h 2 h 4" "g 7 g 5" "h 4 g 5" "g 8 f 6" "g 5 f 6" "a 7 a 6" "f 6 e 7" "a 6 a 5"; do
-  read -r f1 r1 f2 r2 <<<"$move"
-  drag "$f1" "$r1" "$f2" "$r2"
-  wait_until 5 empty "$f1" "$r1" || fail "$f1$r1-$f2$r2 was not played"
-done
-drag e 7 f 8
-# The chooser stands on f8 (queen) down to f5 (knight), over the empty f5.
-wait_until 5 occupied f 5 || fail "no promotion chooser after e7-f8"
-empty e 7 || fail "the promoting pawn is still on e7 while the chooser is open"
-click_square f 5
-wait_until 5 empty f 5 || fail "the chooser did not close on the knight"
-occupied f 8 || fail "no piece on f8 after the promotion"
-drag a 5 a 4
-wait_until 5 empty a 5 || fail "a5-a4 was not played"
-drag f 8 e 6  # a knight's move, which no queen can make
-wait_until 5 empty f 8 || fail "the promoted piece did not move as a knight"
-occupied e 6 || fail "no knight on e6"
 
 # --- EXIT with the new-game panel open ends the program with status 0 --------------------------
 click $((70 + 36)) $((155 + 7))  # NEW GAME
@@ -240,7 +240,7 @@ game_pid=""
 # --- The game is kept: the finished game comes back with its banner, and a game in progress ---
 # --- survives the program being killed --------------------------------------------------------
 start_game() {
-  (cd "$work/game" && exec "$program") >>"$work/game.log" 2>&1 &
+  (cd "$work/game" && exec "$program" --scale 1) >>"$work/game.log" 2>&1 &
   game_pid=$!
   timeout 20 xdotool search --sync --onlyvisible --name '^Brenvik$' >/dev/null ||
     fail "no window named Brenvik appeared again: $(cat "$work/game.log")"
@@ -259,8 +259,8 @@ drag e 7 e 5
 wait_until 5 empty e 7 || fail "e7-e5 was not played"
 drag g 1 f 3
 wait_until 5 empty g 1 || fail "g1-f3 was not played"
-three_lines() { ! uniform "$(line 2)" && uniform "$(line 3)"; }
-wait_until 5 three_lines || fail "the move list does not show three lines"
+two_rows() { ! uniform "$(row 1)" && uniform "$(black_cell 1)" && uniform "$(row 2)"; }  # 2. Nf3
+wait_until 5 two_rows || fail "the move list does not show the three half-moves in two rows"
 # The board and the list as they stand, then the program killed without a chance to save.
 board_region="432x432+$board_x+$board_y"
 list_region="124x349+$list_x+$list_y"
@@ -280,8 +280,8 @@ wait_until 10 same_game || fail "after SIGKILL the game did not come back with i
 newgame_open && fail "the new-game panel is open over the game that came back after SIGKILL"
 drag b 8 c 6
 wait_until 5 empty b 8 || fail "the game that came back did not go on (b8-c6)"
-four_lines() { ! uniform "$(line 3)" && uniform "$(line 4)"; }
-wait_until 5 four_lines || fail "the move list does not show the fourth move"
+black_replied() { ! uniform "$(black_cell 1)" && uniform "$(row 2)"; }  # 2. Nf3 Nc6
+wait_until 5 black_replied || fail "the move list does not show the fourth half-move"
 click $((106 + 18)) $((171 + 7))  # EXIT
 for _ in $(seq 50); do kill -0 "$game_pid" 2>/dev/null || break; sleep 0.1; done
 kill -0 "$game_pid" 2>/dev/null && fail "EXIT did not end the program that came back"
