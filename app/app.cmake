@@ -65,6 +65,8 @@ add_library(brenvik_app STATIC
   ${CMAKE_CURRENT_LIST_DIR}/result_banner.cpp
   ${CMAKE_CURRENT_LIST_DIR}/help_overlay.h
   ${CMAKE_CURRENT_LIST_DIR}/help_overlay.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/picture_prefetch.h
+  ${CMAKE_CURRENT_LIST_DIR}/picture_prefetch.cpp
   ${CMAKE_CURRENT_LIST_DIR}/widgets.h
   ${CMAKE_CURRENT_LIST_DIR}/widgets.cpp
   ${CMAKE_CURRENT_LIST_DIR}/web_addresses.h

@@ -38,8 +38,6 @@ GameWindow::GameWindow(std::unique_ptr<TSoundPlayer> sound, std::unique_ptr<TLin
   setWindowFlags(Qt::Window | Qt::FramelessWindowHint);
   setWindowTitle("Brenvik");
   FillWithColour(this, kNavy);
-  FrameBlackAtBottom.load(":/window/frame-black-at-bottom.png");
-  FrameWhiteAtBottom.load(":/window/frame-white-at-bottom.png");
 
   CreateCentralPanel();
   CreateFileEntries();
@@ -54,6 +52,9 @@ GameWindow::GameWindow(std::unique_ptr<TSoundPlayer> sound, std::unique_ptr<TLin
   PlaceCentralPanel();
   RestoreAutosave();
   ShowGameState();
+  // Last, so that the pictures decoded ahead (picture_prefetch.h) had the rest of the building
+  // to get ready.
+  DrawPictures();
   // The window holds the keys when it first becomes active, not the first element of the Tab
   // chain: that is the board, which would show its focus frame and take the arrow keys from BACK
   // and NEXT. Tab hands them to the board.
@@ -82,7 +83,6 @@ void GameWindow::CreateCentralPanel() {
   Background = NewPicture(CentralPanel, {0, 0, 817, 600}, ":/window/background.png");
   SoundOffCover = NewPicture(CentralPanel, {75, 375, 83, 14}, ":/window/sound-off.png");
   BoardFrame = NewPicture(CentralPanel, {144, 14, 517, 516}, QString());
-  BoardFrame->setPixmap(FrameWhiteAtBottom);
   Board = new TChessBrd(CentralPanel);
   NewGameArea = new TActiveArea(CentralPanel, {70, 155, 73, 15});
   RotateBoardArea = new TActiveArea(CentralPanel, {54, 345, 91, 15});
@@ -228,5 +228,5 @@ void GameWindow::PlaySound(const char* fileName) {
 
 void GameWindow::SetOrientation(bool whiteOnTop) {
   Board->SetWhiteOnTop(whiteOnTop);
-  BoardFrame->setPixmap(whiteOnTop ? FrameBlackAtBottom : FrameWhiteAtBottom);
+  ShowFrame();
 }

@@ -119,7 +119,7 @@ class GameWindow final : public QWidget {
   THelpOverlay* HelpOverlay;
 
   // The two frame pictures; BoardFrame shows the one that matches the board's orientation.
-  QPixmap FrameBlackAtBottom;  // Black at the bottom: h..a along the bottom edge
+  QPixmap FrameBlackAtBottom;  // Black at the bottom: h..a along the bottom edge; null until shown
   QPixmap FrameWhiteAtBottom;  // White at the bottom: a..h along the bottom edge
 
   TActiveArea* LevelArea(TLevel level) const { return LevelAreas[static_cast<int>(level)]; }
@@ -237,6 +237,10 @@ class GameWindow final : public QWidget {
   // factor; an element moved by a handler is placed by its factor-1 corner.
   void RecordLayout();
   void MoveInLayout(QWidget* element, QPoint layoutTopLeft);
+  // Every picture of the window (the panels' pictures and the two frames) at the factor.
+  void DrawPictures();
+  // The frame whose letters match the board's orientation.
+  void ShowFrame();
   void ScaleBoard();
   void ScaleLettering();
   double ScreenPixelRatio() const;

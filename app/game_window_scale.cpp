@@ -12,6 +12,7 @@
 
 #include "app/centring.h"
 #include "app/game_window.h"
+#include "app/picture_prefetch.h"
 #include "app/window_scale.h"
 #include "art/art_cache.h"
 #include "art/art_scale.h"
@@ -39,7 +40,7 @@ QString PictureName(const QString& resource) {
 }
 
 QPixmap PictureAt(const QString& name, const ArtScale& scale) {
-  if (scale.factor == 1 && scale.pixelRatio == 1) return QPixmap(":/window/" + name + ".png");
+  if (scale.factor == 1 && scale.pixelRatio == 1) return WindowPixmap(":/window/" + name + ".png");
   return QPixmap::fromImage(CachedWindowPicture(name, scale));
 }
 }  // namespace
@@ -79,25 +80,36 @@ void GameWindow::SetScale(double factor) {
   if (factor == scale_ && pixelRatio == pixelRatio_) return;
   scale_ = factor;
   pixelRatio_ = pixelRatio;
-  const ArtScale art{scale_, pixelRatio_};
 
   CentralPanel->resize(ScaledLayoutSize(scale_));
   for (QWidget* panel : {CentralPanel, NewGamePanel})
-    for (QWidget* element : panel->findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
+    for (QWidget* element : panel->findChildren<QWidget*>(Qt::FindDirectChildrenOnly))
       if (element->property(kLayoutRect).isValid())
         element->setGeometry(ScaledRect(LayoutRectOf(element), scale_));
-      const QVariant resource = element->property(kPictureResource);
-      if (auto* picture = qobject_cast<QLabel*>(element); picture && resource.isValid())
-        picture->setPixmap(PictureAt(PictureName(resource.toString()), art));
-    }
-  FrameBlackAtBottom = PictureAt("frame-black-at-bottom", art);
-  FrameWhiteAtBottom = PictureAt("frame-white-at-bottom", art);
-  BoardFrame->setPixmap(Board->WhiteOnTop() ? FrameBlackAtBottom : FrameWhiteAtBottom);
+  DrawPictures();
   ScaleBoard();
   ScaleLettering();
   ResultBanner->SetScale(scale_);
   HelpOverlay->SetScale(scale_);
   PlaceCentralPanel();
+}
+
+void GameWindow::DrawPictures() {
+  const ArtScale art{scale_, pixelRatio_};
+  FrameWhiteAtBottom = PictureAt("frame-white-at-bottom", art);
+  FrameBlackAtBottom = QPixmap();
+  ShowFrame();
+  for (QWidget* panel : {CentralPanel, NewGamePanel})
+    for (QLabel* picture : panel->findChildren<QLabel*>(Qt::FindDirectChildrenOnly))
+      if (const QVariant resource = picture->property(kPictureResource); resource.isValid())
+        picture->setPixmap(PictureAt(PictureName(resource.toString()), art));
+}
+
+void GameWindow::ShowFrame() {
+  // The frame for Black at the bottom is drawn the first time it is shown.
+  if (Board->WhiteOnTop() && FrameBlackAtBottom.isNull())
+    FrameBlackAtBottom = PictureAt("frame-black-at-bottom", {scale_, pixelRatio_});
+  BoardFrame->setPixmap(Board->WhiteOnTop() ? FrameBlackAtBottom : FrameWhiteAtBottom);
 }
 
 void GameWindow::ScaleBoard() {

@@ -11,6 +11,7 @@
 #include "app/command_line.h"
 #include "app/display_check.h"
 #include "app/game_window.h"
+#include "app/picture_prefetch.h"
 #include "app/remembered.h"
 
 int main(int argc, char** argv) {
@@ -35,13 +36,21 @@ int main(int argc, char** argv) {
   auto guard = std::make_unique<TDisplayStartGuard>();
   QApplication application(qtArgc, argv);
   guard.reset();
+  // The first frame's pictures are decoded on a second thread while the window is built, in the
+  // order the window takes them. Not before the application exists: Qt sets up where it finds its
+  // image readers while the application object is made.
+  Q_INIT_RESOURCE(window);
+  const TPicturePrefetch pictures(
+      {":/window/frame-white-at-bottom.png", ":/window/background.png", ":/window/sound-off.png",
+       ":/window/level-marker.png", ":/window/show-boardlines.png", ":/window/two-players.png",
+       ":/window/new-game-panel.png", ":/window/level-tick.png", ":/window/icon.png"});
   // The settings go to the user's configuration folder under brenvik/.
   QApplication::setOrganizationName("brenvik");
   QApplication::setApplicationName("brenvik");
   QApplication::setApplicationDisplayName("Brenvik");
-  QApplication::setWindowIcon(QIcon(":/window/icon.png"));
 
   GameWindow window;
+  QApplication::setWindowIcon(QIcon(WindowPixmap(":/window/icon.png")));
   window.SetPinnedScale(options.PinnedScale);
   // --window asks for a normal window for this run; else the mode the player last chose (F11).
   if (options.InWindow || LoadRememberedChoices().InWindow)

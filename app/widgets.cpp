@@ -1,15 +1,12 @@
 #include "app/widgets.h"
 
 #include <QPalette>
-#include <QPixmap>
 
 QLabel* NewPicture(QWidget* parent, const QRect& rect, const QString& resource) {
   auto* picture = new QLabel(parent);
   picture->setGeometry(rect);
   picture->setAlignment(Qt::AlignLeft | Qt::AlignTop);
   if (resource.isEmpty()) return picture;
-  picture->setPixmap(QPixmap(resource));
-  // The window draws the same picture again at its factor (game_window_scale.cpp).
   picture->setProperty("pictureResource", resource);
   return picture;
 }

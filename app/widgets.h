@@ -7,9 +7,11 @@
 #include <QString>
 #include <QWidget>
 
-// A picture element at rect showing the picture of a resource from the element's top-left
+// A picture element at rect that shows the picture of a resource from the element's top-left
 // corner: cut at the element's right and bottom edges, the rest of the element transparent.
-// An empty or missing resource leaves the element empty.
+// The element only names its resource (under the property "pictureResource"); the window draws
+// all its pictures at once, at its factor (GameWindow::DrawPictures). An empty resource leaves
+// the element empty.
 QLabel* NewPicture(QWidget* parent, const QRect& rect, const QString& resource);
 
 void FillWithColour(QWidget* widget, const QColor& colour);
