@@ -52,9 +52,9 @@ GameWindow::GameWindow(std::unique_ptr<TSoundPlayer> sound, std::unique_ptr<TLin
   PlaceCentralPanel();
   RestoreAutosave();
   ShowGameState();
-  // Last, so that the pictures decoded ahead (picture_prefetch.h) had the rest of the building
-  // to get ready.
-  DrawPictures();
+  // The pictures come with the first factor (SetScale, at the latest when the window is shown),
+  // so that they are made once, at the size shown, and those made ahead (picture_prefetch.h) had
+  // the building of the window to get ready.
   // The window holds the keys when it first becomes active, not the first element of the Tab
   // chain: that is the board, which would show its focus frame and take the arrow keys from BACK
   // and NEXT. Tab hands them to the board.

@@ -233,6 +233,8 @@ class GameWindow final : public QWidget {
   bool ComputerHeld() const;
   void StartGameAgainstComputer(bool computerPlaysWhite);
   void ShowLevelMarker();
+  // The panel's tick beside a level's name.
+  void ShowLevelTick(TLevel level);
   // Scale: the factor-1 rectangles of the panels' elements, kept before the first change of
   // factor; an element moved by a handler is placed by its factor-1 corner.
   void RecordLayout();
@@ -314,6 +316,7 @@ class GameWindow final : public QWidget {
   void ShowFileMessage(const QString& what, const QString& why);
   double scale_ = 1;
   double pixelRatio_ = 1;
+  bool laidOut_ = false;  // pictures drawn and elements placed at scale_
   std::optional<double> pinnedScale_;
   bool inWindow_ = false;
   QRect windowedGeometry_;  // the normal window's, kept while in full screen

@@ -196,7 +196,7 @@ bool GameWindow::RestoreAutosave() {
     LevelMarker->hide();
   } else {
     pendingLevel_ = level;
-    LevelTick->move(LevelTick->x(), LevelInfo(level).TickTop);
+    ShowLevelTick(level);
     ShowLevelMarker();
   }
   UpdateMoveList();

@@ -32,10 +32,14 @@ void GameWindow::NewGameClick() {
   ShowGameState();
 }
 
+void GameWindow::ShowLevelTick(TLevel level) {
+  MoveInLayout(LevelTick, {kLevelTickLeft, LevelInfo(level).TickTop});
+}
+
 void GameWindow::LevelClick(TLevel level) {
   PlaySound("bip.wav");
   pendingLevel_ = level;
-  MoveInLayout(LevelTick, {kLevelTickLeft, LevelInfo(level).TickTop});
+  ShowLevelTick(level);
   RememberLevel(level);
 }
 

@@ -31,7 +31,7 @@ void GameWindow::RestoreRememberedChoices() {
   const TRememberedChoices choices = LoadRememberedChoices();
   // The game behind the first panel is played at the remembered level.
   pendingLevel_ = choices.Level;
-  MoveInLayout(LevelTick, {kTickLeft, LevelInfo(pendingLevel_).TickTop});
+  ShowLevelTick(pendingLevel_);
   Board->SetSearchDepth(LevelDepth(pendingLevel_));
   ShowLevelMarker();
   soundOn_ = choices.SoundOn;

@@ -14,7 +14,6 @@
 #include "app/game_window.h"
 #include "app/picture_prefetch.h"
 #include "app/window_scale.h"
-#include "art/art_cache.h"
 #include "art/art_scale.h"
 #include "art/board_frame.h"
 
@@ -39,10 +38,6 @@ QString PictureName(const QString& resource) {
   return file.left(file.lastIndexOf('.'));
 }
 
-QPixmap PictureAt(const QString& name, const ArtScale& scale) {
-  if (scale.factor == 1 && scale.pixelRatio == 1) return WindowPixmap(":/window/" + name + ".png");
-  return QPixmap::fromImage(CachedWindowPicture(name, scale));
-}
 }  // namespace
 
 void GameWindow::RecordLayout() {
@@ -77,7 +72,8 @@ double GameWindow::ScreenPixelRatio() const {
 
 void GameWindow::SetScale(double factor) {
   const double pixelRatio = ScreenPixelRatio();
-  if (factor == scale_ && pixelRatio == pixelRatio_) return;
+  if (laidOut_ && factor == scale_ && pixelRatio == pixelRatio_) return;
+  laidOut_ = true;
   scale_ = factor;
   pixelRatio_ = pixelRatio;
 
@@ -96,19 +92,19 @@ void GameWindow::SetScale(double factor) {
 
 void GameWindow::DrawPictures() {
   const ArtScale art{scale_, pixelRatio_};
-  FrameWhiteAtBottom = PictureAt("frame-white-at-bottom", art);
+  FrameWhiteAtBottom = WindowPicture("frame-white-at-bottom", art);
   FrameBlackAtBottom = QPixmap();
   ShowFrame();
   for (QWidget* panel : {CentralPanel, NewGamePanel})
     for (QLabel* picture : panel->findChildren<QLabel*>(Qt::FindDirectChildrenOnly))
       if (const QVariant resource = picture->property(kPictureResource); resource.isValid())
-        picture->setPixmap(PictureAt(PictureName(resource.toString()), art));
+        picture->setPixmap(WindowPicture(PictureName(resource.toString()), art));
 }
 
 void GameWindow::ShowFrame() {
   // The frame for Black at the bottom is drawn the first time it is shown.
   if (Board->WhiteOnTop() && FrameBlackAtBottom.isNull())
-    FrameBlackAtBottom = PictureAt("frame-black-at-bottom", {scale_, pixelRatio_});
+    FrameBlackAtBottom = WindowPicture("frame-black-at-bottom", {scale_, pixelRatio_});
   BoardFrame->setPixmap(Board->WhiteOnTop() ? FrameBlackAtBottom : FrameWhiteAtBottom);
 }
 
@@ -131,7 +127,7 @@ void GameWindow::ScaleBoard() {
   if (scale_ == 1) {
     Board->SetCustomPieceSet(nullptr);
   } else {
-    const TBitmap pieces(CachedPieceSet(SquareSize(scale_)));
+    const TBitmap pieces(BoardPieceSet(SquareSize(scale_)));
     Board->SetCustomPieceSet(&pieces);
   }
 }

@@ -7,12 +7,29 @@
 
 #include <QApplication>
 #include <QIcon>
+#include <QScreen>
 
 #include "app/command_line.h"
 #include "app/display_check.h"
 #include "app/game_window.h"
 #include "app/picture_prefetch.h"
 #include "app/remembered.h"
+#include "app/window_scale.h"
+
+namespace {
+// The factor the window takes on the screen it starts on (the primary one), and that screen's
+// pixel ratio: what its first pictures are made for.
+ArtScale StartScale(std::optional<double> pinned, bool inWindow) {
+  const QScreen* screen = QGuiApplication::primaryScreen();
+  if (!screen) return {pinned.value_or(1), 1};
+  const double ratio = screen->devicePixelRatio();
+  if (pinned) return {*pinned, ratio};
+  const QSize room = inWindow
+                         ? LayoutRoom(false, screen->geometry(), screen->availableGeometry(), {})
+                         : screen->geometry().size();
+  return {FittingScale(room), ratio};
+}
+}  // namespace
 
 int main(int argc, char** argv) {
   const GameCommandLine options = ParseGameCommandLine({argv + 1, argv + argc});
@@ -36,24 +53,21 @@ int main(int argc, char** argv) {
   auto guard = std::make_unique<TDisplayStartGuard>();
   QApplication application(qtArgc, argv);
   guard.reset();
-  // The first frame's pictures are decoded on a second thread while the window is built, in the
-  // order the window takes them. Not before the application exists: Qt sets up where it finds its
-  // image readers while the application object is made.
-  Q_INIT_RESOURCE(window);
-  const TPicturePrefetch pictures(
-      {":/window/frame-white-at-bottom.png", ":/window/background.png", ":/window/sound-off.png",
-       ":/window/level-marker.png", ":/window/show-boardlines.png", ":/window/two-players.png",
-       ":/window/new-game-panel.png", ":/window/level-tick.png", ":/window/icon.png"});
   // The settings go to the user's configuration folder under brenvik/.
   QApplication::setOrganizationName("brenvik");
   QApplication::setApplicationName("brenvik");
   QApplication::setApplicationDisplayName("Brenvik");
+  // The first frame's pictures are made on a second thread, at the size they are shown, while
+  // the window is built.
+  Q_INIT_RESOURCE(window);
+  const bool inWindow = options.InWindow || LoadRememberedChoices().InWindow;
+  const auto pictures = PrefetchFirstFrame(StartScale(options.PinnedScale, inWindow));
 
   GameWindow window;
-  QApplication::setWindowIcon(QIcon(WindowPixmap(":/window/icon.png")));
+  QApplication::setWindowIcon(QIcon(WindowPicture("icon", {})));
   window.SetPinnedScale(options.PinnedScale);
   // --window asks for a normal window for this run; else the mode the player last chose (F11).
-  if (options.InWindow || LoadRememberedChoices().InWindow)
+  if (inWindow)
     window.ShowInWindow();
   else
     window.ShowCoveringScreen();

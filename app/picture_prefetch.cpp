@@ -1,31 +1,49 @@
 #include "app/picture_prefetch.h"
 
-#include <QImageReader>
+#include "art/art_cache.h"
 
 namespace {
 // The one the window takes from; set while a prefetch exists.
 TPicturePrefetch* current = nullptr;
 
-QImage Decode(const QString& resource) {
-  QImageReader reader(resource);
-  QImage image = reader.read();
+// The formats the raster pixmaps of the screen use, so that no conversion is left for the GUI
+// thread.
+QImage ReadyForScreen(QImage image) {
   if (image.isNull()) return image;
-  // The formats the raster pixmaps of the screen use, so that no conversion is left for the
-  // GUI thread.
   const QImage::Format ready =
       image.hasAlphaChannel() ? QImage::Format_ARGB32_Premultiplied : QImage::Format_RGB32;
   if (image.format() != ready) image.convertTo(ready);
   return image;
 }
+
+QString PictureKey(const QString& name, const ArtScale& scale) {
+  return QStringLiteral("%1@%2x%3").arg(name).arg(scale.factor).arg(scale.pixelRatio);
+}
+
+QString PieceSetKey(int squareSize) {
+  return QStringLiteral("pieces@%1").arg(squareSize);
+}
+
+QImage MakeWindowPicture(const QString& name, const ArtScale& scale) {
+  if (scale.factor == 1 && scale.pixelRatio == 1)
+    return ReadyForScreen(QImage(":/window/" + name + ".png"));
+  return ReadyForScreen(CachedWindowPicture(name, scale));
+}
+
+QImage Prefetched(const QString& key) {
+  return current ? current->Take(key) : QImage();
+}
 }  // namespace
 
-TPicturePrefetch::TPicturePrefetch(const QStringList& resources) : entries_(resources.size()) {
+TPicturePrefetch::TPicturePrefetch(std::vector<std::pair<QString, Make>> pictures)
+    : entries_(pictures.size()) {
   for (std::size_t i = 0; i < entries_.size(); ++i) {
-    entries_[i].Resource = resources[int(i)];
-    entries_[i].Image = entries_[i].Decoded.get_future();
+    entries_[i].Key = std::move(pictures[i].first);
+    entries_[i].Picture = std::move(pictures[i].second);
+    entries_[i].Image = entries_[i].Made.get_future();
   }
   worker_ = std::thread([this] {
-    for (TEntry& entry : entries_) entry.Decoded.set_value(Decode(entry.Resource));
+    for (TEntry& entry : entries_) entry.Made.set_value(entry.Picture());
   });
   current = this;
 }
@@ -35,16 +53,34 @@ TPicturePrefetch::~TPicturePrefetch() {
   worker_.join();
 }
 
-QImage TPicturePrefetch::Take(const QString& resource) {
+QImage TPicturePrefetch::Take(const QString& key) {
   for (TEntry& entry : entries_)
-    if (entry.Resource == resource && entry.Image.valid()) return entry.Image.get();
+    if (entry.Key == key && entry.Image.valid()) return entry.Image.get();
   return {};
 }
 
-QPixmap WindowPixmap(const QString& resource) {
-  if (current) {
-    QImage image = current->Take(resource);
-    if (!image.isNull()) return QPixmap::fromImage(std::move(image));
+std::unique_ptr<TPicturePrefetch> PrefetchFirstFrame(const ArtScale& scale) {
+  std::vector<std::pair<QString, TPicturePrefetch::Make>> pictures;
+  for (const char* name : {"frame-white-at-bottom", "background", "sound-off", "level-marker",
+                           "show-boardlines", "two-players", "new-game-panel", "level-tick"}) {
+    pictures.emplace_back(PictureKey(name, scale),
+                          [name, scale] { return MakeWindowPicture(name, scale); });
   }
-  return QPixmap(resource);
+  if (scale.factor != 1) {
+    const int square = SquareSize(scale.factor);
+    pictures.emplace_back(PieceSetKey(square), [square] { return CachedPieceSet(square); });
+  }
+  pictures.emplace_back(PictureKey("icon", {}), [] { return MakeWindowPicture("icon", {}); });
+  return std::make_unique<TPicturePrefetch>(std::move(pictures));
+}
+
+QPixmap WindowPicture(const QString& name, const ArtScale& scale) {
+  QImage image = Prefetched(PictureKey(name, scale));
+  if (image.isNull()) image = MakeWindowPicture(name, scale);
+  return QPixmap::fromImage(std::move(image));
+}
+
+QImage BoardPieceSet(int squareSize) {
+  QImage image = Prefetched(PieceSetKey(squareSize));
+  return image.isNull() ? CachedPieceSet(squareSize) : image;
 }

@@ -1,47 +1,61 @@
-// The window's pictures decoded ahead, on a thread of their own, while the application object and
-// the window are built: with a second core, the decoding of the first frame's pictures costs the
-// start next to nothing.
+// The window's pictures drawn ahead, on a thread of their own, while the window is built: with a
+// second core, the decoding (at factor 1) or the reading and drawing (at any other factor) of the
+// first frame's pictures costs the start next to nothing.
 //
 // Contract:
-// - A TPicturePrefetch starts one thread that decodes the given resource pictures in their order
-//   (put first what is used first), each into an image of the format the screen's pixmaps take
-//   (32-bit; premultiplied when it has alpha), so that turning it into a pixmap is a copy at most.
-//   Made once the application object exists (while it is made, Qt sets up where it finds its image
-//   readers, which the thread would read); the resources must be registered.
-// - Take(resource) hands out that resource's image once, waiting for it if the thread is still at
-//   work; a resource not asked for, or already taken, gives a null image. Call Take from one
-//   thread.
-// - While one exists, WindowPixmap(resource) takes from it and falls back to reading the resource
-//   itself; with none (tests, a second window) it reads. GUI thread only.
+// - A TPicturePrefetch starts one thread that makes the given pictures in their order (put first
+//   what is used first). Made once the application object exists (while it is made, Qt sets up
+//   where it finds its image readers, which the thread would read); the window's resources must
+//   be registered.
+// - Take(key) hands out that picture once, waiting for it if the thread is still at work; a key
+//   not asked for, or already taken, gives a null image. Call Take from one thread.
+// - PrefetchFirstFrame(scale) prefetches what the window's first frame shows at that scale: the
+//   frame for White at the bottom, the panels' pictures, the piece set for the board's square
+//   (at factors other than 1; at 1 the board has its own) and the window's icon.
+// - While one exists, WindowPicture and BoardPieceSet take from it and otherwise make the picture
+//   on the spot; with none (tests, a second window) they make it. GUI thread only. A window
+//   picture is made in the format the screen's pixmaps take (32-bit; premultiplied when it has
+//   alpha), so that turning it into a pixmap is no more than a copy.
 // - The destructor waits for the thread; what was not taken is dropped.
 #pragma once
 
 #include <QImage>
 #include <QPixmap>
 #include <QString>
-#include <QStringList>
+#include <functional>
 #include <future>
+#include <memory>
 #include <thread>
+#include <utility>
 #include <vector>
+
+#include "art/art_scale.h"
 
 class TPicturePrefetch {
  public:
-  explicit TPicturePrefetch(const QStringList& resources);
+  using Make = std::function<QImage()>;
+  explicit TPicturePrefetch(std::vector<std::pair<QString, Make>> pictures);
   ~TPicturePrefetch();
   TPicturePrefetch(const TPicturePrefetch&) = delete;
   TPicturePrefetch& operator=(const TPicturePrefetch&) = delete;
 
-  QImage Take(const QString& resource);
+  QImage Take(const QString& key);
 
  private:
   struct TEntry {
-    QString Resource;
-    std::promise<QImage> Decoded;
+    QString Key;
+    Make Picture;
+    std::promise<QImage> Made;
     std::future<QImage> Image;
   };
   std::vector<TEntry> entries_;
   std::thread worker_;
 };
 
-// The picture of a resource as a pixmap: from the prefetch when one holds it, else read now.
-QPixmap WindowPixmap(const QString& resource);
+std::unique_ptr<TPicturePrefetch> PrefetchFirstFrame(const ArtScale& scale);
+
+// The window's picture of that name (":/window/<name>.png" at factor 1, drawn by the art library
+// at any other) at a scale.
+QPixmap WindowPicture(const QString& name, const ArtScale& scale);
+// The piece set drawn for a board square of that many logical pixels, at pixel ratio 1.
+QImage BoardPieceSet(int squareSize);

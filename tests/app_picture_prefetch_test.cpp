@@ -1,20 +1,32 @@
-// The window's pictures decoded ahead on a thread of their own: the pixels of the resource, in the
-// formats the screen's pixmaps take, each handed out once; what the prefetch does not hold is read
-// on the spot, and a prefetch ended with pictures still untaken (or still decoding) ends cleanly.
+// The window's pictures made ahead on a thread of their own: in the order given, each handed out
+// once, in the formats the screen's pixmaps take; the window's pictures and piece set are the same
+// pixels whether they come from the prefetch or are made on the spot, at factor 1 and at another;
+// a prefetch ended with pictures untaken, or still at work, ends cleanly.
 #include <gtest/gtest.h>
 
 #include <QImage>
 #include <QPixmap>
+#include <chrono>
+#include <thread>
 
 #include "app/picture_prefetch.h"
+#include "art/art_cache.h"
 
 namespace {
-const QString kBackground = QStringLiteral(":/window/background.png");  // opaque
-const QString kIcon = QStringLiteral(":/window/icon.png");              // with alpha
-const QString kPanel = QStringLiteral(":/window/new-game-panel.png");
+QImage Pixels(const QImage& image) {
+  return image.convertToFormat(QImage::Format_ARGB32_Premultiplied);
+}
 
-QImage Pixels(const QPixmap& pixmap) {
-  return pixmap.toImage().convertToFormat(QImage::Format_ARGB32_Premultiplied);
+QImage Opaque() {
+  QImage image(4, 3, QImage::Format_RGB888);
+  image.fill(Qt::red);
+  return image;
+}
+
+QImage Translucent() {
+  QImage image(4, 3, QImage::Format_ARGB32);
+  image.fill(QColor(0, 0, 255, 128));
+  return image;
 }
 }  // namespace
 
@@ -23,36 +35,41 @@ static void RegisterPictures() {
   Q_INIT_RESOURCE(window);
 }
 
-TEST(PicturePrefetch, HandsOutEachPictureOnceWithThePixelsOfItsResource) {
-  RegisterPictures();
-  TPicturePrefetch prefetch({kIcon, kBackground});
-  const QImage icon = prefetch.Take(kIcon);
-  EXPECT_EQ(icon.format(), QImage::Format_ARGB32_Premultiplied);
-  EXPECT_EQ(icon, QImage(kIcon).convertToFormat(QImage::Format_ARGB32_Premultiplied));
-  const QImage background = prefetch.Take(kBackground);
-  EXPECT_EQ(background.format(), QImage::Format_RGB32);
-  EXPECT_EQ(background, QImage(kBackground).convertToFormat(QImage::Format_RGB32));
-  EXPECT_TRUE(prefetch.Take(kIcon).isNull()) << "a picture is handed out once";
-  EXPECT_TRUE(prefetch.Take(kPanel).isNull()) << "a picture not asked for";
+TEST(PicturePrefetch, HandsOutEachPictureOnce) {
+  TPicturePrefetch prefetch({{"opaque", Opaque}, {"translucent", Translucent}});
+  EXPECT_EQ(prefetch.Take("translucent"), Translucent()) << "taken out of order";
+  EXPECT_EQ(prefetch.Take("opaque"), Opaque());
+  EXPECT_TRUE(prefetch.Take("opaque").isNull()) << "a picture is handed out once";
+  EXPECT_TRUE(prefetch.Take("other").isNull()) << "a picture not asked for";
 }
 
-TEST(PicturePrefetch, TheWindowTakesFromItAndReadsWhatItDoesNotHold) {
+TEST(PicturePrefetch, EndsCleanlyWithPicturesUntakenOrStillBeingMade) {
+  const auto slow = [] {
+    std::this_thread::sleep_for(std::chrono::milliseconds(20));
+    return Opaque();
+  };
+  { const TPicturePrefetch untaken({{"a", slow}, {"b", slow}, {"c", slow}}); }
+  TPicturePrefetch prefetch({{"a", slow}, {"b", slow}, {"c", slow}});
+  EXPECT_FALSE(prefetch.Take("a").isNull());
+}
+
+TEST(PicturePrefetch, TheWindowsPicturesAreTheSameMadeAheadOrOnTheSpot) {
   RegisterPictures();
-  const QImage panel = QImage(kPanel).convertToFormat(QImage::Format_ARGB32_Premultiplied);
-  ASSERT_FALSE(panel.isNull());
-  {
-    TPicturePrefetch prefetch({kPanel, QStringLiteral(":/window/no-such-picture.png")});
-    EXPECT_EQ(Pixels(WindowPixmap(kPanel)), panel);    // prefetched
-    EXPECT_EQ(Pixels(WindowPixmap(kPanel)), panel);    // taken already: read
-    EXPECT_FALSE(WindowPixmap(kBackground).isNull());  // never asked for: read
-    EXPECT_TRUE(WindowPixmap(QStringLiteral(":/window/no-such-picture.png")).isNull());
+  for (const ArtScale scale : {ArtScale{1, 1}, ArtScale{1.5, 1}}) {
+    SCOPED_TRACE(scale.factor);
+    const QImage expected = Pixels(scale.factor == 1 ? QImage(":/window/background.png")
+                                                     : CachedWindowPicture("background", scale));
+    ASSERT_FALSE(expected.isNull());
+    const QImage pieces = CachedPieceSet(SquareSize(scale.factor));
+    {
+      const auto prefetch = PrefetchFirstFrame(scale);
+      const QPixmap ahead = WindowPicture("background", scale);
+      EXPECT_EQ(Pixels(ahead.toImage()), expected);
+      EXPECT_EQ(ahead.toImage().format(), QImage::Format_RGB32) << "ready for the screen";
+      EXPECT_EQ(Pixels(WindowPicture("background", scale).toImage()), expected);  // on the spot
+      EXPECT_FALSE(WindowPicture("frame-black-at-bottom", scale).isNull()) << "never ahead";
+      EXPECT_EQ(BoardPieceSet(SquareSize(scale.factor)), pieces);
+    }
+    EXPECT_EQ(Pixels(WindowPicture("background", scale).toImage()), expected) << "no prefetch";
   }
-  EXPECT_EQ(Pixels(WindowPixmap(kPanel)), panel) << "with no prefetch, read";
-}
-
-TEST(PicturePrefetch, EndsCleanlyWithPicturesUntakenOrStillDecoding) {
-  RegisterPictures();
-  { const TPicturePrefetch untaken({kBackground, kIcon, kPanel}); }
-  TPicturePrefetch prefetch({kBackground, kIcon, kPanel});
-  EXPECT_FALSE(prefetch.Take(kBackground).isNull());
 }
