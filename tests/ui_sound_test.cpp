@@ -51,8 +51,8 @@ bool HasSound(const QString& rawFile) {
   return false;
 }
 
-bool MixerLoaded() {
-  void* handle = dlopen(BRENVIK_SDL_MIXER_LIBRARY, RTLD_NOW | RTLD_NOLOAD);
+bool SdlLoaded() {
+  void* handle = dlopen(BRENVIK_SDL_LIBRARY, RTLD_NOW | RTLD_NOLOAD);
   if (handle != nullptr) dlclose(handle);  // drops only the reference RTLD_NOLOAD took
   return handle != nullptr;
 }
@@ -148,14 +148,14 @@ TEST_F(WavePlayerTest, NoAudioDeviceMeansSilence) {
   EXPECT_EQ(alerts_, 1);
 }
 
-TEST_F(WavePlayerTest, LoadsTheMixerLibraryWithTheFirstSoundItPlays) {
-  if (MixerLoaded()) GTEST_SKIP() << "an earlier test of this process loaded the library";
+TEST_F(WavePlayerTest, LoadsTheSdlLibraryWithTheFirstSoundItPlays) {
+  if (SdlLoaded()) GTEST_SKIP() << "an earlier test of this process loaded the library";
   UseDiskDriver();
   TWavePlayer player(50ms, alert_);
   player.Play("missing.wav");
-  EXPECT_FALSE(MixerLoaded()) << "a missing file needs no library";
+  EXPECT_FALSE(SdlLoaded()) << "a missing file needs no library";
   player.Play("tone.wav");
-  EXPECT_TRUE(MixerLoaded());
+  EXPECT_TRUE(SdlLoaded());
   EXPECT_TRUE(player.DeviceOpen());
 }
 
