@@ -51,6 +51,16 @@ bool HasSound(const QString& rawFile) {
   return false;
 }
 
+// How far into the device's output, in seconds, the last sample that is not silent lies (the
+// device plays 44.1 kHz 16-bit stereo).
+double SoundEnd(const QString& rawFile) {
+  QFile file(rawFile);
+  if (!file.open(QIODevice::ReadOnly)) return 0;
+  const QByteArray raw = file.readAll();
+  const auto last = std::find_if(raw.crbegin(), raw.crend(), [](char byte) { return byte != 0; });
+  return static_cast<double>(raw.crend() - last) / (44100 * 2 * 2);
+}
+
 bool SdlLoaded() {
   void* handle = dlopen(BRENVIK_SDL_LIBRARY, RTLD_NOW | RTLD_NOLOAD);
   if (handle != nullptr) dlclose(handle);  // drops only the reference RTLD_NOLOAD took
@@ -146,6 +156,19 @@ TEST_F(WavePlayerTest, NoAudioDeviceMeansSilence) {
   EXPECT_EQ(alerts_, 0);
   player.Play("missing.wav");  // a missing file is still an alert
   EXPECT_EQ(alerts_, 1);
+}
+
+TEST_F(WavePlayerTest, ANewSoundCutsOffTheOneStillPlaying) {
+  UseDiskDriver();
+  Write("long.wav", ToneWave(4000));
+  TWavePlayer player(50ms, alert_);
+  player.Play("long.wav");
+  player.Play("tone.wav");
+  ASSERT_TRUE(QTest::qWaitFor([&] { return !player.DeviceOpen(); }, 10000));
+  // Played to its end, the long tone would sound until four seconds into the output.
+  const double end = SoundEnd(dir_.filePath("device.raw"));
+  EXPECT_GT(end, 0.0);
+  EXPECT_LT(end, 1.0) << "the first sound went on after the second was played";
 }
 
 TEST_F(WavePlayerTest, LoadsTheSdlLibraryWithTheFirstSoundItPlays) {
