@@ -1,12 +1,12 @@
 # The game program brenvik: the game window (brenvik_app) over the board control, and the
-# desktop services it uses (brenvik_desktop: sound effects through SDL2_mixer, web links).
+# desktop services it uses (brenvik_desktop: sound effects through SDL2's audio, web links).
 include(GNUInstallDirs)
 find_package(PkgConfig REQUIRED)
-pkg_check_modules(SDL2_MIXER REQUIRED IMPORTED_TARGET SDL2_mixer)
-# SDL2_mixer is compiled against but not linked: the player loads it with the first sound, so
-# that the dynamic loader does not load it and its sixty-odd dependencies before the window shows.
-set(BRENVIK_SDL_MIXER_LIBRARY "libSDL2_mixer-2.0.so.0" CACHE STRING
-    "The SDL2_mixer shared library the game loads for its first sound")
+pkg_check_modules(SDL2 REQUIRED IMPORTED_TARGET sdl2)
+# SDL2 is compiled against but not linked: the player loads it with the first sound, so that the
+# dynamic loader does not load it and its dependencies before the window shows.
+set(BRENVIK_SDL_LIBRARY "libSDL2-2.0.so.0" CACHE STRING
+    "The SDL2 shared library the game loads for its first sound")
 
 set(BRENVIK_RULES_URL "https://en.wikipedia.org/wiki/Rules_of_chess" CACHE STRING
     "The page RULES opens")
@@ -16,19 +16,19 @@ set(BRENVIK_HOME_URL "https://brenvik.org/" CACHE STRING
 add_library(brenvik_desktop STATIC
   ${PROJECT_SOURCE_DIR}/platform/sound.h
   ${PROJECT_SOURCE_DIR}/platform/sound.cpp
-  ${PROJECT_SOURCE_DIR}/platform/sdl_mixer_library.h
-  ${PROJECT_SOURCE_DIR}/platform/sdl_mixer_library.cpp
+  ${PROJECT_SOURCE_DIR}/platform/sdl_audio_library.h
+  ${PROJECT_SOURCE_DIR}/platform/sdl_audio_library.cpp
   ${PROJECT_SOURCE_DIR}/platform/web_link.h
   ${PROJECT_SOURCE_DIR}/platform/web_link.cpp
 )
 target_include_directories(brenvik_desktop PUBLIC ${PROJECT_SOURCE_DIR})
 target_link_libraries(brenvik_desktop PUBLIC Qt6::Widgets PRIVATE ${CMAKE_DL_LIBS})
 target_include_directories(brenvik_desktop PRIVATE
-  $<TARGET_PROPERTY:PkgConfig::SDL2_MIXER,INTERFACE_INCLUDE_DIRECTORIES>)
+  $<TARGET_PROPERTY:PkgConfig::SDL2,INTERFACE_INCLUDE_DIRECTORIES>)
 target_compile_options(brenvik_desktop PRIVATE
-  $<TARGET_PROPERTY:PkgConfig::SDL2_MIXER,INTERFACE_COMPILE_OPTIONS>)
+  $<TARGET_PROPERTY:PkgConfig::SDL2,INTERFACE_COMPILE_OPTIONS>)
 target_compile_definitions(brenvik_desktop PRIVATE
-  BRENVIK_SDL_MIXER_LIBRARY="${BRENVIK_SDL_MIXER_LIBRARY}")
+  BRENVIK_SDL_LIBRARY="${BRENVIK_SDL_LIBRARY}")
 
 # The command line, read before Qt starts (plain C++, so its test needs no Qt).
 add_library(brenvik_command_line STATIC

@@ -1,17 +1,67 @@
 #include "platform/sound.h"
 
+#include <algorithm>
+#include <climits>
 #include <cstdio>
+#include <optional>
+#include <type_traits>
 #include <utility>
+#include <vector>
 
 #include <QApplication>
 #include <QByteArray>
 #include <QFile>
 #include <QFileInfo>
 
-#include "platform/sdl_mixer_library.h"
+#include "platform/sdl_audio_library.h"
 
 namespace {
-constexpr int kChannel = 0;
+
+static_assert(std::is_same_v<SDL_AudioDeviceID, std::uint32_t>,
+              "TWavePlayer::device_ holds an SDL_AudioDeviceID");
+
+// The device's format, one every driver takes. The device is opened in it and every wave is
+// converted to it on the user-interface thread before it is queued.
+constexpr int kFrequency = 44100;
+constexpr SDL_AudioFormat kFormat = AUDIO_S16SYS;
+constexpr int kChannels = 2;
+constexpr Uint16 kDeviceSamples = 1024;
+constexpr long long kBytesPerSecond =
+    static_cast<long long>(kFrequency) * kChannels * (SDL_AUDIO_BITSIZE(kFormat) / 8);
+
+// The samples of the wave file in data at the device's format, or nothing when SDL cannot decode
+// or convert them.
+std::optional<std::vector<Uint8>> Decode(const SdlAudioFunctions& sdl, const QByteArray& data) {
+  if (data.size() > INT_MAX) return std::nullopt;
+  SDL_AudioSpec spec{};
+  Uint8* wave = nullptr;
+  Uint32 length = 0;
+  if (sdl.LoadWAV_RW(sdl.RWFromConstMem(data.constData(), static_cast<int>(data.size())), 1, &spec,
+                     &wave, &length) == nullptr)
+    return std::nullopt;
+
+  std::optional<std::vector<Uint8>> samples;
+  SDL_AudioCVT cvt{};
+  if (sdl.BuildAudioCVT(&cvt, spec.format, spec.channels, spec.freq, kFormat, kChannels,
+                        kFrequency) < 0) {
+    // A format SDL cannot convert from: not playable here.
+  } else if (length == 0) {
+    samples.emplace();
+  } else if (length <= static_cast<Uint32>(INT_MAX / cvt.len_mult)) {
+    // SDL converts in place and needs room for the longest intermediate step.
+    std::vector<Uint8> buffer(static_cast<std::size_t>(length) * cvt.len_mult);
+    std::copy_n(wave, length, buffer.begin());
+    cvt.buf = buffer.data();
+    cvt.len = static_cast<int>(length);
+    if (sdl.ConvertAudio(&cvt) == 0) {
+      buffer.resize(static_cast<std::size_t>(cvt.len_cvt));
+      samples = std::move(buffer);
+    }
+  }
+  sdl.FreeWAV(wave);
+  return samples;
+}
+
 }  // namespace
 
 TWavePlayer::TWavePlayer(std::chrono::milliseconds idleClose, Alert alert, QObject* parent)
@@ -35,18 +85,16 @@ void TWavePlayer::Play(const QString& fileName) {
   const QByteArray data = file.readAll();
   if (!OpenDevice()) return;
 
-  const SdlMixerFunctions& mix = *SdlMixer();
-  Mix_Chunk* chunk =
-      mix.LoadWAV_RW(mix.RWFromConstMem(data.constData(), static_cast<int>(data.size())), 1);
-  if (chunk == nullptr) {
+  const SdlAudioFunctions& sdl = *SdlAudio();
+  const std::optional<std::vector<Uint8>> samples = Decode(sdl, data);
+  if (!samples) {
     Unplayable(fileName, "cannot play");
   } else {
-    // Freeing the chunk halts the channel that plays it: the new sound cuts the old one off.
-    if (chunk_ != nullptr) mix.FreeChunk(chunk_);
-    chunk_ = chunk;
-    mix.PlayChannelTimed(kChannel, chunk_, 0, -1);
+    // One sound at a time: what is left of the last one goes before the new one is queued.
+    sdl.ClearQueuedAudio(device_);
+    sdl.QueueAudio(device_, samples->data(), static_cast<Uint32>(samples->size()));
   }
-  closeTimer_.start(ChunkDuration() + idleClose_);
+  closeTimer_.start(QueuedDuration() + idleClose_);
 }
 
 void TWavePlayer::Unplayable(const QString& fileName, const char* why) {
@@ -61,62 +109,62 @@ void TWavePlayer::Unplayable(const QString& fileName, const char* why) {
 }
 
 bool TWavePlayer::OpenDevice() {
-  if (deviceOpen_) return true;
+  if (device_ != 0) return true;
   if (deviceFailed_) return false;
-  const SdlMixerFunctions* mix = SdlMixer();
-  if (mix == nullptr) {
+  const SdlAudioFunctions* sdl = SdlAudio();
+  if (sdl == nullptr) {
     static bool told = false;
     if (!std::exchange(told, true))
-      std::fprintf(stderr, "brenvik: no sound: %s\n", SdlMixerLoadError().c_str());
+      std::fprintf(stderr, "brenvik: no sound: %s\n", SdlAudioLoadError().c_str());
     deviceFailed_ = true;
     return false;
   }
   // Audio brings up SDL's events, which by default take over SIGINT and SIGTERM and turn them into
   // quit events that nobody here reads: the program would no longer end when asked to (logging
   // out, a shutdown, Ctrl+C in a terminal). The signals stay Qt's and the system's.
-  mix->SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
-  if (mix->InitSubSystem(SDL_INIT_AUDIO) != 0) {
+  sdl->SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
+  if (sdl->InitSubSystem(SDL_INIT_AUDIO) != 0) {
     deviceFailed_ = true;
     return false;
   }
-  if (mix->OpenAudio(MIX_DEFAULT_FREQUENCY, MIX_DEFAULT_FORMAT, 2, 1024) != 0) {
-    mix->QuitSubSystem(SDL_INIT_AUDIO);
+  // No callback: the device plays what is queued. No changes allowed, so the device takes the
+  // format the waves were converted to; where the hardware differs, SDL bridges it.
+  SDL_AudioSpec wanted{};
+  wanted.freq = kFrequency;
+  wanted.format = kFormat;
+  wanted.channels = kChannels;
+  wanted.samples = kDeviceSamples;
+  const SDL_AudioDeviceID device = sdl->OpenAudioDevice(nullptr, 0, &wanted, nullptr, 0);
+  if (device == 0) {
+    sdl->QuitSubSystem(SDL_INIT_AUDIO);
     deviceFailed_ = true;
     return false;
   }
-  mix->AllocateChannels(1);
-  deviceOpen_ = true;
+  sdl->PauseAudioDevice(device, 0);  // opened paused
+  device_ = device;
   return true;
 }
 
 void TWavePlayer::CloseDevice() {
   closeTimer_.stop();
-  if (!deviceOpen_) return;
-  const SdlMixerFunctions& mix = *SdlMixer();
-  mix.HaltChannel(-1);
-  if (chunk_ != nullptr) mix.FreeChunk(chunk_);
-  chunk_ = nullptr;
-  mix.CloseAudio();
-  mix.QuitSubSystem(SDL_INIT_AUDIO);
-  deviceOpen_ = false;
+  if (device_ == 0) return;
+  const SdlAudioFunctions& sdl = *SdlAudio();
+  sdl.CloseAudioDevice(device_);  // drops what is still queued
+  sdl.QuitSubSystem(SDL_INIT_AUDIO);
+  device_ = 0;
 }
 
 void TWavePlayer::CloseWhenSilent() {
   // The device may lag behind the estimate by its buffer; look again after the idle time.
-  if (deviceOpen_ && SdlMixer()->Playing(kChannel) != 0) {
+  if (device_ != 0 && SdlAudio()->GetQueuedAudioSize(device_) > 0) {
     closeTimer_.start(idleClose_);
     return;
   }
   CloseDevice();
 }
 
-std::chrono::milliseconds TWavePlayer::ChunkDuration() const {
-  int frequency = 0;
-  Uint16 format = 0;
-  int channels = 0;
-  if (chunk_ == nullptr || SdlMixer()->QuerySpec(&frequency, &format, &channels) == 0) return {};
-  const long long bytesPerSecond =
-      static_cast<long long>(frequency) * channels * (SDL_AUDIO_BITSIZE(format) / 8);
-  if (bytesPerSecond <= 0) return {};
-  return std::chrono::milliseconds(static_cast<long long>(chunk_->alen) * 1000 / bytesPerSecond);
+std::chrono::milliseconds TWavePlayer::QueuedDuration() const {
+  if (device_ == 0) return {};
+  return std::chrono::milliseconds(static_cast<long long>(SdlAudio()->GetQueuedAudioSize(device_)) *
+                                   1000 / kBytesPerSecond);
 }

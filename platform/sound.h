@@ -3,30 +3,32 @@
 // Contract:
 // - TSoundPlayer is the seam the window plays through: Play hands over a file name and returns
 //   at once.
-// - TWavePlayer plays through SDL2_mixer on a single channel, so a new Play cuts off the sound
-//   still playing. The name is resolved against the working folder when Play is called.
+// - TWavePlayer plays through SDL2's audio queue, one sound at a time: a new Play empties the
+//   queue before queueing its own sound, so it cuts off the sound still playing. The name is
+//   resolved against the working folder when Play is called.
 // - A file that cannot be read or decoded gives the alert instead (by default the desktop's
 //   alert sound, QApplication::beep). The first such file of a player's life is also named, with
 //   the folder it was looked for in, in one line on standard error; later ones only alert.
 // - With no usable audio device the player is silent: no alert, no message. After a failed open
 //   it stays silent for its lifetime rather than retrying the device on every sound. When the
-//   SDL2_mixer library itself cannot be loaded, it says so once per process on standard error.
-// - SDL2_mixer is loaded (platform/sdl_mixer_library.h) and the audio device opened by the first
-//   Play that has a file to play, never before, so start-up neither loads the library nor waits
-//   for the device. The device is closed again once it has been silent for idleClose (an open
-//   device keeps SDL's mixing thread awake); the next Play opens it again.
+//   SDL2 library itself cannot be loaded, it says so once per process on standard error.
+// - SDL2 is loaded (platform/sdl_audio_library.h) and the audio device opened by the first Play
+//   that has a file to play, never before, so start-up neither loads the library nor waits for
+//   the device. The device is opened in one fixed format (44.1 kHz, 16-bit stereo) and each wave
+//   is converted to it when it is played, before it is queued. The device is closed again once
+//   it has been silent for idleClose (an open device keeps SDL's mixing thread awake); the next
+//   Play opens it again.
 // - Create and use it on the user-interface thread of a running QApplication: the closing timer
 //   runs in its event loop. SDL's audio subsystem belongs to the player while the device is open.
 #pragma once
 
 #include <chrono>
+#include <cstdint>
 #include <functional>
 
 #include <QObject>
 #include <QString>
 #include <QTimer>
-
-struct Mix_Chunk;
 
 class TSoundPlayer {
  public:
@@ -43,7 +45,7 @@ class TWavePlayer final : public QObject, public TSoundPlayer {
   ~TWavePlayer() override;
 
   void Play(const QString& fileName) override;
-  bool DeviceOpen() const { return deviceOpen_; }
+  bool DeviceOpen() const { return device_ != 0; }
 
  private:
   bool OpenDevice();
@@ -51,14 +53,13 @@ class TWavePlayer final : public QObject, public TSoundPlayer {
   void Unplayable(const QString& fileName, const char* why);
   void CloseDevice();
   void CloseWhenSilent();
-  // The playing time of the current sound at the device's format.
-  std::chrono::milliseconds ChunkDuration() const;
+  // The playing time of what is still queued for the device.
+  std::chrono::milliseconds QueuedDuration() const;
 
   std::chrono::milliseconds idleClose_;
   Alert alert_;
   QTimer closeTimer_;
-  Mix_Chunk* chunk_ = nullptr;
-  bool deviceOpen_ = false;
+  std::uint32_t device_ = 0;  // SDL_AudioDeviceID; 0 while closed
   bool deviceFailed_ = false;
   bool unreadableNamed_ = false;
 };

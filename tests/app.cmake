@@ -13,7 +13,7 @@ brenvik_add_test(ui_sound_test LABEL ui
   SOURCES ui_main.cpp ui_sound_test.cpp
   LIBS brenvik_desktop Qt6::Test ${CMAKE_DL_LIBS})
 target_compile_definitions(ui_sound_test PRIVATE
-  BRENVIK_SDL_MIXER_LIBRARY="${BRENVIK_SDL_MIXER_LIBRARY}")
+  BRENVIK_SDL_LIBRARY="${BRENVIK_SDL_LIBRARY}")
 # The command line (plain C++), and the window shown as a normal window (--window).
 brenvik_add_test(app_command_line_test LABEL core
   SOURCES app_command_line_test.cpp

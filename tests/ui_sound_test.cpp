@@ -51,8 +51,18 @@ bool HasSound(const QString& rawFile) {
   return false;
 }
 
-bool MixerLoaded() {
-  void* handle = dlopen(BRENVIK_SDL_MIXER_LIBRARY, RTLD_NOW | RTLD_NOLOAD);
+// How far into the device's output, in seconds, the last sample that is not silent lies (the
+// device plays 44.1 kHz 16-bit stereo).
+double SoundEnd(const QString& rawFile) {
+  QFile file(rawFile);
+  if (!file.open(QIODevice::ReadOnly)) return 0;
+  const QByteArray raw = file.readAll();
+  const auto last = std::find_if(raw.crbegin(), raw.crend(), [](char byte) { return byte != 0; });
+  return static_cast<double>(raw.crend() - last) / (44100 * 2 * 2);
+}
+
+bool SdlLoaded() {
+  void* handle = dlopen(BRENVIK_SDL_LIBRARY, RTLD_NOW | RTLD_NOLOAD);
   if (handle != nullptr) dlclose(handle);  // drops only the reference RTLD_NOLOAD took
   return handle != nullptr;
 }
@@ -148,14 +158,27 @@ TEST_F(WavePlayerTest, NoAudioDeviceMeansSilence) {
   EXPECT_EQ(alerts_, 1);
 }
 
-TEST_F(WavePlayerTest, LoadsTheMixerLibraryWithTheFirstSoundItPlays) {
-  if (MixerLoaded()) GTEST_SKIP() << "an earlier test of this process loaded the library";
+TEST_F(WavePlayerTest, ANewSoundCutsOffTheOneStillPlaying) {
+  UseDiskDriver();
+  Write("long.wav", ToneWave(4000));
+  TWavePlayer player(50ms, alert_);
+  player.Play("long.wav");
+  player.Play("tone.wav");
+  ASSERT_TRUE(QTest::qWaitFor([&] { return !player.DeviceOpen(); }, 10000));
+  // Played to its end, the long tone would sound until four seconds into the output.
+  const double end = SoundEnd(dir_.filePath("device.raw"));
+  EXPECT_GT(end, 0.0);
+  EXPECT_LT(end, 1.0) << "the first sound went on after the second was played";
+}
+
+TEST_F(WavePlayerTest, LoadsTheSdlLibraryWithTheFirstSoundItPlays) {
+  if (SdlLoaded()) GTEST_SKIP() << "an earlier test of this process loaded the library";
   UseDiskDriver();
   TWavePlayer player(50ms, alert_);
   player.Play("missing.wav");
-  EXPECT_FALSE(MixerLoaded()) << "a missing file needs no library";
+  EXPECT_FALSE(SdlLoaded()) << "a missing file needs no library";
   player.Play("tone.wav");
-  EXPECT_TRUE(MixerLoaded());
+  EXPECT_TRUE(SdlLoaded());
   EXPECT_TRUE(player.DeviceOpen());
 }
 
