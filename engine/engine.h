@@ -62,6 +62,7 @@
 #include <atomic>
 #include <cstdint>
 #include <functional>
+#include <memory>
 #include <utility>
 #include <vector>
 
@@ -97,10 +98,23 @@ struct PositionKey {
 };
 
 // The generated moves of all plies and their ordering scores, in two parallel arrays so that
-// PickMove scans the scores alone.
+// PickMove scans the scores alone. The arrays hold the worst case of every ply at once, almost a
+// megabyte, of which a search fills a few thousand entries: they start zeroed in memory the system
+// maps only where it is first written, so an engine costs its host only what its searches use.
 struct MoveStack {
-  std::array<EngineMove, kMaxMoves> Move{};
-  std::array<std::int32_t, kMaxMoves> Score{};
+  MoveStack();
+  EngineMove* Move;
+  std::int32_t* Score;
+
+ private:
+  struct Arrays {
+    EngineMove Move[kMaxMoves];
+    std::int32_t Score[kMaxMoves];
+  };
+  struct Free {
+    void operator()(Arrays* arrays) const;
+  };
+  std::unique_ptr<Arrays, Free> arrays_;
 };
 
 struct UndoRecord {

@@ -2,6 +2,8 @@
 // the attack tests that decide legality.
 #include <bit>
 #include <cassert>
+#include <cstdlib>
+#include <new>
 
 #include "engine/attack_tables.h"
 #include "engine/engine.h"
@@ -11,6 +13,18 @@ namespace engine {
 
 static_assert(PieceLetters[6 * White + Pawn] == 'P' && PieceLetters[6 * Black + King] == 'k',
               "piece letters follow the colour and piece codes");
+
+// calloc: large blocks come straight from the system, zeroed and mapped page by page as they are
+// first written (a value-initialised array would be written whole at once).
+MoveStack::MoveStack() : arrays_(static_cast<Arrays*>(std::calloc(1, sizeof(Arrays)))) {
+  if (!arrays_) throw std::bad_alloc();
+  Move = arrays_->Move;
+  Score = arrays_->Score;
+}
+
+void MoveStack::Free::operator()(Arrays* arrays) const {
+  std::free(arrays);
+}
 
 ChessEngine::ChessEngine() = default;
 

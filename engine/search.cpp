@@ -140,7 +140,7 @@ std::int32_t ChessEngine::Quiescence(std::int32_t alpha, std::int32_t beta) {
 void ChessEngine::PickMove(int i) {
   // The best is the earliest entry of the highest score above -1, or entry i when none is above
   // -1: found as the maximum first, then its first occurrence, which scans faster than one loop.
-  const std::int32_t* score = MoveList.Score.data();
+  const std::int32_t* score = MoveList.Score;
   const int end = ListEnd[Ply];
   std::int32_t best = -1;
   for (int j = i; j < end; ++j) best = std::max(best, score[j]);
