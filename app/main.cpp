@@ -64,12 +64,14 @@ int main(int argc, char** argv) {
   const auto pictures = PrefetchFirstFrame(StartScale(options.PinnedScale, inWindow));
 
   GameWindow window;
-  QApplication::setWindowIcon(QIcon(WindowPicture("icon", {})));
   window.SetPinnedScale(options.PinnedScale);
   // --window asks for a normal window for this run; else the mode the player last chose (F11).
   if (inWindow)
     window.ShowInWindow();
   else
     window.ShowCoveringScreen();
+  // After the window is on the screen: the icon is for the desktop's task lists, not the first
+  // frame.
+  QApplication::setWindowIcon(QIcon(WindowPicture("icon", {})));
   return QApplication::exec();
 }

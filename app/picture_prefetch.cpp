@@ -1,5 +1,8 @@
 #include "app/picture_prefetch.h"
 
+#include <QFont>
+#include <QFontMetrics>
+
 #include "art/art_cache.h"
 
 namespace {
@@ -61,6 +64,12 @@ QImage TPicturePrefetch::Take(const QString& key) {
 
 std::unique_ptr<TPicturePrefetch> PrefetchFirstFrame(const ArtScale& scale) {
   std::vector<std::pair<QString, TPicturePrefetch::Make>> pictures;
+  // First the fonts: the move list measures its lettering early in the window's building, and
+  // the font database, read once for all threads, is then ready for it.
+  pictures.emplace_back(QString(), [] {
+    QFontMetrics(QFont()).height();
+    return QImage();
+  });
   for (const char* name : {"frame-white-at-bottom", "background", "sound-off", "level-marker",
                            "show-boardlines", "two-players", "new-game-panel", "level-tick"}) {
     pictures.emplace_back(PictureKey(name, scale),

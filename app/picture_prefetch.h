@@ -9,9 +9,10 @@
 //   be registered.
 // - Take(key) hands out that picture once, waiting for it if the thread is still at work; a key
 //   not asked for, or already taken, gives a null image. Call Take from one thread.
-// - PrefetchFirstFrame(scale) prefetches what the window's first frame shows at that scale: the
-//   frame for White at the bottom, the panels' pictures, the piece set for the board's square
-//   (at factors other than 1; at 1 the board has its own) and the window's icon.
+// - PrefetchFirstFrame(scale) first reads the font database (shared by all threads), then
+//   prefetches what the window's first frame shows at that scale: the frame for White at the
+//   bottom, the panels' pictures, the piece set for the board's square (at factors other than 1;
+//   at 1 the board has its own) and the window's icon.
 // - While one exists, WindowPicture and BoardPieceSet take from it and otherwise make the picture
 //   on the spot; with none (tests, a second window) they make it. GUI thread only. A window
 //   picture is made in the format the screen's pixmaps take (32-bit; premultiplied when it has
