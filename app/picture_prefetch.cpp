@@ -2,6 +2,7 @@
 
 #include <QFont>
 #include <QFontMetrics>
+#include <algorithm>
 
 #include "art/art_cache.h"
 
@@ -38,22 +39,24 @@ QImage Prefetched(const QString& key) {
 }
 }  // namespace
 
-TPicturePrefetch::TPicturePrefetch(std::vector<std::pair<QString, Make>> pictures)
+TPicturePrefetch::TPicturePrefetch(std::vector<std::pair<QString, Make>> pictures, int threads)
     : entries_(pictures.size()) {
   for (std::size_t i = 0; i < entries_.size(); ++i) {
     entries_[i].Key = std::move(pictures[i].first);
     entries_[i].Picture = std::move(pictures[i].second);
     entries_[i].Image = entries_[i].Made.get_future();
   }
-  worker_ = std::thread([this] {
-    for (TEntry& entry : entries_) entry.Made.set_value(entry.Picture());
-  });
+  for (int i = 0; i < std::max(threads, 1); ++i)
+    workers_.emplace_back([this] {
+      for (std::size_t at = next_++; at < entries_.size(); at = next_++)
+        entries_[at].Made.set_value(entries_[at].Picture());
+    });
   current = this;
 }
 
 TPicturePrefetch::~TPicturePrefetch() {
   if (current == this) current = nullptr;
-  worker_.join();
+  for (std::thread& worker : workers_) worker.join();
 }
 
 QImage TPicturePrefetch::Take(const QString& key) {
@@ -80,7 +83,7 @@ std::unique_ptr<TPicturePrefetch> PrefetchFirstFrame(const ArtScale& scale) {
     pictures.emplace_back(PieceSetKey(square), [square] { return CachedPieceSet(square); });
   }
   pictures.emplace_back(PictureKey("icon", {}), [] { return MakeWindowPicture("icon", {}); });
-  return std::make_unique<TPicturePrefetch>(std::move(pictures));
+  return std::make_unique<TPicturePrefetch>(std::move(pictures), scale.factor == 1 ? 1 : 2);
 }
 
 QPixmap WindowPicture(const QString& name, const ArtScale& scale) {

@@ -3,16 +3,17 @@
 // first frame's pictures costs the start next to nothing.
 //
 // Contract:
-// - A TPicturePrefetch starts one thread that makes the given pictures in their order (put first
-//   what is used first). Made once the application object exists (while it is made, Qt sets up
-//   where it finds its image readers, which the thread would read); the window's resources must
-//   be registered.
+// - A TPicturePrefetch starts `threads` threads (at least one) that make the given pictures, each
+//   taking the next in their order (put first what is used first). Made once the application object
+//   exists (while it is made, Qt sets up where it finds its image readers, which the thread would
+//   read); the window's resources must be registered.
 // - Take(key) hands out that picture once, waiting for it if the thread is still at work; a key
 //   not asked for, or already taken, gives a null image. Call Take from one thread.
 // - PrefetchFirstFrame(scale) first reads the font database (shared by all threads), then
 //   prefetches what the window's first frame shows at that scale: the frame for White at the
 //   bottom, the panels' pictures, the piece set for the board's square (at factors other than 1;
-//   at 1 the board has its own) and the window's icon.
+//   at 1 the board has its own) and the window's icon. At factor 1 one thread decodes them;
+//   at the others, where they are larger and read from the cache or drawn, two share the work.
 // - While one exists, WindowPicture and BoardPieceSet take from it and otherwise make the picture
 //   on the spot; with none (tests, a second window) they make it. GUI thread only. A window
 //   picture is made in the format the screen's pixmaps take (32-bit; premultiplied when it has
@@ -23,6 +24,7 @@
 #include <QImage>
 #include <QPixmap>
 #include <QString>
+#include <atomic>
 #include <functional>
 #include <future>
 #include <memory>
@@ -35,7 +37,7 @@
 class TPicturePrefetch {
  public:
   using Make = std::function<QImage()>;
-  explicit TPicturePrefetch(std::vector<std::pair<QString, Make>> pictures);
+  explicit TPicturePrefetch(std::vector<std::pair<QString, Make>> pictures, int threads = 1);
   ~TPicturePrefetch();
   TPicturePrefetch(const TPicturePrefetch&) = delete;
   TPicturePrefetch& operator=(const TPicturePrefetch&) = delete;
@@ -50,7 +52,8 @@ class TPicturePrefetch {
     std::future<QImage> Image;
   };
   std::vector<TEntry> entries_;
-  std::thread worker_;
+  std::atomic<std::size_t> next_{0};
+  std::vector<std::thread> workers_;
 };
 
 std::unique_ptr<TPicturePrefetch> PrefetchFirstFrame(const ArtScale& scale);

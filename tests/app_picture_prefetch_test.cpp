@@ -35,12 +35,17 @@ static void RegisterPictures() {
   Q_INIT_RESOURCE(window);
 }
 
-TEST(PicturePrefetch, HandsOutEachPictureOnce) {
-  TPicturePrefetch prefetch({{"opaque", Opaque}, {"translucent", Translucent}});
-  EXPECT_EQ(prefetch.Take("translucent"), Translucent()) << "taken out of order";
-  EXPECT_EQ(prefetch.Take("opaque"), Opaque());
-  EXPECT_TRUE(prefetch.Take("opaque").isNull()) << "a picture is handed out once";
-  EXPECT_TRUE(prefetch.Take("other").isNull()) << "a picture not asked for";
+TEST(PicturePrefetch, HandsOutEachPictureOnceWithOneThreadOrMore) {
+  for (const int threads : {1, 2, 3}) {
+    SCOPED_TRACE(threads);
+    TPicturePrefetch prefetch({{"opaque", Opaque}, {"translucent", Translucent}, {"again", Opaque}},
+                              threads);
+    EXPECT_EQ(prefetch.Take("translucent"), Translucent()) << "taken out of order";
+    EXPECT_EQ(prefetch.Take("opaque"), Opaque());
+    EXPECT_EQ(prefetch.Take("again"), Opaque());
+    EXPECT_TRUE(prefetch.Take("opaque").isNull()) << "a picture is handed out once";
+    EXPECT_TRUE(prefetch.Take("other").isNull()) << "a picture not asked for";
+  }
 }
 
 TEST(PicturePrefetch, EndsCleanlyWithPicturesUntakenOrStillBeingMade) {
@@ -49,6 +54,7 @@ TEST(PicturePrefetch, EndsCleanlyWithPicturesUntakenOrStillBeingMade) {
     return Opaque();
   };
   { const TPicturePrefetch untaken({{"a", slow}, {"b", slow}, {"c", slow}}); }
+  { const TPicturePrefetch untaken({{"a", slow}, {"b", slow}, {"c", slow}}, 2); }
   TPicturePrefetch prefetch({{"a", slow}, {"b", slow}, {"c", slow}});
   EXPECT_FALSE(prefetch.Take("a").isNull());
 }
