@@ -1,7 +1,8 @@
 // The window on a 1920 x 1080 screen: drawn at 1.75 by itself (94-pixel squares, the board where
 // its frame shows it, a move played by mouse), its elements at their rectangles times the factor
 // at every factor, no picture enlarged, and F11 between full screen and a normal window whose
-// layout follows its size. The screen is the offscreen platform's, configured in main.
+// layout follows its size; moved to a second screen, it covers that one at its factor and comes
+// back. The screens are the offscreen platform's, configured in main.
 #include <cmath>
 #include <memory>
 
@@ -197,10 +198,34 @@ TEST_F(ScaledWindowTest, APinnedFactorHoldsWhateverTheScreen) {
   EXPECT_EQ(window_->CentralPanel->pos(), QPoint(560, 239));
 }
 
+TEST_F(ScaledWindowTest, FollowsTheScreenItIsMovedTo) {
+  QScreen* const wide = QGuiApplication::primaryScreen();
+  QScreen* const second = QGuiApplication::screenAt({1920, 0});
+  ASSERT_TRUE(second && second != wide);
+  ASSERT_EQ(second->geometry(), QRect(1920, 0, 1280, 1024));
+  window_->windowHandle()->setScreen(second);
+  EXPECT_TRUE(QTest::qWaitFor([&] { return window_->Scale() == 1.5; }, 5000));
+  EXPECT_EQ(window_->geometry(), second->geometry()) << "it covers its new screen";
+  EXPECT_EQ(Board().SizeOfSquare(), SquareSize(1.5));
+  EXPECT_EQ(window_->Background->pixmap().size(), QSize(1200, 900)) << "drawn again at 1.5";
+  Click(window_->PlayWhiteArea);
+  Board().SetComputerPlaysBlack(false);
+  Press(SquareCentre(E2));
+  MoveTo(SquareCentre(E4));
+  Release(SquareCentre(E4));
+  Settle();
+  EXPECT_EQ(ListLines(), QStringList{"1. e4"}) << "a move by mouse at the new factor";
+
+  window_->windowHandle()->setScreen(wide);
+  EXPECT_TRUE(QTest::qWaitFor([&] { return window_->Scale() == 1.75; }, 5000));
+  EXPECT_EQ(window_->geometry(), wide->geometry());
+  EXPECT_EQ(Board().SizeOfSquare(), 94);
+}
+
 }  // namespace
 
-// A 1920 x 1080 screen for the offscreen platform, and folders of this run's own for the
-// settings and the cache of drawn pictures.
+// A 1920 x 1080 screen for the offscreen platform, with a 1280 x 1024 one to its right, and folders
+// of this run's own for the settings and the cache of drawn pictures.
 int main(int argc, char** argv) {
   const QTemporaryDir folders;
   qputenv("XDG_CACHE_HOME", (folders.path() + "/cache").toLocal8Bit());
@@ -209,7 +234,11 @@ int main(int argc, char** argv) {
   const QString screens = folders.path() + "/screens.json";
   QFile file(screens);
   if (!file.open(QIODevice::WriteOnly)) return 1;
-  file.write(R"({"screens": [{"name": "wide", "x": 0, "y": 0, "width": 1920, "height": 1080,
+  // The wide screen is the primary one (FillsA1920By1080ScreenAt1Point75 checks it); the
+  // platform orders its screens by name.
+  file.write(R"({"screens": [{"name": "a-wide", "x": 0, "y": 0, "width": 1920, "height": 1080,
+                 "logicalDpi": 96, "logicalBaseDpi": 96, "dpr": 1},
+                {"name": "b-side", "x": 1920, "y": 0, "width": 1280, "height": 1024,
                  "logicalDpi": 96, "logicalBaseDpi": 96, "dpr": 1}]})");
   file.close();
   qputenv("QT_QPA_PLATFORM", ("offscreen:configfile=" + screens).toLocal8Bit());
