@@ -34,20 +34,6 @@ constexpr std::string_view OutcomeBanner(GameOutcome outcome) {
   return {};
 }
 
-// The score as the last line of the move list gives it.
-constexpr std::string_view OutcomeScore(GameOutcome outcome) {
-  switch (outcome) {
-    case GameOutcome::Ongoing:
-      return {};
-    case GameOutcome::WhiteMates:
-      return "1-0";
-    case GameOutcome::BlackMates:
-      return "0-1";
-    default:
-      return "1/2-1/2";
-  }
-}
-
 // What the shown position asks of whom.
 struct TTurn {
   GameOutcome Outcome;  // of the shown position

@@ -8,6 +8,7 @@
 #include "app/game_status.h"
 #include "app/game_window.h"
 #include "app/move_list_rows.h"
+#include "game/pgn.h"
 
 namespace {
 QString FromView(std::string_view text) {
@@ -16,8 +17,9 @@ QString FromView(std::string_view text) {
 }  // namespace
 
 void GameWindow::UpdateMoveList() {
+  // The last line of the list: the score as the game's text writes it.
   const QString result =
-      IsOver(recordOutcome_) ? FromView(OutcomeScore(recordOutcome_)) : QString();
+      IsOver(recordOutcome_) ? QString::fromLatin1(PgnResult(recordOutcome_)) : QString();
   MoveList->SetMoves(SanMoveList(Board->Record()), result);
   MarkShownMove();
 }

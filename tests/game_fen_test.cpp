@@ -6,15 +6,9 @@
 
 #include "game/chess_game.h"
 #include "game/fen.h"
+#include "tests/fen_read.h"
 
 namespace {
-
-FenPosition Read(std::string_view text) {
-  FenPosition fen;
-  std::string error;
-  EXPECT_TRUE(ParseFen(text, fen, error)) << text << ": " << error;
-  return fen;
-}
 
 TEST(GameFen, ReadsAndWritesBothClocks) {
   const std::pair<const char*, const char*> cases[] = {

@@ -6,16 +6,10 @@
 
 #include "game/chess_game.h"
 #include "game/fen.h"
+#include "tests/fen_read.h"
 #include "game/san.h"
 
 namespace {
-
-FenPosition Read(std::string_view text) {
-  FenPosition fen;
-  std::string error;
-  EXPECT_TRUE(ParseFen(text, fen, error)) << text << ": " << error;
-  return fen;
-}
 
 std::vector<BoardMove> Moves(const FenPosition& start, std::initializer_list<const char*> sans) {
   std::vector<BoardMove> moves;

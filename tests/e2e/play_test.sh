@@ -21,31 +21,11 @@ im=/usr/bin/convert  # the real ImageMagick, whatever stands earlier on PATH
 # shellcheck source=screen.sh
 . "$(dirname "$0")/screen.sh"
 
-work=$(mktemp -d)
-export XDG_CONFIG_HOME="$work/config" XDG_DATA_HOME="$work/data" XDG_CACHE_HOME="$work/cache"
-xvfb_pid=""
-game_pid=""
-cleanup() {
-  [ -n "$game_pid" ] && kill "$game_pid" 2>/dev/null || true
-  [ -n "$xvfb_pid" ] && kill "$xvfb_pid" 2>/dev/null || true
-  wait 2>/dev/null || true
-  rm -rf "$work"
-}
-trap cleanup EXIT
-
-fail() {
-  echo "e2e: FAILED: $*" >&2
-  [ -f "$work/shot.png" ] && cp "$work/shot.png" "${TMPDIR:-/tmp}/brenvik-e2e-failure.png" &&
-    echo "e2e: last screenshot kept as ${TMPDIR:-/tmp}/brenvik-e2e-failure.png" >&2
-  exit 1
-}
+begin_run e2e
 
 # --- The screen and the program ---------------------------------------------------------------
 start_screen "$work" "$sounds" || fail "Xvfb did not start"
-(cd "$work/game" && exec "$program" --scale 1) >"$work/game.log" 2>&1 &
-game_pid=$!
-timeout 20 xdotool search --sync --onlyvisible --name '^Brenvik$' >/dev/null ||
-  fail "no window named Brenvik appeared: $(cat "$work/game.log")"
+start_game "$program" --scale 1
 
 # --- Geometry of the window -------------------------------------------------------------------
 # The 800 x 600 panel is centred on the 1280 x 1024 screen at (240, 211); the board's 54-pixel
@@ -239,13 +219,7 @@ game_pid=""
 
 # --- The game is kept: the finished game comes back with its banner, and a game in progress ---
 # --- survives the program being killed --------------------------------------------------------
-start_game() {
-  (cd "$work/game" && exec "$program" --scale 1) >>"$work/game.log" 2>&1 &
-  game_pid=$!
-  timeout 20 xdotool search --sync --onlyvisible --name '^Brenvik$' >/dev/null ||
-    fail "no window named Brenvik appeared again: $(cat "$work/game.log")"
-}
-start_game
+start_game "$program" --scale 1
 wait_until 10 banner_shown || fail "the finished game did not come back with its result banner"
 newgame_open && fail "the new-game panel is open over the game that came back"
 click $((70 + 36)) $((155 + 7))  # NEW GAME
@@ -269,7 +243,7 @@ crop "$list_region" kept_list.png
 kill -KILL "$game_pid"
 wait "$game_pid" 2>/dev/null || true
 game_pid=""
-start_game
+start_game "$program" --scale 1
 same_game() {
   crop "$board_region" board_now.png
   crop "$list_region" list_now.png

@@ -13,29 +13,10 @@ im=/usr/bin/convert
 # shellcheck source=screen.sh
 . "$(dirname "$0")/screen.sh"
 
-work=$(mktemp -d)
-export XDG_CONFIG_HOME="$work/config" XDG_DATA_HOME="$work/data" XDG_CACHE_HOME="$work/cache"
-xvfb_pid=""
-game_pid=""
-cleanup() {
-  [ -n "$game_pid" ] && kill "$game_pid" 2>/dev/null || true
-  [ -n "$xvfb_pid" ] && kill "$xvfb_pid" 2>/dev/null || true
-  wait 2>/dev/null || true
-  rm -rf "$work"
-}
-trap cleanup EXIT
-fail() {
-  echo "e2e scaled: FAILED: $*" >&2
-  [ -f "$work/shot.png" ] && cp "$work/shot.png" "${TMPDIR:-/tmp}/brenvik-e2e-scaled-failure.png" &&
-    echo "e2e scaled: last screenshot kept as ${TMPDIR:-/tmp}/brenvik-e2e-scaled-failure.png" >&2
-  exit 1
-}
+begin_run e2e-scaled
 
 start_screen "$work" "$sounds" 1920x1080 || fail "Xvfb did not start"
-(cd "$work/game" && exec "$program") >"$work/game.log" 2>&1 &
-game_pid=$!
-timeout 20 xdotool search --sync --onlyvisible --name '^Brenvik$' >/dev/null ||
-  fail "no window named Brenvik appeared: $(cat "$work/game.log")"
+start_game "$program"
 
 # At 1.75 the layout is 1400 x 1050, centred at (260, 14); the frame stands at (252, 25) of it
 # and the board 72 and 68 pixels into the frame.
