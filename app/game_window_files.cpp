@@ -239,7 +239,7 @@ bool GameWindow::ReplaceGame(const PgnGame& game, bool keepTags, const QString& 
 }
 
 bool GameWindow::ConfirmReplacingGame() {
-  if (MoveRowCount(Board->Record()) == 0 || IsOver(recordOutcome_)) return true;
+  if (ListedHalfMoveCount(Board->Record()) == 0 || IsOver(recordOutcome_)) return true;
   QMessageBox box(QMessageBox::Question, "Replace the game?",
                   "The game on the board is not finished. Replace it?", QMessageBox::NoButton,
                   this);

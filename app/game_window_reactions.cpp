@@ -57,12 +57,12 @@ void GameWindow::NextClick() {
 void GameWindow::MoveListClick(int row) {
   // Only a person's choice of a half-move arrives here (row is its index in the list); the
   // window marks cells with signals blocked. Anything else shows no position: the mark goes back.
-  if (row < 0 || row >= MoveRowCount(Board->Record())) {
+  if (row < 0 || row >= ListedHalfMoveCount(Board->Record())) {
     MarkShownMove();
     return;
   }
   // The board shows the position right after the line's half-move.
-  const TRecordPosition after = PositionAfterRow(Board->Record(), row);
+  const TRecordPosition after = PositionAfterListed(Board->Record(), row);
   Board->GotoMove(after.Move, after.White);
   ShowGameState();
   KeepGameChange();

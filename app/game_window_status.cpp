@@ -26,7 +26,7 @@ void GameWindow::UpdateMoveList() {
 
 void GameWindow::MarkShownMove() {
   const GameRecord& record = Board->Record();
-  const int index = ListRowOf(record, Board->CurrentMove(), Board->WhiteToMove());
+  const int index = ListedHalfMoveOf(record, Board->CurrentMove(), Board->WhiteToMove());
   MoveList->Mark(index);
   const bool atEnd =
       Board->CurrentMove() == record.RecordEndMove && Board->WhiteToMove() == record.RecordEndWhite;

@@ -17,20 +17,21 @@ constexpr int HalfMoveIndex(int move, bool white) {
   return 2 * (move - 1) + (white ? 0 : 1);
 }
 
-// The line that marks position (move, white); -1 for the record's start or anything before it.
-inline int ListRowOf(const GameRecord& record, int move, bool white) {
-  const int row = HalfMoveIndex(move, white) -
-                  HalfMoveIndex(record.RecordStartMove, record.RecordStartWhite) - 1;
-  return row < 0 ? -1 : row;
+// The listed half-move that marks position (move, white); -1 for the record's start or anything
+// before it.
+inline int ListedHalfMoveOf(const GameRecord& record, int move, bool white) {
+  const int listed = HalfMoveIndex(move, white) -
+                     HalfMoveIndex(record.RecordStartMove, record.RecordStartWhite) - 1;
+  return listed < 0 ? -1 : listed;
 }
 
-// The position shown right after the half-move of line row (row >= 0).
-inline TRecordPosition PositionAfterRow(const GameRecord& record, int row) {
-  const int index = HalfMoveIndex(record.RecordStartMove, record.RecordStartWhite) + row + 1;
+// The position shown right after listed half-move `listed` (>= 0).
+inline TRecordPosition PositionAfterListed(const GameRecord& record, int listed) {
+  const int index = HalfMoveIndex(record.RecordStartMove, record.RecordStartWhite) + listed + 1;
   return {index / 2 + 1, index % 2 == 0};
 }
 
-// The number of move lines: the half-moves from the start to the end of the record.
-inline int MoveRowCount(const GameRecord& record) {
-  return ListRowOf(record, record.RecordEndMove, record.RecordEndWhite) + 1;
+// The number of listed half-moves: those from the start to the end of the record.
+inline int ListedHalfMoveCount(const GameRecord& record) {
+  return ListedHalfMoveOf(record, record.RecordEndMove, record.RecordEndWhite) + 1;
 }

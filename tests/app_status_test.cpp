@@ -60,19 +60,19 @@ TEST(MoveListRowsTest, LinesFollowTheHalfMovesFromTheRecordsStart) {
     int row;
   } cases[] = {{1, true, -1}, {1, false, 0}, {2, true, 1}, {2, false, 2}, {10, true, 17}};
   for (const auto& c : cases) {
-    EXPECT_EQ(ListRowOf(record, c.move, c.white), c.row) << c.move << c.white;
+    EXPECT_EQ(ListedHalfMoveOf(record, c.move, c.white), c.row) << c.move << c.white;
     if (c.row >= 0) {
-      EXPECT_EQ(PositionAfterRow(record, c.row), (TRecordPosition{c.move, c.white}));
+      EXPECT_EQ(PositionAfterListed(record, c.row), (TRecordPosition{c.move, c.white}));
     }
   }
   // A record that starts with Black to move: its first line is Black's move.
   record.RecordStartWhite = false;
-  EXPECT_EQ(ListRowOf(record, 1, false), -1);
-  EXPECT_EQ(ListRowOf(record, 2, true), 0);
-  EXPECT_EQ(PositionAfterRow(record, 0), (TRecordPosition{2, true}));
+  EXPECT_EQ(ListedHalfMoveOf(record, 1, false), -1);
+  EXPECT_EQ(ListedHalfMoveOf(record, 2, true), 0);
+  EXPECT_EQ(PositionAfterListed(record, 0), (TRecordPosition{2, true}));
   record.RecordEndMove = 3;
   record.RecordEndWhite = true;
-  EXPECT_EQ(MoveRowCount(record), 3);
+  EXPECT_EQ(ListedHalfMoveCount(record), 3);
 }
 
 TEST_F(WindowTest, EachEndOfAGameIsNamedOverTheBoardAndScoredInTheList) {
