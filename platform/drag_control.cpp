@@ -112,9 +112,18 @@ void TDragControl::mouseReleaseEvent(QMouseEvent* event) {
     case Phase::Idle:
       MouseUp(ToMouseButton(event->button()), ToShiftState(event), at.x(), at.y());
       return;
-    case Phase::Requested:
-      CancelDrag();
-      return;
+    case Phase::Requested: {
+      // A release beyond the threshold ends a drag even when no move past the threshold came
+      // first: the window system may fold a quick movement's moves into the release (a loaded
+      // machine, a fast flick).
+      const QPoint moved = at - pressedAt_;
+      if (std::abs(moved.x()) < dragThreshold_ && std::abs(moved.y()) < dragThreshold_) {
+        CancelDrag();
+        return;
+      }
+      phase_ = Phase::Dragging;
+      [[fallthrough]];
+    }
     case Phase::Dragging: {
       const bool accepted = AskDragOver(at);
       EndDragState();

@@ -8,7 +8,9 @@
 //   they keep arriving from anywhere on the screen.
 // - Drags: BeginDrag, called from MouseDown while the button is down, requests a drag. It starts
 //   once the pointer has moved DragThreshold() pixels along either axis (|dx| or |dy| at least
-//   the threshold) with the button held. From the start, every pointer move over the control
+//   the threshold) with the button held, or when the button is released that far from where it
+//   was pressed with no move between (the window system may fold a quick movement's moves into
+//   the release). From the start, every pointer move over the control
 //   asks DragOver (state dsDragEnter when the pointer comes over the control, then
 //   dsDragMove), and the release asks it once more where it happens; a pointer outside the
 //   control is never accepted. Then exactly one of DragDrop (that last answer accepted) or

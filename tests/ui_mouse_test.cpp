@@ -2,8 +2,10 @@
 #include <optional>
 #include <string>
 
+#include <QCoreApplication>
 #include <QCursor>
 #include <QGuiApplication>
+#include <QMouseEvent>
 
 #include "tests/ui_board_window.h"
 
@@ -31,6 +33,20 @@ TEST_F(Mouse, ALegalDropPlaysTheMoveWhereItWasDroppedWithoutAGlide) {
   EXPECT_FALSE(board_->DragImage().Dragging());
   EXPECT_EQ(board_->DragImage().Overlay(), nullptr);
   EXPECT_FALSE(DragCursorShown());
+}
+
+// On a loaded machine the window system may fold a quick movement's moves into the release: a
+// release beyond the threshold with no move before it is still a drop, not a click.
+TEST_F(Mouse, AReleaseBeyondTheThresholdWithNoMoveBeforeItDrops) {
+  Press(Centre(E2));
+  // Straight to the board: the test's window-level release would add a move before it.
+  const QPointF at = Centre(E4);
+  QMouseEvent release(QEvent::MouseButtonRelease, at, board_->mapToGlobal(at), Qt::LeftButton,
+                      Qt::NoButton, Qt::NoModifier);
+  QCoreApplication::sendEvent(board_, &release);
+  EXPECT_EQ(played_, (std::vector<std::pair<Square, Square>>{{E2, E4}}));
+  EXPECT_TRUE(illegal_.empty());
+  EXPECT_FALSE(board_->DragImage().Dragging());
 }
 
 TEST_F(Mouse, TheLiftedPieceFollowsThePointerOnTheScreen) {
