@@ -33,17 +33,17 @@ constexpr long long kBytesPerSecond =
 // or convert them.
 std::optional<std::vector<Uint8>> Decode(const SdlAudioFunctions& sdl, const QByteArray& data) {
   if (data.size() > INT_MAX) return std::nullopt;
-  SDL_AudioSpec spec{};
+  SDL_AudioSpec waveFormat{};
   Uint8* wave = nullptr;
   Uint32 length = 0;
-  if (sdl.LoadWAV_RW(sdl.RWFromConstMem(data.constData(), static_cast<int>(data.size())), 1, &spec,
-                     &wave, &length) == nullptr)
+  if (sdl.LoadWAV_RW(sdl.RWFromConstMem(data.constData(), static_cast<int>(data.size())), 1,
+                     &waveFormat, &wave, &length) == nullptr)
     return std::nullopt;
 
   std::optional<std::vector<Uint8>> samples;
   SDL_AudioCVT cvt{};
-  if (sdl.BuildAudioCVT(&cvt, spec.format, spec.channels, spec.freq, kFormat, kChannels,
-                        kFrequency) < 0) {
+  if (sdl.BuildAudioCVT(&cvt, waveFormat.format, waveFormat.channels, waveFormat.freq, kFormat,
+                        kChannels, kFrequency) < 0) {
     // A format SDL cannot convert from: not playable here.
   } else if (length == 0) {
     samples.emplace();
