@@ -102,6 +102,8 @@ void GameWindow::DrawPictures() {
 }
 
 void GameWindow::ShowFrame() {
+  // Before the first factor there is nothing to show: the frame comes with the other pictures.
+  if (!laidOut_) return;
   // The frame for Black at the bottom is drawn the first time it is shown.
   if (Board->WhiteOnTop() && FrameBlackAtBottom.isNull())
     FrameBlackAtBottom = WindowPicture("frame-black-at-bottom", {scale_, pixelRatio_});
