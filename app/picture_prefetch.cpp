@@ -28,9 +28,12 @@ QString PieceSetKey(int squareSize) {
   return QStringLiteral("pieces@%1").arg(squareSize);
 }
 
+// At factor 1 the picture is the one built in, kept in the cache in the screen's format: reading
+// the entry costs less than decoding the PNG. At any other factor it is drawn, through the cache.
 QImage MakeWindowPicture(const QString& name, const ArtScale& scale) {
   if (scale.factor == 1 && scale.pixelRatio == 1)
-    return ReadyForScreen(QImage(":/window/" + name + ".png"));
+    return ReadyForScreen(CachedPicture(
+        name, scale, [&] { return ReadyForScreen(QImage(":/window/" + name + ".png")); }));
   return ReadyForScreen(CachedWindowPicture(name, scale));
 }
 

@@ -12,8 +12,10 @@
 // - PrefetchFirstFrame(scale) first reads the font database (shared by all threads), then
 //   prefetches what the window's first frame shows at that scale: the frame for White at the
 //   bottom, the panels' pictures, the piece set for the board's square (at factors other than 1;
-//   at 1 the board has its own) and the window's icon. At factor 1 one thread decodes them;
-//   at the others, where they are larger and read from the cache or drawn, two share the work.
+//   at 1 the board has its own) and the window's icon, through the art cache (art_cache.h), where
+//   the pictures built in for factor 1 are kept too: reading an entry costs less than decoding
+//   a PNG. At factor 1 one thread makes them; at the others, where they are larger, two share
+//   the work.
 // - While one exists, WindowPicture and BoardPieceSet take from it and otherwise make the picture
 //   on the spot; with none (tests, a second window) they make it. GUI thread only. A window
 //   picture is made in the format the screen's pixmaps take (32-bit; premultiplied when it has
@@ -59,7 +61,7 @@ class TPicturePrefetch {
 std::unique_ptr<TPicturePrefetch> PrefetchFirstFrame(const ArtScale& scale);
 
 // The window's picture of that name (":/window/<name>.png" at factor 1, drawn by the art library
-// at any other) at a scale.
+// at any other) at a scale, through the art cache.
 QPixmap WindowPicture(const QString& name, const ArtScale& scale);
 // The piece set drawn for a board square of that many logical pixels, at pixel ratio 1.
 QImage BoardPieceSet(int squareSize);

@@ -1,9 +1,12 @@
 #include "art/art_cache.h"
 
+#include <cstdio>
+#include <cstring>
+
 #include <QDir>
 #include <QFileInfo>
-#include <QImageReader>
-#include <QSaveFile>
+#include <QFile>
+#include <QTemporaryFile>
 #include <QStandardPaths>
 
 #include "art/piece_sheet.h"
@@ -11,22 +14,72 @@
 
 namespace {
 
+// An entry holds the picture's pixels as the image keeps them in memory, behind a small header:
+// reading it is a copy, with no decoding, which matters for the largest pictures of a large
+// factor (a PNG of the background at 1.75 takes longer to decode than the window to build).
+// The entry is for this machine only, so the numbers are in its own byte order.
+constexpr char kMagic[8] = {'B', 'R', 'V', 'K', 'P', 'I', 'X', '1'};
+struct EntryHeader {
+  char magic[8];
+  qint32 width;
+  qint32 height;
+  qint32 format;
+  qint32 bytesPerLine;
+  qint32 colorCount;
+};
+constexpr int kLargestSide = 1 << 14;
+
 QImage ReadEntry(const QString& path) {
-  if (!QFileInfo::exists(path)) return {};
-  QImageReader reader(path, "PNG");
-  return reader.read();  // null when the file is damaged
+  QFile file(path);
+  if (!file.open(QIODevice::ReadOnly)) return {};
+  EntryHeader header;
+  if (file.read(reinterpret_cast<char*>(&header), sizeof header) != sizeof header) return {};
+  if (std::memcmp(header.magic, kMagic, sizeof kMagic) != 0) return {};
+  if (header.width < 1 || header.width > kLargestSide || header.height < 1 ||
+      header.height > kLargestSide || header.format <= QImage::Format_Invalid ||
+      header.format >= QImage::NImageFormats || header.colorCount < 0 || header.colorCount > 256)
+    return {};
+  // The size is checked before anything is allocated: a damaged header must not ask for a
+  // gigabyte.
+  const qint64 colorBytes = qint64(header.colorCount) * qint64(sizeof(QRgb));
+  const qint64 pixelBytes = qint64(header.bytesPerLine) * header.height;
+  if (header.bytesPerLine < 1 || file.size() != qint64(sizeof header) + colorBytes + pixelBytes)
+    return {};
+  QImage image(header.width, header.height, static_cast<QImage::Format>(header.format));
+  if (image.isNull() || image.bytesPerLine() != header.bytesPerLine) return {};
+  QList<QRgb> colors(header.colorCount);
+  if (file.read(reinterpret_cast<char*>(colors.data()), colorBytes) != colorBytes) return {};
+  if (header.colorCount > 0) image.setColorTable(colors);
+  if (file.read(reinterpret_cast<char*>(image.bits()), pixelBytes) != pixelBytes) return {};
+  return image;
 }
 
+// Written to a file of its own beside the entry and renamed over it, so that a reader never sees
+// half an entry. Not synced to the disk: an entry is only a copy of what can be drawn again, and
+// syncing costs the first start more than a write (a cold start writes every picture it shows).
 void WriteEntry(const QString& path, const QImage& image) {
-  if (!QDir().mkpath(QFileInfo(path).path())) return;
-  QSaveFile file(path);
-  if (!file.open(QIODevice::WriteOnly)) return;
-  // Fast compression: the entry is read at every start and written once.
-  if (!image.save(&file, "PNG", 80)) {
-    file.cancelWriting();
-    return;
-  }
-  file.commit();
+  if (image.isNull() || !QDir().mkpath(QFileInfo(path).path())) return;
+  QTemporaryFile file(path + QStringLiteral(".XXXXXX"));
+  if (!file.open()) return;
+  const QList<QRgb> colors = image.colorTable();
+  EntryHeader header;
+  std::memcpy(header.magic, kMagic, sizeof kMagic);
+  header.width = image.width();
+  header.height = image.height();
+  header.format = image.format();
+  header.bytesPerLine = static_cast<qint32>(image.bytesPerLine());
+  header.colorCount = static_cast<qint32>(colors.size());
+  const qint64 colorBytes = colors.size() * qint64(sizeof(QRgb));
+  if (file.write(reinterpret_cast<const char*>(&header), sizeof header) != sizeof header ||
+      file.write(reinterpret_cast<const char*>(colors.constData()), colorBytes) != colorBytes ||
+      file.write(reinterpret_cast<const char*>(image.constBits()), image.sizeInBytes()) !=
+          image.sizeInBytes() ||
+      !file.flush())
+    return;  // the temporary file removes itself
+  // rename() replaces an entry already there in one step, as QFile::rename would not.
+  if (std::rename(QFile::encodeName(file.fileName()).constData(),
+                  QFile::encodeName(path).constData()) == 0)
+    file.setAutoRemove(false);
 }
 
 }  // namespace
@@ -37,7 +90,7 @@ QString ArtCacheVersion() {
 
 QString ArtCacheEntry(const QString& name, const ArtScale& scale) {
   const QString folder = QStandardPaths::writableLocation(QStandardPaths::CacheLocation);
-  return QString("%1/art/%2/%3@%4x%5.png")
+  return QString("%1/art/%2/%3@%4x%5.pixels")
       .arg(folder, ArtCacheVersion(), name, QString::number(scale.factor),
            QString::number(scale.pixelRatio));
 }

@@ -5,13 +5,16 @@
 // - CachedPicture returns the picture named name at scale: read from its entry when the entry
 //   holds a whole picture, else drawn by draw(), written to the entry, and returned. The result
 //   is what draw() returns (its devicePixelRatio set to scale.pixelRatio).
-// - An entry is the file <name>@<factor>x<ratio>.png in the folder
-//   <QStandardPaths::CacheLocation>/art/<ArtCacheVersion()>. ArtCacheVersion joins the program's
-//   version and a fingerprint of the drawing code, so a program that draws differently never reads
+// - An entry is the file <name>@<factor>x<ratio>.pixels in the folder
+//   <QStandardPaths::CacheLocation>/art/<ArtCacheVersion()>: the picture's pixels as they are
+//   kept in memory (format, colour table and rows, in this machine's byte order), so that
+//   reading one is a copy with nothing to decode. ArtCacheVersion joins the program's version
+//   and a fingerprint of the drawing code, so a program that draws differently never reads
 //   another's entries.
-// - Entries are written atomically (QSaveFile): a crash mid-write leaves no entry, never half of
-//   one. An entry that cannot be decoded (truncated, damaged) is drawn again and rewritten. A
-//   cache folder that cannot be written costs the drawing only; nothing is reported.
+// - Entries are written whole under a temporary name and renamed: a crash mid-write leaves no
+//   entry, never half of one. An entry that does not hold a whole picture (truncated, damaged) is drawn again and
+//   rewritten. A cache folder that cannot be written costs the drawing only; nothing is
+//   reported.
 // - name must be a plain file name (no '/'). Call on any one thread at a time per entry; the
 //   functions keep no state of their own.
 // - CachedWindowPicture and CachedPieceSet are the window's pictures (window_art.h) and the piece

@@ -54,8 +54,9 @@ TEST_F(ArtCache, DrawsOncePerNameFactorAndRatioThenReads) {
   EXPECT_EQ(drawn_, 3);
 }
 
-// A crash while an entry was written leaves no entry (QSaveFile); a file damaged afterwards,
-// truncated or overwritten, does not decode and is drawn again and written whole.
+// A crash while an entry was written leaves no entry (it is renamed into place whole); a file
+// damaged afterwards (truncated, overwritten, or with a header that claims a far larger picture
+// than the file holds) is not read: it is drawn again and written whole.
 TEST_F(ArtCache, RedrawsAndReplacesADamagedEntry) {
   Cached({1, 1});
   const QString entry = ArtCacheEntry("marker", {1, 1});
@@ -67,6 +68,12 @@ TEST_F(ArtCache, RedrawsAndReplacesADamagedEntry) {
                              std::function<void(QFile&)>([](QFile& file) {
                                file.resize(0);
                                file.write("not a picture");
+                             }),
+                             std::function<void(QFile&)>([](QFile& file) {
+                               // width, height, format kept, bytes per line: after the magic
+                               const qint32 huge[] = {16384, 16384, QImage::Format_RGB32, 65536};
+                               file.seek(8);
+                               file.write(reinterpret_cast<const char*>(huge), sizeof huge);
                              })}) {
     {
       QFile file(entry);
@@ -77,7 +84,6 @@ TEST_F(ArtCache, RedrawsAndReplacesADamagedEntry) {
     const QImage picture = Cached({1, 1});
     EXPECT_EQ(drawn_, before + 1);
     EXPECT_EQ(picture.size(), QSize(14, 9));
-    EXPECT_FALSE(QImage(entry).isNull());
     Cached({1, 1});
     EXPECT_EQ(drawn_, before + 1);
   }
