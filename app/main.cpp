@@ -11,6 +11,7 @@
 
 #include "app/command_line.h"
 #include "app/display_check.h"
+#include "app/font_config_load.h"
 #include "app/game_window.h"
 #include "app/picture_prefetch.h"
 #include "app/remembered.h"
@@ -51,8 +52,10 @@ int main(int argc, char** argv) {
   QGuiApplication::setHighDpiScaleFactorRoundingPolicy(Qt::HighDpiScaleFactorRoundingPolicy::Round);
   int qtArgc = 1;  // the arguments are the game's own; Qt is given none of them
   auto guard = std::make_unique<TDisplayStartGuard>();
+  TFontConfigLoad fontConfig;  // while the application connects to the display
   QApplication application(qtArgc, argv);
   guard.reset();
+  fontConfig.Join();
   // The settings go to the user's configuration folder under brenvik/.
   QApplication::setOrganizationName("brenvik");
   QApplication::setApplicationName("brenvik");
