@@ -131,14 +131,16 @@ void GameWindow::CreateMoveList() {
 }
 
 void GameWindow::ConfigureBoard() {
-  // The engine settings come first: the first view setter paints, and the first paint starts
-  // the engine with whatever sides are set by then.
+  // The engine settings come first: the first paint starts the engine with whatever sides are
+  // set by then.
   Board->SetComputerPlaysWhite(false);
   Board->SetComputerPlaysBlack(true);
   Board->SetSearchDepth(1);
   Board->SetThinkingPriority(tpNormal);
   Board->SetCustomEngine(false);
 
+  // One paint for all the view setters below, at the end.
+  Board->BeginUpdate();
   // The size first, whole: a painting setter squares the control from its width and height.
   Board->SetSizeOfBorder(0);
   Board->SetSizeOfSquare(54);
@@ -169,6 +171,7 @@ void GameWindow::ConfigureBoard() {
   Board->SetClickToMove(true);
   Board->SetShowLegalTargets(true);
   Board->SetKeyboardControl(true);
+  Board->EndUpdate();
 }
 
 void GameWindow::ConnectBoardEvents() {

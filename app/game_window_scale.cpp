@@ -113,6 +113,8 @@ void GameWindow::ShowFrame() {
 void GameWindow::ScaleBoard() {
   const ArtScale art{scale_, 1};
   const QRect board = BoardInFrame(art).translated(BoardFrame->pos());
+  // One paint for all the setters below, at the end.
+  Board->BeginUpdate();
   // The size first, whole: a painting setter squares the control from its width and height.
   Board->SetSizeOfSquare(SquareSize(scale_));
   Board->setGeometry(board);
@@ -132,6 +134,7 @@ void GameWindow::ScaleBoard() {
     const TBitmap pieces(BoardPieceSet(SquareSize(scale_)));
     Board->SetCustomPieceSet(&pieces);
   }
+  Board->EndUpdate();
 }
 
 void GameWindow::ScaleLettering() {

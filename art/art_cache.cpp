@@ -4,10 +4,10 @@
 #include <cstring>
 
 #include <QDir>
-#include <QFileInfo>
 #include <QFile>
-#include <QTemporaryFile>
+#include <QFileInfo>
 #include <QStandardPaths>
+#include <QTemporaryFile>
 
 #include "art/piece_sheet.h"
 #include "art/window_art.h"

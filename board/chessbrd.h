@@ -14,6 +14,9 @@
 // - Setters of view properties (orientation, labels, font, lines, pen, colours, pictures, an
 //   accepted custom piece set) run the full Paint before they return. A custom piece set must be
 //   6P x 4P (2 * width == 3 * height); any other is ignored and the set in use stays.
+//   Between BeginUpdate and its EndUpdate (nested pairs count as one) a full Paint, whoever asks
+//   for it, is only noted: the outermost EndUpdate runs it once, when one was asked for. A host
+//   setting many view properties at once (at start-up, at a new size) pays for one Paint.
 // - Drawing goes into the control's backing image and is flushed to the screen at the next
 //   event-loop turn. The partial redraw of the game (DrawSquare, DrawPiece, DrawBoardLines)
 //   touches single squares only.
@@ -42,8 +45,8 @@
 #include <memory>
 #include <vector>
 
-#include <QImage>
 #include <QAccessible>
+#include <QImage>
 #include <QKeyEvent>
 #include <QPoint>
 #include <QString>
@@ -176,6 +179,8 @@ class TChessBrd : public TDragControl, public ChessGame {
   void SetLineStyle(const TPen& pen);
   bool FirstPaintDone() const { return firstPaintDone_; }
   const QTimer& PollTimer() const { return pollTimer_; }
+  void BeginUpdate() { ++updating_; }
+  void EndUpdate();
 
   // The full repaint: OnPaint, the size rule, border, squares with lines, pieces.
   void Paint() override;
@@ -516,8 +521,10 @@ class TChessBrd : public TDragControl, public ChessGame {
   // What the engine reads, written by PositionChanged; guarded by the position lock.
   PositionSnapshot enginePosition_;
   std::vector<PositionSnapshot> engineHistory_;
-  unsigned stopCalls_ = 0;  // StopThinking calls so far
-  int painting_ = 0;        // Paint is running (nested count)
+  unsigned stopCalls_ = 0;   // StopThinking calls so far
+  int painting_ = 0;         // Paint is running (nested count)
+  int updating_ = 0;         // BeginUpdate without its EndUpdate (nested count)
+  bool paintAsked_ = false;  // a Paint asked for while updating_
 
   // The marks (chessbrd_marks.cpp): the squares marked now, and the mark images of one square,
   // made again when the square's size or a colour changes.

@@ -6,6 +6,10 @@ constexpr int kPollInterval = 500;  // milliseconds
 }  // namespace
 
 void TChessBrd::Paint() {
+  if (updating_ > 0) {
+    paintAsked_ = true;
+    return;
+  }
   // A paint may run inside a glide's synchronous repaint; what it asks for waits till it is over.
   ++painting_;
   if (OnPaint) OnPaint(this);
@@ -22,6 +26,12 @@ void TChessBrd::Paint() {
     pollTimer_.start(kPollInterval);
   }
   --painting_;
+}
+
+void TChessBrd::EndUpdate() {
+  if (updating_ == 0 || --updating_ > 0 || !paintAsked_) return;
+  paintAsked_ = false;
+  Paint();
 }
 
 void TChessBrd::DrawBorder() {

@@ -288,6 +288,34 @@ TEST(Paint, ViewSettersRepaintBeforeTheyReturn) {
   }
 }
 
+// A host that sets up the board in one go pays for one Paint: inside BeginUpdate / EndUpdate
+// the setters only note it, and the outermost EndUpdate draws what they would have drawn.
+TEST(Paint, SettersBetweenBeginAndEndUpdatePaintOnceAtTheOutermostEnd) {
+  TChessBrd board;
+  int fired = 0;
+  board.OnPaint = [&](ChessGame*) { ++fired; };
+  const TBitmap pieces = StandInPieceSet(40);
+  board.BeginUpdate();
+  board.BeginUpdate();
+  board.SetCustomPieceSet(&pieces);
+  ApplyWindowSettings(board);
+  board.SetWhiteOnTop(false);
+  board.EndUpdate();
+  EXPECT_EQ(fired, 0);
+  EXPECT_FALSE(board.FirstPaintDone());
+  board.EndUpdate();
+  EXPECT_EQ(fired, 1);
+  EXPECT_TRUE(board.FirstPaintDone());
+  ExpectGolden(board, "window");
+
+  board.EndUpdate();  // unmatched: nothing to end
+  board.BeginUpdate();
+  board.EndUpdate();  // nothing was asked for
+  EXPECT_EQ(fired, 1);
+  board.SetBoardLines(true);  // and the setters paint at once again
+  EXPECT_EQ(fired, 2);
+}
+
 TEST(Paint, LargePiecesCoverTheLinesUntilTheLinesAreRedrawn) {
   QImage sheet(300, 200, QImage::Format_RGB32);
   sheet.fill(Qt::blue);
