@@ -1,5 +1,6 @@
 #include "app/picture_prefetch.h"
 
+#include <QFileInfo>
 #include <QFont>
 #include <QFontMetrics>
 #include <algorithm>
@@ -86,7 +87,10 @@ std::unique_ptr<TPicturePrefetch> PrefetchFirstFrame(const ArtScale& scale) {
     pictures.emplace_back(PieceSetKey(square), [square] { return CachedPieceSet(square); });
   }
   pictures.emplace_back(PictureKey("icon", {}), [] { return MakeWindowPicture("icon", {}); });
-  return std::make_unique<TPicturePrefetch>(std::move(pictures), scale.factor == 1 ? 1 : 2);
+  // Reading the entries is light work for one thread, which leaves the other core to the GUI
+  // thread; drawing them at a factor not seen before (a first start) is shared by two.
+  const bool drawn = scale.factor != 1 && !QFileInfo::exists(ArtCacheEntry("background", scale));
+  return std::make_unique<TPicturePrefetch>(std::move(pictures), drawn ? 2 : 1);
 }
 
 QPixmap WindowPicture(const QString& name, const ArtScale& scale) {

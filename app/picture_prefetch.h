@@ -14,8 +14,8 @@
 //   bottom, the panels' pictures, the piece set for the board's square (at factors other than 1;
 //   at 1 the board has its own) and the window's icon, through the art cache (art_cache.h), where
 //   the pictures built in for factor 1 are kept too: reading an entry costs less than decoding
-//   a PNG. At factor 1 one thread makes them; at the others, where they are larger, two share
-//   the work.
+//   a PNG. One thread reads them; two share the work when they are to be drawn (a factor whose
+//   pictures are not in the cache yet).
 // - While one exists, WindowPicture and BoardPieceSet take from it and otherwise make the picture
 //   on the spot; with none (tests, a second window) they make it. GUI thread only. A window
 //   picture is made in the format the screen's pixmaps take (32-bit; premultiplied when it has
