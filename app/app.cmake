@@ -95,12 +95,14 @@ target_link_libraries(brenvik_app PUBLIC brenvik_ui brenvik_desktop brenvik_art 
 set_source_files_properties(${CMAKE_CURRENT_LIST_DIR}/web_addresses.cpp PROPERTIES
   COMPILE_DEFINITIONS "BRENVIK_RULES_URL=\"${BRENVIK_RULES_URL}\";BRENVIK_HOME_URL=\"${BRENVIK_HOME_URL}\"")
 
-# fontconfig is Qt's own font source on Linux; the program reads its configuration early.
+# fontconfig (Qt's own font source on Linux) and the session bus (Qt's accessibility bridge's) are
+# started on early (start_ahead.h).
 find_package(Fontconfig REQUIRED)
 add_executable(brenvik ${CMAKE_CURRENT_LIST_DIR}/main.cpp
-  ${CMAKE_CURRENT_LIST_DIR}/font_config_load.h
-  ${CMAKE_CURRENT_LIST_DIR}/font_config_load.cpp)
-target_link_libraries(brenvik PRIVATE brenvik_app brenvik_command_line Fontconfig::Fontconfig)
+  ${CMAKE_CURRENT_LIST_DIR}/start_ahead.h
+  ${CMAKE_CURRENT_LIST_DIR}/start_ahead.cpp)
+target_link_libraries(brenvik PRIVATE brenvik_app brenvik_command_line Fontconfig::Fontconfig
+  Qt6::DBus)
 
 # The program reads its seven wave files by bare name from its working folder: the build puts
 # them beside the program, so that it plays its sounds when started from the build folder.

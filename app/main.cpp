@@ -11,10 +11,10 @@
 
 #include "app/command_line.h"
 #include "app/display_check.h"
-#include "app/font_config_load.h"
 #include "app/game_window.h"
 #include "app/picture_prefetch.h"
 #include "app/remembered.h"
+#include "app/start_ahead.h"
 #include "app/window_scale.h"
 
 namespace {
@@ -56,6 +56,7 @@ int main(int argc, char** argv) {
   QApplication application(qtArgc, argv);
   guard.reset();
   fontConfig.Join();
+  TSessionBusConnect sessionBus;  // while the window is built
   // The settings go to the user's configuration folder under brenvik/.
   QApplication::setOrganizationName("brenvik");
   QApplication::setApplicationName("brenvik");
