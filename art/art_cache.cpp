@@ -57,8 +57,20 @@ QImage ReadEntry(const QString& path) {
 // Written to a file of its own beside the entry and renamed over it, so that a reader never sees
 // half an entry. Not synced to the disk: an entry is only a copy of what can be drawn again, and
 // syncing costs the first start more than a write (a cold start writes every picture it shows).
+// Makes the entry's folder. When it is made, the folders other versions left beside it go: their
+// entries are copies of what those versions drew, which this one never reads.
+bool MakeFolder(const QString& folder) {
+  if (QFileInfo(folder).isDir()) return true;
+  if (!QDir().mkpath(folder)) return false;
+  const QDir versions = QFileInfo(folder).dir();
+  const QString own = QFileInfo(folder).fileName();
+  for (const QString& other : versions.entryList(QDir::Dirs | QDir::NoDotAndDotDot))
+    if (other != own) QDir(versions.filePath(other)).removeRecursively();
+  return true;
+}
+
 void WriteEntry(const QString& path, const QImage& image) {
-  if (image.isNull() || !QDir().mkpath(QFileInfo(path).path())) return;
+  if (image.isNull() || !MakeFolder(QFileInfo(path).path())) return;
   QTemporaryFile file(path + QStringLiteral(".XXXXXX"));
   if (!file.open()) return;
   const QList<QRgb> colors = image.colorTable();

@@ -10,7 +10,8 @@
 //   kept in memory (format, colour table and rows, in this machine's byte order), so that
 //   reading one is a copy with nothing to decode. ArtCacheVersion joins the program's version
 //   and a fingerprint of the drawing code, so a program that draws differently never reads
-//   another's entries.
+//   another's entries. The folder of this version is made with its first entry, and the
+//   folders of other versions are then removed.
 // - Entries are written whole under a temporary name and renamed: a crash mid-write leaves no
 //   entry, never half of one. An entry that does not hold a whole picture (truncated, damaged) is drawn again and
 //   rewritten. A cache folder that cannot be written costs the drawing only; nothing is

@@ -4,6 +4,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QStandardPaths>
 
 #include "art/art_cache.h"
@@ -87,6 +88,18 @@ TEST_F(ArtCache, RedrawsAndReplacesADamagedEntry) {
     Cached({1, 1});
     EXPECT_EQ(drawn_, before + 1);
   }
+}
+
+// What an earlier version drew is never read again: its folder goes when this version's is made.
+TEST_F(ArtCache, RemovesTheEntriesOfOtherVersions) {
+  const QString earlier = root_ + "/art/0.9-earlier";
+  ASSERT_TRUE(QDir().mkpath(earlier));
+  QFile entry(earlier + "/marker@1x1.pixels");
+  ASSERT_TRUE(entry.open(QIODevice::WriteOnly));
+  entry.close();
+  Cached({1, 1});
+  EXPECT_FALSE(QFileInfo::exists(earlier));
+  EXPECT_TRUE(QFile::exists(ArtCacheEntry("marker", {1, 1})));
 }
 
 TEST_F(ArtCache, AnUnwritableCacheStillGivesThePicture) {
