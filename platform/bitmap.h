@@ -8,6 +8,7 @@
 // - Assign copies the picture (the caller keeps its own); assigning nullptr empties the bitmap.
 #pragma once
 
+#include <QByteArray>
 #include <QImage>
 #include <QString>
 
@@ -25,6 +26,11 @@ class TBitmap {
   // Loads a picture compiled into the program as a Qt resource (":/" + name); false, leaving the
   // bitmap empty, when there is none or it cannot be decoded.
   bool LoadFromResourceName(const QString& name);
+  // Loads a picture from its file's bytes; false, leaving the bitmap empty, when they cannot be
+  // decoded. An uncompressed BMP of 8 or 24 bits a pixel, the form resource bitmaps take, is read
+  // here; any other format through Qt's image readers, whose first use in a program looks
+  // through every image-format plugin (over a millisecond of the start-up).
+  bool LoadFromData(const QByteArray& data);
   // The pixels of the rectangle (left, top) .. (right, bottom), right and bottom exclusive; parts
   // outside the bitmap come out black.
   TBitmap Cell(int left, int top, int right, int bottom) const;
@@ -32,3 +38,7 @@ class TBitmap {
  private:
   QImage image_;
 };
+
+// The pixels of an uncompressed BMP (BI_RGB) of 8 bits a pixel with its palette, or of 24, in
+// RGB32, rows top first; a null image for any other file, or one shorter than its header says.
+QImage ReadUncompressedBmp(const QByteArray& data);

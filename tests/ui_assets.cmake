@@ -1,8 +1,8 @@
 # The committed built-in piece set, loaded through its resource file as the board control loads
-# it, and the generator's bitmap writer.
+# it, the generator's bitmap writer, and the platform's bitmap reader against Qt's.
 brenvik_add_test(ui_pieceset_asset_test LABEL ui
   SOURCES ui_pieceset_asset_test.cpp ${PROJECT_SOURCE_DIR}/assets/pieces.qrc
-  LIBS brenvik_art brenvik_asset_files)
+  LIBS brenvik_art brenvik_asset_files brenvik_platform)
 
 # The committed window pictures (through their resource file, as the window loads them) and
 # sound effects, against their generators.

@@ -1,14 +1,17 @@
 // The committed built-in piece set, read through ":/SETQUADEN40" as the board control reads it:
 // its file format, its layout, clean masks with a pure outline ring, and agreement with what the
-// generator draws now. Also the generator's BMP writer on an image with padded rows.
+// generator draws now. Also the generator's BMP writer on an image with padded rows, and the
+// platform's own BMP reader against Qt's.
 #include <gtest/gtest.h>
 
+#include <QBuffer>
 #include <QFile>
 #include <QGuiApplication>
 #include <QImage>
 
 #include "art/piece_palette.h"
 #include "art/piece_sheet.h"
+#include "platform/bitmap.h"
 #include "tools/bmp_file.h"
 
 namespace {
@@ -56,6 +59,61 @@ TEST(BmpFile, RoundTripsAnIndexedImageWithPaddedRows) {
 TEST(BmpFile, EncodesNothingForImagesThatAreNotIndexed) {
   EXPECT_TRUE(EncodeIndexedBmp(QImage()).isEmpty());
   EXPECT_TRUE(EncodeIndexedBmp(QImage(4, 4, QImage::Format_RGB32)).isEmpty());
+}
+// The bitmap reads the BMPs it knows itself (ReadUncompressedBmp) and hands the rest to Qt;
+// either way the pixels are the ones Qt's reader gives. The 24-bit rows of a 7-pixel image and the
+// 8-bit rows of a 5-pixel one are padded; a top-down file lists its top row first.
+TEST(BmpFile, TheBitmapReadsWhatQtsReaderReads) {
+  QFile builtIn(":/SETQUADEN40");
+  ASSERT_TRUE(builtIn.open(QIODevice::ReadOnly));
+  const QByteArray builtInSet = builtIn.readAll();
+
+  QImage indexed(5, 3, QImage::Format_Indexed8);
+  indexed.setColorTable({qRgb(0, 0, 0), qRgb(255, 255, 255), qRgb(10, 20, 30)});
+  for (int y = 0; y < 3; ++y)
+    for (int x = 0; x < 5; ++x) indexed.setPixel(x, y, (x + 2 * y) % 3);
+
+  QImage colour(7, 5, QImage::Format_RGB32);
+  for (int y = 0; y < 5; ++y)
+    for (int x = 0; x < 7; ++x) colour.setPixel(x, y, qRgb(30 * x, 50 * y, 7 * x * y));
+  const auto encoded = [](const QImage& image, const char* format) {
+    QByteArray bytes;
+    QBuffer buffer(&bytes);
+    buffer.open(QIODevice::WriteOnly);
+    image.save(&buffer, format);
+    return bytes;
+  };
+  const QByteArray bottomUp = encoded(colour, "BMP");
+  ASSERT_EQ(U32At(bottomUp, 28) & 0xffff, 24u);
+  QByteArray topDown = bottomUp;
+  const int stride = 24, pixelsAt = int(U32At(bottomUp, 10));
+  const qint32 negative = -5;
+  topDown.replace(22, 4, reinterpret_cast<const char*>(&negative), 4);
+  for (int row = 0; row < 5; ++row)
+    topDown.replace(pixelsAt + row * stride, stride,
+                    bottomUp.mid(pixelsAt + (4 - row) * stride, stride));
+
+  const std::pair<const char*, QByteArray> files[] = {
+      {"the built-in set", builtInSet},  {"8 bits, padded rows", EncodeIndexedBmp(indexed)},
+      {"24 bits, bottom up", bottomUp},  {"24 bits, top down", topDown},
+      {"a PNG", encoded(colour, "PNG")},
+  };
+  for (const auto& [name, bytes] : files) {
+    const QImage expected = TBitmap(QImage::fromData(bytes)).Image();
+    ASSERT_FALSE(expected.isNull()) << name;
+    EXPECT_EQ(ReadUncompressedBmp(bytes).isNull(), bytes.startsWith("\x89PNG")) << name;
+    TBitmap bitmap;
+    EXPECT_TRUE(bitmap.LoadFromData(bytes)) << name;
+    EXPECT_EQ(bitmap.Image(), expected) << name;
+  }
+  EXPECT_EQ(TBitmap(QImage::fromData(topDown)).Image(), TBitmap(colour).Image());
+  // A file cut short is never read past its end; Qt's reader gives what it can of it (rows it
+  // did not find are left as they were allocated, so only the size is compared).
+  const QByteArray half = builtInSet.left(builtInSet.size() / 2);
+  EXPECT_TRUE(ReadUncompressedBmp(half).isNull());
+  TBitmap bitmap;
+  bitmap.LoadFromData(half);
+  EXPECT_EQ(bitmap.Image().size(), QImage::fromData(half).size());
 }
 
 TEST(BuiltInPieceSet, IsAnUncompressed8BitBitmapWith256Colours) {
