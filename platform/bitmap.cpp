@@ -10,6 +10,7 @@ QImage Opaque(const QImage& image) {
   if (!image.hasAlphaChannel()) return image.convertToFormat(QImage::Format_RGB32);
   QImage unpremultiplied = image.convertToFormat(QImage::Format_ARGB32);
   QImage result(unpremultiplied.size(), QImage::Format_RGB32);
+  result.setDevicePixelRatio(image.devicePixelRatio());
   for (int y = 0; y < result.height(); ++y) {
     const auto* in = reinterpret_cast<const QRgb*>(unpremultiplied.constScanLine(y));
     auto* out = reinterpret_cast<QRgb*>(result.scanLine(y));

@@ -5,6 +5,9 @@
 // - The pixels are kept as opaque 32-bit RGB whatever the source format (palette BMP, PNG ...):
 //   drawing a bitmap copies its colours and ignores any alpha of the source, and a white test
 //   on a pixel sees the source's exact colour.
+// - A picture made for a screen that scales carries its device pixel ratio, which the bitmap
+//   keeps (and Cell with it): Width, Height and Cell are in the picture's own pixels, and a
+//   canvas draws it at its size divided by the ratio.
 // - Assign copies the picture (the caller keeps its own); assigning nullptr empties the bitmap.
 #pragma once
 

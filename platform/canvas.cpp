@@ -86,7 +86,8 @@ TCanvas::~TCanvas() = default;
 void TCanvas::SetSurface(QImage* surface) {
   painter_.reset();
   surface_ = surface;
-  clip_ = surface ? QRegion(surface->rect()) : QRegion();
+  clip_ = surface ? QRegion(QRectF(QPointF(), surface->deviceIndependentSize()).toAlignedRect())
+                  : QRegion();
   saved_.clear();
   changed_ = QRect();
 }
@@ -252,12 +253,12 @@ void TCanvas::Draw(int x, int y, const TBitmap& bitmap) {
   DrawImage(x, y, bitmap.Image());
 }
 
-void TCanvas::DrawImage(int x, int y, const QImage& image) {
+void TCanvas::DrawImage(QPointF at, const QImage& image) {
   if (image.isNull()) return;
   QPainter* p = Painter();
   if (!p) return;
-  p->drawImage(x, y, image);
-  changed_ |= Visible(QRect(QPoint(x, y), image.size()));
+  p->drawImage(at, image);
+  changed_ |= Visible(QRectF(at, image.deviceIndependentSize()).toAlignedRect());
 }
 
 QRect TCanvas::TakeChangedRect() {

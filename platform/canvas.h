@@ -5,7 +5,9 @@
 // - The canvas draws into a surface image it does not own (SetSurface). Without a surface, or
 //   with an empty one, every drawing call does nothing.
 // - Coordinates are surface pixels, with no transform. Rectangles are (left, top, right,
-//   bottom) with right and bottom exclusive.
+//   bottom) with right and bottom exclusive. A surface with a device pixel ratio above 1 is
+//   drawn in its logical pixels (its size divided by the ratio): a logical pixel covers ratio x
+//   ratio of its pixels, and lines, fills and text fill them at that resolution.
 // - The drawing tools Pen, BrushColor and Font persist between calls and are not part of the
 //   saved state: a tool changed after SaveState stays changed after RestoreState. The saved
 //   state is the clipping region and the text background mode.
@@ -16,7 +18,10 @@
 //   LineTo leaves the pen position at (x, y). One-pixel pens draw exact pixel steps; wider pens
 //   draw solid with round ends.
 // - Pixels are copied, never blended, except by DrawImage, which composes an image with alpha
-//   over the surface (the image list draws its masked images that way).
+//   over the surface (the image list draws its masked images that way). An image is drawn at its
+//   logical size (its pixels divided by its device pixel ratio): one made at the surface's ratio
+//   lands pixel for pixel, also at a position between logical pixels that falls on a pixel of
+//   the surface.
 // - ChangedRect collects the bounding rectangle of everything drawn, for the owner to flush to
 //   the screen; TakeChangedRect returns it and starts anew.
 #pragma once
@@ -28,6 +33,7 @@
 #include <QFont>
 #include <QImage>
 #include <QPainter>
+#include <QPointF>
 #include <QRect>
 #include <QRegion>
 #include <QString>
@@ -70,7 +76,8 @@ class TCanvas {
   // BrushColor behind it.
   void TextOut(int x, int y, const QString& text);
   void Draw(int x, int y, const TBitmap& bitmap);
-  void DrawImage(int x, int y, const QImage& image);
+  void DrawImage(int x, int y, const QImage& image) { DrawImage(QPointF(x, y), image); }
+  void DrawImage(QPointF at, const QImage& image);
 
   QRect TakeChangedRect();
 

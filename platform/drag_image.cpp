@@ -1,5 +1,7 @@
 #include "platform/drag_image.h"
 
+#include <cmath>
+
 #include <QPainter>
 
 namespace {
@@ -11,7 +13,9 @@ class OverlayWidget : public QWidget {
   OverlayWidget(QWidget* window, const QImage& image) : QWidget(window), image_(image) {
     setAttribute(Qt::WA_TransparentForMouseEvents);
     setAttribute(Qt::WA_NoSystemBackground);
-    resize(image.size());
+    // Its logical size: an image made for the screen's pixel ratio is shown pixel for pixel.
+    const QSizeF size = image.deviceIndependentSize();
+    resize(int(std::ceil(size.width())), int(std::ceil(size.height())));
   }
 
  protected:

@@ -10,7 +10,9 @@
 // - DragMove, ShowDragImage and HideDragImage act on an attached overlay only. Each repaints
 //   what it changed before it returns (the image and what it uncovered), so a caller that keeps
 //   the thread busy still shows every position.
-// - The overlay passes mouse events through and is transparent wherever the image is.
+// - The overlay passes mouse events through and is transparent wherever the image is. It is as
+//   large as the image's logical size (an image made for the screen's pixel ratio shows pixel for
+//   pixel); positions are whole logical pixels.
 // - OnMoved, when set, is called after each DragMove with the image's new top-left corner; it
 //   lets an observer follow the overlay (the tests record glides with it).
 // - The image list must outlive this object; the window may die first (the overlay goes with it).

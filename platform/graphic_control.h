@@ -11,6 +11,12 @@
 //   size, and after Invalidate(). A paint event otherwise only copies the backing image to the
 //   screen, so covering and uncovering the control never redraws it.
 // - BackingImage() is what the control shows; tests read its pixels.
+// - Pixel ratio: the backing image has the control's size times the device pixel ratio of the
+//   screen it is on, and carries that ratio (QImage::devicePixelRatio). The canvas draws in the
+//   control's (logical) pixels and fills the screen's; at ratio 1 the two are the same. When the
+//   control comes onto a screen of another ratio, the backing image is made again at the new one
+//   and Paint runs in full. Pictures made for the canvas at the control's ratio (NewLayer) are
+//   drawn onto it pixel for pixel.
 #pragma once
 
 #include <QImage>
@@ -30,6 +36,12 @@ class TGraphicControl : public QWidget {
 
   TCanvas& Canvas();
   const QImage& BackingImage() const { return backing_; }
+  // The device pixel ratio of the screen the control is on (whole numbers on a desktop that
+  // rounds its scale): the screen's pixels per pixel of the control.
+  qreal PixelRatio() const { return devicePixelRatio(); }
+  // A transparent picture of size control pixels, at PixelRatio, to draw into with a QPainter in
+  // control pixels and then onto the canvas.
+  QImage NewLayer(QSize size) const;
 
   // Asks the platform for a full Paint at the next event-loop turn.
   void Invalidate();
@@ -39,6 +51,7 @@ class TGraphicControl : public QWidget {
  protected:
   virtual void Paint() = 0;
 
+  bool event(QEvent* event) override;
   void paintEvent(QPaintEvent* event) override;
   void resizeEvent(QResizeEvent* event) override;
 

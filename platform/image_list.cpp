@@ -10,6 +10,7 @@ void TImageList::SetSize(int width, int height) {
 int TImageList::Add(const TBitmap& image, const TBitmap& mask) {
   QImage composed(width_, height_, QImage::Format_ARGB32_Premultiplied);
   composed.fill(Qt::transparent);
+  composed.setDevicePixelRatio(image.Image().devicePixelRatio());
   const QImage& picture = image.Image();
   const QImage& cutout = mask.Image();
   const int w = std::min({width_, picture.width(), cutout.width()});
@@ -27,7 +28,7 @@ int TImageList::Add(const TBitmap& image, const TBitmap& mask) {
   return Count() - 1;
 }
 
-void TImageList::Draw(TCanvas& canvas, int x, int y, int index) const {
+void TImageList::Draw(TCanvas& canvas, QPointF at, int index) const {
   if (index < 0 || index >= Count()) return;
-  canvas.DrawImage(x, y, images_[index]);
+  canvas.DrawImage(at, images_[index]);
 }

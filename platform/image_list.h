@@ -6,6 +6,9 @@
 //   (what either lacks of that size stays transparent): a mask pixel that is pure white (red,
 //   green and blue 255) makes the image transparent there, any other colour opaque. It returns
 //   the new image's index.
+// - Sizes are in the images' own pixels. An image keeps the device pixel ratio of the picture
+//   it was made from, and is drawn at its logical size (pixels divided by the ratio) from a
+//   point in the canvas's logical pixels, which may lie between two of them.
 // - Draw with an index that is not in the list draws nothing.
 // - Image(index) is the composed picture (alpha 0 where transparent, opaque elsewhere), the
 //   source for anything else that shows the image, such as a drag overlay.
@@ -29,7 +32,8 @@ class TImageList {
   void SetSize(int width, int height);
   void Clear() { images_.clear(); }
   int Add(const TBitmap& image, const TBitmap& mask);
-  void Draw(TCanvas& canvas, int x, int y, int index) const;
+  void Draw(TCanvas& canvas, QPointF at, int index) const;
+  void Draw(TCanvas& canvas, int x, int y, int index) const { Draw(canvas, QPointF(x, y), index); }
   const QImage& Image(int index) const { return images_.at(index); }
 
  private:

@@ -45,3 +45,9 @@ target_include_directories(app_autosave_test PRIVATE ${PROJECT_SOURCE_DIR})
 brenvik_add_test(app_saved_game_test LABEL ui
   SOURCES app_saved_game_test.cpp
   LIBS brenvik_app GTest::gmock GTest::gtest_main)
+# Drawing on a desktop that scales: a screen of pixel ratio 2 beside one of ratio 1 (its own
+# main).
+brenvik_add_test(app_pixel_ratio_test LABEL ui
+  SOURCES app_pixel_ratio_test.cpp
+  LIBS brenvik_app Qt6::Test)
+target_include_directories(app_pixel_ratio_test PRIVATE ${PROJECT_SOURCE_DIR})

@@ -175,4 +175,53 @@ TEST_F(CanvasTest, BitmapsAreOpaqueCopiesOfTheirSource) {
   EXPECT_TRUE(copy.Empty());
 }
 
+// On a surface of ratio 2 the canvas draws in logical pixels: a logical pixel is 2 x 2 of the
+// surface's, and an image of ratio 2 lands pixel for pixel, also from between two logical pixels.
+TEST(CanvasAtPixelRatio2, DrawsLogicalPixelsAndSharpImagesOneForOne) {
+  QImage surface(16, 16, QImage::Format_ARGB32_Premultiplied);
+  surface.setDevicePixelRatio(2);
+  surface.fill(Qt::white);
+  TCanvas canvas;
+  canvas.SetSurface(&surface);
+  EXPECT_EQ(canvas.ClipRect(), QRect(0, 0, 8, 8));
+  canvas.BrushColor = clBlack;
+  canvas.FillRect(1, 1, 2, 2);
+  QImage sharp(3, 3, QImage::Format_ARGB32_Premultiplied);
+  sharp.fill(Qt::red);
+  sharp.setPixel(1, 1, qRgb(0, 0, 255));
+  sharp.setDevicePixelRatio(2);
+  canvas.DrawImage(QPointF(4.5, 4.5), sharp);
+  EXPECT_EQ(canvas.TakeChangedRect(), QRect(1, 1, 5, 5));
+  canvas.End();
+  Pixels black, red, blue;
+  for (int y = 0; y < 16; ++y) {
+    for (int x = 0; x < 16; ++x) {
+      const QRgb pixel = surface.pixel(x, y);
+      if (pixel == kBlack) black.insert({x, y});
+      if (pixel == kRed) red.insert({x, y});
+      if (pixel == 0xFF0000FF) blue.insert({x, y});
+    }
+  }
+  EXPECT_EQ(black, (Pixels{{2, 2}, {3, 2}, {2, 3}, {3, 3}}));
+  EXPECT_EQ(blue, (Pixels{{10, 10}}));
+  EXPECT_EQ(red.size(), 8u);
+  EXPECT_TRUE(red.count({9, 9}) && red.count({11, 11}));
+}
+
+// The pictures of a screen that scales keep their ratio through bitmaps and image lists.
+TEST(CanvasAtPixelRatio2, BitmapsAndImageListsKeepThePicturesRatio) {
+  QImage set(8, 4, QImage::Format_ARGB32);
+  set.fill(Qt::black);
+  set.setDevicePixelRatio(2);
+  const TBitmap bitmap(set);
+  EXPECT_EQ(bitmap.Image().devicePixelRatio(), 2);
+  EXPECT_EQ(bitmap.Width(), 8);
+  const TBitmap cell = bitmap.Cell(0, 0, 4, 4);
+  EXPECT_EQ(cell.Image().devicePixelRatio(), 2);
+  TImageList list(4, 4);
+  list.Add(cell, cell);
+  EXPECT_EQ(list.Image(0).devicePixelRatio(), 2);
+  EXPECT_EQ(list.Image(0).size(), QSize(4, 4));
+}
+
 }  // namespace

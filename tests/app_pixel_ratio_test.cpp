@@ -1,0 +1,102 @@
+// Controls on a desktop that scales: on a screen of device pixel ratio 2 a control fills the
+// screen's pixels, and it follows its window from one screen to the other. The screens are the
+// offscreen platform's, set up in main.
+#include <QApplication>
+#include <QFile>
+#include <QScreen>
+#include <QSettings>
+#include <QStandardPaths>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QWindow>
+
+#include <gtest/gtest.h>
+
+#include "platform/graphic_control.h"
+
+namespace {
+
+QScreen* SharpScreen() {
+  return QGuiApplication::primaryScreen();
+}
+
+QScreen* PlainScreen() {
+  return QGuiApplication::screenAt(SharpScreen()->geometry().topRight() + QPoint(1, 0));
+}
+
+class PaintCountingControl : public TGraphicControl {
+ public:
+  int paints = 0;
+
+ protected:
+  void Paint() override {
+    ++paints;
+    Canvas().BrushColor = clWhite;
+    Canvas().FillRect(0, 0, Width(), Height());
+    Canvas().BrushColor = clBlack;
+    Canvas().FillRect(1, 1, 2, 2);
+    Flush();
+  }
+};
+
+TEST(ControlAtPixelRatio, FillsTheScreensPixelsAndFollowsItsScreen) {
+  ASSERT_EQ(SharpScreen()->devicePixelRatio(), 2);
+  ASSERT_TRUE(PlainScreen());
+  ASSERT_EQ(PlainScreen()->devicePixelRatio(), 1);
+  PaintCountingControl control;
+  control.resize(10, 6);
+  control.show();
+  ASSERT_TRUE(QTest::qWaitForWindowExposed(&control));
+  QApplication::processEvents();
+  EXPECT_EQ(control.BackingImage().size(), QSize(20, 12));
+  EXPECT_EQ(control.BackingImage().devicePixelRatio(), 2);
+  // The screen shows the backing image's pixels one for one: the logical pixel (1, 1) is the
+  // screen's 2 x 2 at (2, 2).
+  const QImage shown = control.grab().toImage().convertToFormat(QImage::Format_RGB32);
+  EXPECT_EQ(shown.devicePixelRatio(), 2);
+  EXPECT_EQ(shown, control.BackingImage().convertToFormat(QImage::Format_RGB32));
+  EXPECT_EQ(shown.pixel(3, 3), 0xFF000000);
+  EXPECT_EQ(shown.pixel(4, 4), 0xFFFFFFFF);
+
+  // On a screen of ratio 1 it is painted again, in full, at that ratio; and back.
+  const int paints = control.paints;
+  control.windowHandle()->setScreen(PlainScreen());
+  EXPECT_TRUE(QTest::qWaitFor([&] { return control.BackingImage().devicePixelRatio() == 1; }));
+  EXPECT_EQ(control.paints, paints + 1);
+  EXPECT_EQ(control.BackingImage().size(), QSize(10, 6));
+  EXPECT_EQ(control.grab().toImage().pixel(1, 1), 0xFF000000);
+  EXPECT_EQ(control.grab().toImage().pixel(2, 2), 0xFFFFFFFF);
+  control.windowHandle()->setScreen(SharpScreen());
+  EXPECT_TRUE(QTest::qWaitFor([&] { return control.BackingImage().devicePixelRatio() == 2; }));
+  EXPECT_EQ(control.paints, paints + 2);
+  EXPECT_EQ(control.grab().toImage().convertToFormat(QImage::Format_RGB32), shown);
+}
+
+}  // namespace
+
+// A screen of pixel ratio 2 (the primary one) and one of ratio 1 to its right, and folders of
+// this run's own for the settings and the cache of drawn pictures.
+int main(int argc, char** argv) {
+  const QTemporaryDir folders;
+  qputenv("XDG_CACHE_HOME", (folders.path() + "/cache").toLocal8Bit());
+  qputenv("XDG_CONFIG_HOME", (folders.path() + "/config").toLocal8Bit());
+  qputenv("XDG_DATA_HOME", (folders.path() + "/data").toLocal8Bit());
+  const QString screens = folders.path() + "/screens.json";
+  QFile file(screens);
+  if (!file.open(QIODevice::WriteOnly)) return 1;
+  // The platform orders its screens by name: the sharp one comes first. Their geometry is in
+  // logical pixels: the sharp one holds the layout at factor 1 only, the plain one up to 2.
+  file.write(R"({"screens": [{"name": "a-sharp", "x": 0, "y": 0, "width": 1280, "height": 720,
+                 "logicalDpi": 96, "logicalBaseDpi": 96, "dpr": 2},
+                {"name": "b-plain", "x": 1280, "y": 0, "width": 1920, "height": 1280,
+                 "logicalDpi": 96, "logicalBaseDpi": 96, "dpr": 1}]})");
+  file.close();
+  qputenv("QT_QPA_PLATFORM", ("offscreen:configfile=" + screens).toLocal8Bit());
+  QStandardPaths::setTestModeEnabled(true);
+  QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, folders.path() + "/config");
+  QSettings::setPath(QSettings::IniFormat, QSettings::UserScope, folders.path() + "/config");
+  QGuiApplication::setHighDpiScaleFactorRoundingPolicy(Qt::HighDpiScaleFactorRoundingPolicy::Round);
+  QApplication app(argc, argv);
+  testing::InitGoogleTest(&argc, argv);
+  return RUN_ALL_TESTS();
+}
