@@ -8,7 +8,10 @@ TChessBrd::TChessBrd(QWidget* parent) : TDragControl(parent) {
   coordFont_.Color = clWhite;
   resize(8 * sizeOfSquare_ + 2 * sizeOfBorder_, 8 * sizeOfSquare_ + 2 * sizeOfBorder_);
   LoadBuiltInPieceSet();
-  BuildPieceImages();
+  // The committed set until the first Paint, which cuts the set for the screen the control is
+  // shown on: a host that hands its own set before then spares the drawing of the built-in one
+  // for a screen that scales.
+  CutPieceImages(builtInPieceSet_);
   enginePosition_ = Snapshot();
   CreateEngine();
   InstallAccessibility();

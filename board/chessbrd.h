@@ -17,10 +17,16 @@
 //   Between BeginUpdate and its EndUpdate (nested pairs count as one) a full Paint, whoever asks
 //   for it, is only noted: the outermost EndUpdate runs it once, when one was asked for. A host
 //   setting many view properties at once (at start-up, at a new size) pays for one Paint.
+// - Pixel ratio: geometry, mouse input and every size here are in the control's (logical)
+//   pixels; the drawing fills the screen's (TGraphicControl). Piece images are drawn at their
+//   logical size: a custom set should be made for the screen's pixel ratio (P screen pixels per
+//   cell, its devicePixelRatio set); the built-in set is drawn again for a screen that scales,
+//   its 40-pixel cells at 40 x ratio screen pixels.
 // - Drawing goes into the control's backing image and is flushed to the screen at the next
 //   event-loop turn. The partial redraw of the game (DrawSquare, DrawPiece, DrawBoardLines)
 //   touches single squares only.
 // - The first full Paint cuts the piece images, calls StartThinking and starts PollTimer (500 ms).
+//   A full Paint cuts the built-in set again when the screen's pixel ratio has changed.
 // - Options beyond the original board (the marks, a timed glide) are off by default: the board
 //   then draws and glides exactly as it always has.
 // - Engine: the control owns one engine thread (TChessThread), created parked with the control.
@@ -107,11 +113,18 @@ class TChessBrd : public TDragControl, public ChessGame {
   static bool HasPicture(const TBitmap* bitmap);
   static bool IsValidPieceSet(const TBitmap* bitmap);
   void LoadBuiltInPieceSet();
+  // Cuts the piece images from the custom set when it is valid, else from the built-in set drawn
+  // for the control's pixel ratio (until the first Paint, the committed set).
   void BuildPieceImages();
   // The image of a piece letter in PieceImages; -1 for any other character.
   int PieceImageIndex(char letter) const;
   const TImageList& PieceImages() const { return pieceImages_; }
+  // The side of the piece images in their own pixels, and their device pixel ratio.
   int PieceImageSize() const { return pieceImageSize_; }
+  qreal PieceImageRatio() const { return pieceImageRatio_; }
+  // How far a piece image lies inside its square, in logical pixels: centred to the screen pixel
+  // (rounded toward zero), so between two logical pixels when the ratio is above 1.
+  qreal PieceInset() const;
   const TBitmap& BuiltInPieceSet() const { return builtInPieceSet_; }
 
   // The picture setters copy the picture (nullptr empties the control's own).
@@ -453,7 +466,12 @@ class TChessBrd : public TDragControl, public ChessGame {
   TImageList pieceImages_{40, 40};
   std::array<std::array<int, 6>, 2> pieceImageIndexes_{};
   int pieceImageSize_ = 40;
+  qreal pieceImageRatio_ = 1;
   TBitmap builtInPieceSet_;
+  // The built-in set drawn for the last pixel ratio above 1 it was needed at.
+  TBitmap builtInPieceSetScaled_;
+  const TBitmap& BuiltInPieceSetFor(qreal ratio);
+  void CutPieceImages(const TBitmap& set);
   TBitmap customPieceSet_;
   TBitmap squareLight_;
   TBitmap squareDark_;
@@ -541,6 +559,7 @@ class TChessBrd : public TDragControl, public ChessGame {
   // The marks of one square over its fill (DrawSquare), and of every marked square (DrawSquares).
   void DrawMark(Square square);
   void DrawMarks();
+  bool FitsSquare(const QImage& mark) const;
   const QImage& LastMoveTint();
   const QImage& CheckGlow();
   bool showLastMove_ = false;

@@ -47,7 +47,9 @@ void TChessBrd::AnimateMove(Square from, Square to, int delay) {
     const bool knight = letter == 'N' || letter == 'n';
     // A timed glide runs between the places where the piece stands (DrawPiece's inset); the
     // step-paced one between the squares' corners, as it always has.
-    const int inset = animationDuration_ > 0 ? (sizeOfSquare_ - pieceImageSize_) / 2 : 0;
+    // The overlay stands on whole logical pixels: at a pixel ratio above 1 the piece may lie
+    // half of one off its place in the last frame, which the piece drawn on its square replaces.
+    const int inset = animationDuration_ > 0 ? static_cast<int>(std::lround(PieceInset())) : 0;
     const QPoint start = OverlayOrigin() + SquareOrigin(from) + QPoint(inset, inset);
     const QPoint end = OverlayOrigin() + SquareOrigin(to) + QPoint(inset, inset);
     FlushNow();  // the source square, drawn empty by the caller, is seen so before the glide

@@ -88,8 +88,7 @@ void TChessBrd::DrawChooser() {
   const QRect area(boardLeft_ + first.x() * s, boardTop_ + top * s, s, 4 * s);
 
   // The card and its shadow stay inside the four squares, so closing it redraws only them.
-  QImage card(area.size(), QImage::Format_ARGB32_Premultiplied);
-  card.fill(Qt::transparent);
+  QImage card = NewLayer(area.size());
   QPainter painter(&card);
   painter.setRenderHint(QPainter::Antialiasing);
   const QRectF face(1, 1, s - kShadow - 2, 4 * s - kShadow - 2);
@@ -113,12 +112,13 @@ void TChessBrd::DrawChooser() {
   Canvas().DrawImage(area.x(), area.y(), card);
 
   const bool white = Board()[chooser_.from] == 'P';
-  const int inset = (s - pieceImageSize_) / 2;
+  const qreal inset = PieceInset();
   for (int choice : kChoices) {
     const QPoint cell = ChoiceCell(choice);
     const char letter =
         white ? kWhiteChoices[choice] : static_cast<char>(kWhiteChoices[choice] + 32);
-    pieceImages_.Draw(Canvas(), boardLeft_ + cell.x() * s + inset, boardTop_ + cell.y() * s + inset,
+    pieceImages_.Draw(Canvas(),
+                      QPointF(boardLeft_ + cell.x() * s + inset, boardTop_ + cell.y() * s + inset),
                       PieceImageIndex(letter));
   }
   Flush();

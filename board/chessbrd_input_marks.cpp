@@ -28,11 +28,10 @@ void TChessBrd::DrawSquareMarks(Square square) {
   const bool focused = FocusShown() && square == focus_;
   if (s == 0 || !(selected || target || focused)) return;
 
-  QImage marks(s, s, QImage::Format_ARGB32_Premultiplied);
-  marks.fill(Qt::transparent);
+  QImage marks = NewLayer(QSize(s, s));
   QPainter painter(&marks);
   painter.setRenderHint(QPainter::Antialiasing);
-  if (selected) painter.fillRect(marks.rect(), kSelectionTint);
+  if (selected) painter.fillRect(QRect(0, 0, s, s), kSelectionTint);
   if (target) {
     const QPointF centre(s / 2.0, s / 2.0);
     const bool enPassant = square == EnPassant() && (Board()[source] | 0x20) == 'p';

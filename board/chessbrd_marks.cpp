@@ -96,21 +96,26 @@ void TChessBrd::DrawMarks() {
   if (marks_.check != marks_.from && marks_.check != marks_.to) DrawMark(marks_.check);
 }
 
+// Whether a mark image was made for the square's size at the control's pixel ratio.
+bool TChessBrd::FitsSquare(const QImage& mark) const {
+  return !mark.isNull() && mark.devicePixelRatio() == PixelRatio() &&
+         mark.deviceIndependentSize() == QSizeF(sizeOfSquare_, sizeOfSquare_);
+}
+
 const QImage& TChessBrd::LastMoveTint() {
-  if (lastMoveTint_.width() != sizeOfSquare_) {
+  if (!FitsSquare(lastMoveTint_)) {
     QColor color = ToQColor(lastMoveColor_);
     color.setAlpha(kLastMoveAlpha);
-    lastMoveTint_ = QImage(sizeOfSquare_, sizeOfSquare_, QImage::Format_ARGB32_Premultiplied);
+    lastMoveTint_ = NewLayer(QSize(sizeOfSquare_, sizeOfSquare_));
     lastMoveTint_.fill(color);
   }
   return lastMoveTint_;
 }
 
 const QImage& TChessBrd::CheckGlow() {
-  if (checkGlow_.width() != sizeOfSquare_) {
+  if (!FitsSquare(checkGlow_)) {
     const int s = sizeOfSquare_;
-    checkGlow_ = QImage(s, s, QImage::Format_ARGB32_Premultiplied);
-    checkGlow_.fill(Qt::transparent);
+    checkGlow_ = NewLayer(QSize(s, s));
     // Full strength under the piece, fading out before the square's corners.
     const QColor full = ToQColor(checkColor_);
     QColor faded = full;
@@ -120,7 +125,7 @@ const QImage& TChessBrd::CheckGlow() {
     glow.setColorAt(0.25, full.darker(110));
     glow.setColorAt(0.89, faded);
     QPainter painter(&checkGlow_);
-    painter.fillRect(checkGlow_.rect(), glow);
+    painter.fillRect(QRect(0, 0, s, s), glow);
   }
   return checkGlow_;
 }

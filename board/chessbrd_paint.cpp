@@ -13,7 +13,10 @@ void TChessBrd::Paint() {
   // A paint may run inside a glide's synchronous repaint; what it asks for waits till it is over.
   ++painting_;
   if (OnPaint) OnPaint(this);
-  if (!firstPaintDone_) BuildPieceImages();
+  // The built-in set follows the screen's pixel ratio; a custom one is the host's to follow.
+  if (!firstPaintDone_ ||
+      (!IsValidPieceSet(&customPieceSet_) && pieceImageRatio_ != PixelRatio()))
+    BuildPieceImages();
   ApplySizeRule();
   DrawBorder();
   DrawSquares();
@@ -102,11 +105,11 @@ void TChessBrd::DrawPiece(Square square, char letter) {
   // An empty grid has no square to stand on.
   if (square < 1 || square > kSquareCount || sizeOfSquare_ == 0) return;
   const QPoint cell = ScreenCell(square);
-  // Negative when the images are larger than the squares: the piece then overlaps its
-  // neighbours, centred all the same.
-  const int inset = (sizeOfSquare_ - pieceImageSize_) / 2;
-  pieceImages_.Draw(Canvas(), boardLeft_ + cell.x() * sizeOfSquare_ + inset,
-                    boardTop_ + cell.y() * sizeOfSquare_ + inset, PieceImageIndex(letter));
+  const qreal inset = PieceInset();
+  pieceImages_.Draw(Canvas(),
+                    QPointF(boardLeft_ + cell.x() * sizeOfSquare_ + inset,
+                            boardTop_ + cell.y() * sizeOfSquare_ + inset),
+                    PieceImageIndex(letter));
   Flush();
 }
 

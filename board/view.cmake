@@ -18,4 +18,6 @@ add_library(brenvik_ui STATIC
   # The built-in piece set "SETQUADEN40", embedded as a Qt resource.
   ${PROJECT_SOURCE_DIR}/assets/pieces.qrc
 )
-target_link_libraries(brenvik_ui PUBLIC brenvik_platform brenvik_core Qt6::Widgets)
+# brenvik_art draws the built-in set again for a screen that scales.
+target_link_libraries(brenvik_ui PUBLIC brenvik_platform brenvik_core Qt6::Widgets
+  PRIVATE brenvik_art)

@@ -1,6 +1,10 @@
 // Controls on a desktop that scales: on a screen of device pixel ratio 2 a control fills the
-// screen's pixels, and it follows its window from one screen to the other. The screens are the
-// offscreen platform's, set up in main.
+// screen's pixels, and it follows its window from one screen to the other; the board draws its
+// pieces and lettering in the screen's pixels, never enlarged. The screens are the offscreen
+// platform's, set up in main.
+#include <algorithm>
+#include <cstdlib>
+
 #include <QApplication>
 #include <QFile>
 #include <QScreen>
@@ -12,6 +16,7 @@
 
 #include <gtest/gtest.h>
 
+#include "board/chessbrd.h"
 #include "platform/graphic_control.h"
 
 namespace {
@@ -22,6 +27,21 @@ QScreen* SharpScreen() {
 
 QScreen* PlainScreen() {
   return QGuiApplication::screenAt(SharpScreen()->geometry().topRight() + QPoint(1, 0));
+}
+
+// Pixels whose colours differ by more than a trace of antialiasing in some channel.
+int Differences(const QImage& a, const QImage& b, const QRect& area) {
+  int found = 0;
+  for (int y = area.top(); y <= area.bottom(); ++y) {
+    for (int x = area.left(); x <= area.right(); ++x) {
+      const QRgb p = a.pixel(x, y);
+      const QRgb q = b.pixel(x, y);
+      const int most = std::max({std::abs(qRed(p) - qRed(q)), std::abs(qGreen(p) - qGreen(q)),
+                                  std::abs(qBlue(p) - qBlue(q))});
+      if (most > 24) ++found;
+    }
+  }
+  return found;
 }
 
 class PaintCountingControl : public TGraphicControl {
@@ -70,6 +90,36 @@ TEST(ControlAtPixelRatio, FillsTheScreensPixelsAndFollowsItsScreen) {
   EXPECT_TRUE(QTest::qWaitFor([&] { return control.BackingImage().devicePixelRatio() == 2; }));
   EXPECT_EQ(control.paints, paints + 2);
   EXPECT_EQ(control.grab().toImage().convertToFormat(QImage::Format_RGB32), shown);
+}
+
+// A board of its own (no window to hand it a set) draws its built-in set again for the screen it
+// is on, and its coordinates in the screen's pixels.
+TEST(BoardAtPixelRatio, DrawsItsOwnSetAndLettersForItsScreen) {
+  TChessBrd board;
+  board.SetSizeOfSquare(54);
+  board.SetDisplayCoords({West, South});
+  board.show();
+  ASSERT_TRUE(QTest::qWaitForWindowExposed(&board));
+  QApplication::processEvents();
+  EXPECT_EQ(board.PieceImageSize(), 80);
+  EXPECT_EQ(board.PieceImageRatio(), 2);
+  const QImage sharp = board.grab().toImage().convertToFormat(QImage::Format_RGB32);
+
+  board.windowHandle()->setScreen(PlainScreen());
+  EXPECT_TRUE(QTest::qWaitFor([&] { return board.PieceImageRatio() == 1; }));
+  EXPECT_EQ(board.PieceImageSize(), 40);
+  const QImage plain = board.grab().toImage().convertToFormat(QImage::Format_RGB32);
+  ASSERT_EQ(sharp.size(), plain.size() * 2);
+  const QImage enlarged = plain.scaled(sharp.size(), Qt::IgnoreAspectRatio, Qt::FastTransformation);
+  const std::vector<TChessBrd::CoordLabel> labels = board.CoordLabels();
+  ASSERT_FALSE(labels.empty());
+  for (const TChessBrd::CoordLabel& label : labels) {
+    SCOPED_TRACE(label.Text.toStdString());
+    const QRect box(label.At * 2, QSize(16, 20));
+    EXPECT_GT(Differences(sharp, enlarged, box), 0) << "enlarged lettering";
+  }
+  const QRect knight(board.SquareOrigin(B1) * 2, QSize(108, 108));
+  EXPECT_GT(Differences(sharp, enlarged, knight), 100) << "an enlarged knight";
 }
 
 }  // namespace
