@@ -125,13 +125,12 @@ void GameWindow::ScaleBoard() {
   TFont coordFont = Board->CoordFont();
   coordFont.SetHeight(FontPixelSize(kDesignCoordPixels, scale_));
   Board->SetCoordFont(coordFont);
-  // At factor 1 the built-in set, drawn for the 54-pixel square; else the same drawings for the
-  // square shown. The board cuts its pieces in its own (logical) pixels, so the set is drawn at
-  // ratio 1 whatever the screen's.
-  if (scale_ == 1) {
+  // At factor 1 on a screen that does not scale, the built-in set, drawn for the 54-pixel
+  // square; else the same drawings for the square shown, in the screen's pixels.
+  if (scale_ == 1 && pixelRatio_ == 1) {
     Board->SetCustomPieceSet(nullptr);
   } else {
-    const TBitmap pieces(BoardPieceSet(SquareSize(scale_)));
+    const TBitmap pieces(BoardPieceSet(SquareSize(scale_), pixelRatio_));
     Board->SetCustomPieceSet(&pieces);
   }
   Board->EndUpdate();

@@ -25,8 +25,8 @@ QString PictureKey(const QString& name, const ArtScale& scale) {
   return QStringLiteral("%1@%2x%3").arg(name).arg(scale.factor).arg(scale.pixelRatio);
 }
 
-QString PieceSetKey(int squareSize) {
-  return QStringLiteral("pieces@%1").arg(squareSize);
+QString PieceSetKey(int squareSize, double pixelRatio) {
+  return QStringLiteral("pieces@%1x%2").arg(squareSize).arg(pixelRatio);
 }
 
 // At factor 1 the picture is the one built in, kept in the cache in the screen's format: reading
@@ -82,14 +82,18 @@ std::unique_ptr<TPicturePrefetch> PrefetchFirstFrame(const ArtScale& scale) {
     pictures.emplace_back(PictureKey(name, scale),
                           [name, scale] { return MakeWindowPicture(name, scale); });
   }
-  if (scale.factor != 1) {
+  // At factor 1 on a screen that does not scale the board has its own set.
+  const bool builtInSet = scale.factor == 1 && scale.pixelRatio == 1;
+  if (!builtInSet) {
     const int square = SquareSize(scale.factor);
-    pictures.emplace_back(PieceSetKey(square), [square] { return CachedPieceSet(square); });
+    const double ratio = scale.pixelRatio;
+    pictures.emplace_back(PieceSetKey(square, ratio),
+                          [square, ratio] { return CachedPieceSet(square, ratio); });
   }
   pictures.emplace_back(PictureKey("icon", {}), [] { return MakeWindowPicture("icon", {}); });
   // Reading the entries is light work for one thread, which leaves the other core to the GUI
   // thread; drawing them at a factor not seen before (a first start) is shared by two.
-  const bool drawn = scale.factor != 1 && !QFileInfo::exists(ArtCacheEntry("background", scale));
+  const bool drawn = !builtInSet && !QFileInfo::exists(ArtCacheEntry("background", scale));
   return std::make_unique<TPicturePrefetch>(std::move(pictures), drawn ? 2 : 1);
 }
 
@@ -99,7 +103,7 @@ QPixmap WindowPicture(const QString& name, const ArtScale& scale) {
   return QPixmap::fromImage(std::move(image));
 }
 
-QImage BoardPieceSet(int squareSize) {
-  QImage image = Prefetched(PieceSetKey(squareSize));
-  return image.isNull() ? CachedPieceSet(squareSize) : image;
+QImage BoardPieceSet(int squareSize, double pixelRatio) {
+  QImage image = Prefetched(PieceSetKey(squareSize, pixelRatio));
+  return image.isNull() ? CachedPieceSet(squareSize, pixelRatio) : image;
 }

@@ -11,11 +11,11 @@
 //   not asked for, or already taken, gives a null image. Call Take from one thread.
 // - PrefetchFirstFrame(scale) first reads the font database (shared by all threads), then
 //   prefetches what the window's first frame shows at that scale: the frame for White at the
-//   bottom, the panels' pictures, the piece set for the board's square (at factors other than 1;
-//   at 1 the board has its own) and the window's icon, through the art cache (art_cache.h), where
-//   the pictures built in for factor 1 are kept too: reading an entry costs less than decoding
-//   a PNG. One thread reads them; two share the work when they are to be drawn (a factor whose
-//   pictures are not in the cache yet).
+//   bottom, the panels' pictures, the piece set for the board's square at the screen's pixel
+//   ratio (but at factor 1 and ratio 1, where the board has its own) and the window's icon,
+//   through the art cache (art_cache.h), where the pictures built in for factor 1 are kept too:
+//   reading an entry costs less than decoding a PNG. One thread reads them; two share the work
+//   when they are to be drawn (a factor whose pictures are not in the cache yet).
 // - While one exists, WindowPicture and BoardPieceSet take from it and otherwise make the picture
 //   on the spot; with none (tests, a second window) they make it. GUI thread only. A window
 //   picture is made in the format the screen's pixmaps take (32-bit; premultiplied when it has
@@ -63,5 +63,6 @@ std::unique_ptr<TPicturePrefetch> PrefetchFirstFrame(const ArtScale& scale);
 // The window's picture of that name (":/window/<name>.png" at factor 1, drawn by the art library
 // at any other) at a scale, through the art cache.
 QPixmap WindowPicture(const QString& name, const ArtScale& scale);
-// The piece set drawn for a board square of that many logical pixels, at pixel ratio 1.
-QImage BoardPieceSet(int squareSize);
+// The piece set drawn for a board square of that many logical pixels on a screen of that pixel
+// ratio (RenderPieceSetForSquare in art/piece_sheet.h).
+QImage BoardPieceSet(int squareSize, double pixelRatio = 1);

@@ -1,7 +1,7 @@
-// Controls on a desktop that scales: on a screen of device pixel ratio 2 a control fills the
-// screen's pixels, and it follows its window from one screen to the other; the board draws its
-// pieces and lettering in the screen's pixels, never enlarged. The screens are the offscreen
-// platform's, set up in main.
+// The board on a desktop that scales: on a screen of device pixel ratio 2 the board at factor 1
+// fills the screen's pixels as the board at factor 2 does on a screen of ratio 1, never as the
+// factor-1 board enlarged; it follows its window from one screen to the other, and takes a move
+// by mouse in its own (logical) pixels. The screens are the offscreen platform's, set up in main.
 #include <algorithm>
 #include <cstdlib>
 
@@ -16,8 +16,10 @@
 
 #include <gtest/gtest.h>
 
+#include "app/game_window.h"
 #include "board/chessbrd.h"
 #include "platform/graphic_control.h"
+#include "tests/app_fixture.h"
 
 namespace {
 
@@ -90,6 +92,86 @@ TEST(ControlAtPixelRatio, FillsTheScreensPixelsAndFollowsItsScreen) {
   EXPECT_TRUE(QTest::qWaitFor([&] { return control.BackingImage().devicePixelRatio() == 2; }));
   EXPECT_EQ(control.paints, paints + 2);
   EXPECT_EQ(control.grab().toImage().convertToFormat(QImage::Format_RGB32), shown);
+}
+
+class PixelRatioWindowTest : public WindowTest {
+ protected:
+  // The board as the screen shows it, in the screen's pixels, after a move that leaves a mark.
+  QImage BoardOn(QScreen* screen, double factor) {
+    if (window_->screen() != screen) {
+      window_->windowHandle()->setScreen(screen);
+      EXPECT_TRUE(QTest::qWaitFor([&] { return window_->geometry() == screen->geometry(); }));
+    }
+    window_->SetPinnedScale(factor);
+    QApplication::processEvents();
+    EXPECT_EQ(window_->devicePixelRatio(), screen->devicePixelRatio());
+    return Board().grab().toImage().convertToFormat(QImage::Format_RGB32);
+  }
+  QPoint SquareCentre(Square square) {
+    const int half = Board().SizeOfSquare() / 2;
+    return Board().SquareOrigin(square) + QPoint(half, half);
+  }
+  QPoint InWindow(QPoint onBoard) { return Board().mapTo(window_.get(), onBoard); }
+};
+
+// Pixels of two renderings of the board in the screen's pixels (squares of 108) that differ,
+// within area, leaving out the grid lines: at factor 2 the 2-pixel line is drawn with a wide pen,
+// one pixel before the 1-pixel line at ratio 2 (both are right).
+int DifferencesOffTheGrid(const QImage& a, const QImage& b, const QRect& area) {
+  const auto onGrid = [](int v) { return v % 108 <= 1 || v % 108 == 107; };
+  int found = 0;
+  for (int y = area.top(); y <= area.bottom(); ++y)
+    for (int x = area.left(); x <= area.right(); ++x)
+      if (!onGrid(x) && !onGrid(y) && a.pixel(x, y) != b.pixel(x, y)) ++found;
+  return found;
+}
+
+// The strong check: factor 1 at ratio 2 against factor 2 at ratio 1 (54 x 2 = 108-pixel squares,
+// the pieces drawn for 108 pixels, the last move's tint), and against the factor-1 board at
+// ratio 1 enlarged 2:1, which it must not be. Then back on the sharp screen, it is drawn as it
+// was before it left.
+TEST_F(PixelRatioWindowTest, Factor1AtRatio2IsFactor2AtRatio1NotAnEnlargement) {
+  Play({{E2, E4}, {G8, F6}});
+  const QImage sharp = BoardOn(SharpScreen(), 1);
+  const QImage plain2 = BoardOn(PlainScreen(), 2);
+  const QImage plain1 = BoardOn(PlainScreen(), 1);
+  ASSERT_EQ(sharp.size(), QSize(864, 864));
+  ASSERT_EQ(plain2.size(), sharp.size());
+  const QImage enlarged =
+      plain1.scaled(sharp.size(), Qt::IgnoreAspectRatio, Qt::FastTransformation);
+
+  EXPECT_EQ(DifferencesOffTheGrid(sharp, plain2, sharp.rect()), 0);
+  for (int s = A1; s <= H8; ++s) {
+    const Square square = static_cast<Square>(s);
+    if (Board().Board()[square] == ' ') continue;
+    SCOPED_TRACE(s);
+    // The board stands White at the bottom at both factors: the square's place doubles.
+    const QRect area(Board().SquareOrigin(square) * 2, QSize(108, 108));
+    EXPECT_GT(DifferencesOffTheGrid(sharp, enlarged, area), 100) << "an enlarged piece";
+  }
+
+  EXPECT_EQ(BoardOn(SharpScreen(), 1), sharp) << "drawn again for ratio 2";
+}
+
+// Pressed, dragged and released in the window's (logical) pixels, the piece moves; the dragged
+// piece floats at its logical size, in the screen's pixels.
+TEST_F(PixelRatioWindowTest, AMoveIsPlayedByMouseAtRatio2) {
+  ASSERT_EQ(window_->devicePixelRatio(), 2);
+  ASSERT_EQ(window_->Scale(), 1);
+  Click(window_->PlayWhiteArea);
+  Board().SetComputerPlaysBlack(false);
+  QWindow* const handle = window_->windowHandle();
+  QTest::mousePress(handle, Qt::LeftButton, {}, InWindow(SquareCentre(E2)));
+  QTest::mouseMove(handle, InWindow(SquareCentre(E3)));
+  ASSERT_TRUE(Board().Dragging());
+  const QWidget* overlay = Board().DragImage().Overlay();
+  ASSERT_TRUE(overlay);
+  EXPECT_EQ(overlay->size(), QSize(40, 40));
+  EXPECT_EQ(Board().PieceImages().Image(0).size(), QSize(80, 80));
+  QTest::mouseMove(handle, InWindow(SquareCentre(E4)));
+  QTest::mouseRelease(handle, Qt::LeftButton, {}, InWindow(SquareCentre(E4)));
+  Settle();
+  EXPECT_EQ(ListLines(), QStringList{"1. e4"});
 }
 
 // A board of its own (no window to hand it a set) draws its built-in set again for the screen it
