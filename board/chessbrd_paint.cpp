@@ -14,8 +14,7 @@ void TChessBrd::Paint() {
   ++painting_;
   if (OnPaint) OnPaint(this);
   // The built-in set follows the screen's pixel ratio; a custom one is the host's to follow.
-  if (!firstPaintDone_ ||
-      (!IsValidPieceSet(&customPieceSet_) && pieceImageRatio_ != PixelRatio()))
+  if (!firstPaintDone_ || (!IsValidPieceSet(&customPieceSet_) && pieceImageRatio_ != PixelRatio()))
     BuildPieceImages();
   ApplySizeRule();
   DrawBorder();

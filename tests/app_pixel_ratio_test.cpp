@@ -39,7 +39,7 @@ int Differences(const QImage& a, const QImage& b, const QRect& area) {
       const QRgb p = a.pixel(x, y);
       const QRgb q = b.pixel(x, y);
       const int most = std::max({std::abs(qRed(p) - qRed(q)), std::abs(qGreen(p) - qGreen(q)),
-                                  std::abs(qBlue(p) - qBlue(q))});
+                                 std::abs(qBlue(p) - qBlue(q))});
       if (most > 24) ++found;
     }
   }
