@@ -82,8 +82,10 @@ void GameWindow::SetScale(double factor) {
     for (QWidget* element : panel->findChildren<QWidget*>(Qt::FindDirectChildrenOnly))
       if (element->property(kLayoutRect).isValid())
         element->setGeometry(ScaledRect(LayoutRectOf(element), scale_));
-  DrawPictures();
+  // The board first: its piece set is the first picture made ahead, and the others have the
+  // board's drawing to get ready.
   ScaleBoard();
+  DrawPictures();
   ScaleLettering();
   ResultBanner->SetScale(scale_);
   HelpOverlay->SetScale(scale_);

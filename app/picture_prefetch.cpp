@@ -77,18 +77,19 @@ std::unique_ptr<TPicturePrefetch> PrefetchFirstFrame(const ArtScale& scale) {
     QFontMetrics(QFont()).height();
     return QImage();
   });
-  for (const char* name : {"frame-white-at-bottom", "background", "sound-off", "level-marker",
-                           "show-boardlines", "two-players", "new-game-panel", "level-tick"}) {
-    pictures.emplace_back(PictureKey(name, scale),
-                          [name, scale] { return MakeWindowPicture(name, scale); });
-  }
-  // At factor 1 on a screen that does not scale the board has its own set.
+  // The board is laid out first; at factor 1 on a screen that does not scale it has its own
+  // set.
   const bool builtInSet = scale.factor == 1 && scale.pixelRatio == 1;
   if (!builtInSet) {
     const int square = SquareSize(scale.factor);
     const double ratio = scale.pixelRatio;
     pictures.emplace_back(PieceSetKey(square, ratio),
                           [square, ratio] { return CachedPieceSet(square, ratio); });
+  }
+  for (const char* name : {"frame-white-at-bottom", "background", "sound-off", "level-marker",
+                           "show-boardlines", "two-players", "new-game-panel", "level-tick"}) {
+    pictures.emplace_back(PictureKey(name, scale),
+                          [name, scale] { return MakeWindowPicture(name, scale); });
   }
   pictures.emplace_back(PictureKey("icon", {}), [] { return MakeWindowPicture("icon", {}); });
   // Reading the entries is light work for one thread, which leaves the other core to the GUI

@@ -10,9 +10,10 @@
 // - Take(key) hands out that picture once, waiting for it if the thread is still at work; a key
 //   not asked for, or already taken, gives a null image. Call Take from one thread.
 // - PrefetchFirstFrame(scale) first reads the font database (shared by all threads), then
-//   prefetches what the window's first frame shows at that scale: the frame for White at the
-//   bottom, the panels' pictures, the piece set for the board's square at the screen's pixel
-//   ratio (but at factor 1 and ratio 1, where the board has its own) and the window's icon,
+//   prefetches what the window's first frame shows at that scale, in the order the window takes
+//   them: the piece set for the board's square at the screen's pixel ratio (but at factor 1 and
+//   ratio 1, where the board has its own), the frame for White at the bottom, the panels'
+//   pictures and the window's icon,
 //   through the art cache (art_cache.h), where the pictures built in for factor 1 are kept too:
 //   reading an entry costs less than decoding a PNG. One thread reads them; two share the work
 //   when they are to be drawn (a factor whose pictures are not in the cache yet).
