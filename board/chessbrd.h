@@ -16,7 +16,9 @@
 //   6P x 4P (2 * width == 3 * height); any other is ignored and the set in use stays.
 //   Between BeginUpdate and its EndUpdate (nested pairs count as one) a full Paint, whoever asks
 //   for it, is only noted: the outermost EndUpdate runs it once, when one was asked for. A host
-//   setting many view properties at once (at start-up, at a new size) pays for one Paint.
+//   setting many view properties at once (at start-up, at a new size) pays for one Paint. A
+//   control that is not visible and has had its first Paint is painted when it is shown instead
+//   (Invalidate): until then its backing image still shows what it showed before.
 // - Pixel ratio: geometry, mouse input and every size here are in the control's (logical)
 //   pixels; the drawing fills the screen's (TGraphicControl). Piece images are drawn at their
 //   logical size: a custom set should be made for the screen's pixel ratio (P screen pixels per

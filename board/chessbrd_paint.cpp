@@ -33,6 +33,12 @@ void TChessBrd::Paint() {
 void TChessBrd::EndUpdate() {
   if (updating_ == 0 || --updating_ > 0 || !paintAsked_) return;
   paintAsked_ = false;
+  // Not on the screen, after its first paint: it is painted in full when it is shown, and a
+  // paint now would be made again then.
+  if (firstPaintDone_ && !isVisible()) {
+    Invalidate();
+    return;
+  }
   Paint();
 }
 

@@ -314,6 +314,22 @@ TEST(Paint, SettersBetweenBeginAndEndUpdatePaintOnceAtTheOutermostEnd) {
   EXPECT_EQ(fired, 1);
   board.SetBoardLines(true);  // and the setters paint at once again
   EXPECT_EQ(fired, 2);
+
+  // Once painted, a board off the screen waits for its showing: a paint now would be made
+  // again then.
+  board.BeginUpdate();
+  board.SetWhiteOnTop(true);
+  board.EndUpdate();
+  EXPECT_EQ(fired, 2);
+  board.show();
+  QApplication::processEvents();
+  EXPECT_EQ(fired, 3);
+  ExpectGolden(board, "window_white_on_top");
+  board.BeginUpdate();  // on the screen, the batch paints at its end
+  board.SetWhiteOnTop(false);
+  board.EndUpdate();
+  EXPECT_EQ(fired, 4);
+  ExpectGolden(board, "window");
 }
 
 TEST(Paint, LargePiecesCoverTheLinesUntilTheLinesAreRedrawn) {
