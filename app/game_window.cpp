@@ -141,10 +141,11 @@ void GameWindow::ConfigureBoard() {
 
   // One paint for all the view setters below, at the end.
   Board->BeginUpdate();
-  // The size first, whole: a painting setter squares the control from its width and height.
+  // No squares until the window's first factor (SetScale sizes the board): the first paint,
+  // which starts the engine, then draws nothing, and the board is drawn once, at the size shown.
   Board->SetSizeOfBorder(0);
-  Board->SetSizeOfSquare(54);
-  Board->setGeometry(185, 53, 432, 432);
+  Board->SetSizeOfSquare(0);
+  Board->setGeometry(185, 53, 0, 0);
   Board->SetWhiteOnTop(false);
   Board->SetDisplayCoords({West, North, East, South});
   TFont coordFont;
