@@ -20,6 +20,7 @@
 #include "board/chessbrd.h"
 #include "platform/graphic_control.h"
 #include "tests/app_fixture.h"
+#include "tests/offscreen_screens.h"
 
 namespace {
 
@@ -206,29 +207,14 @@ TEST(BoardAtPixelRatio, DrawsItsOwnSetAndLettersForItsScreen) {
 
 }  // namespace
 
-// A screen of pixel ratio 2 (the primary one) and one of ratio 1 to its right, and folders of
-// this run's own for the settings and the cache of drawn pictures.
+// A screen of pixel ratio 2 (the primary one) and one of ratio 1 to its right.
 int main(int argc, char** argv) {
-  const QTemporaryDir folders;
-  qputenv("XDG_CACHE_HOME", (folders.path() + "/cache").toLocal8Bit());
-  qputenv("XDG_CONFIG_HOME", (folders.path() + "/config").toLocal8Bit());
-  qputenv("XDG_DATA_HOME", (folders.path() + "/data").toLocal8Bit());
-  const QString screens = folders.path() + "/screens.json";
-  QFile file(screens);
-  if (!file.open(QIODevice::WriteOnly)) return 1;
-  // The platform orders its screens by name: the sharp one comes first. Their geometry is in
-  // logical pixels: the sharp one holds the layout at factor 1 only, the plain one up to 2.
-  file.write(R"({"screens": [{"name": "a-sharp", "x": 0, "y": 0, "width": 1280, "height": 720,
+  // The sharp one comes first. The geometry is in logical pixels: the sharp screen holds the
+  // layout at factor 1 only, the plain one up to 2.
+  return RunTestsOnScreens(
+      argc, argv,
+      R"({"screens": [{"name": "a-sharp", "x": 0, "y": 0, "width": 1280, "height": 720,
                  "logicalDpi": 96, "logicalBaseDpi": 96, "dpr": 2},
                 {"name": "b-plain", "x": 1280, "y": 0, "width": 1920, "height": 1280,
                  "logicalDpi": 96, "logicalBaseDpi": 96, "dpr": 1}]})");
-  file.close();
-  qputenv("QT_QPA_PLATFORM", ("offscreen:configfile=" + screens).toLocal8Bit());
-  QStandardPaths::setTestModeEnabled(true);
-  QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, folders.path() + "/config");
-  QSettings::setPath(QSettings::IniFormat, QSettings::UserScope, folders.path() + "/config");
-  QGuiApplication::setHighDpiScaleFactorRoundingPolicy(Qt::HighDpiScaleFactorRoundingPolicy::Round);
-  QApplication app(argc, argv);
-  testing::InitGoogleTest(&argc, argv);
-  return RUN_ALL_TESTS();
 }

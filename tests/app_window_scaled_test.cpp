@@ -23,6 +23,7 @@
 #include "art/board_frame.h"
 #include "art/window_layout.h"
 #include "tests/app_fixture.h"
+#include "tests/offscreen_screens.h"
 
 namespace {
 
@@ -224,28 +225,13 @@ TEST_F(ScaledWindowTest, FollowsTheScreenItIsMovedTo) {
 
 }  // namespace
 
-// A 1920 x 1080 screen for the offscreen platform, with a 1280 x 1024 one to its right, and folders
-// of this run's own for the settings and the cache of drawn pictures.
+// A 1920 x 1080 screen for the offscreen platform, with a 1280 x 1024 one to its right.
 int main(int argc, char** argv) {
-  const QTemporaryDir folders;
-  qputenv("XDG_CACHE_HOME", (folders.path() + "/cache").toLocal8Bit());
-  qputenv("XDG_CONFIG_HOME", (folders.path() + "/config").toLocal8Bit());
-  qputenv("XDG_DATA_HOME", (folders.path() + "/data").toLocal8Bit());
-  const QString screens = folders.path() + "/screens.json";
-  QFile file(screens);
-  if (!file.open(QIODevice::WriteOnly)) return 1;
-  // The wide screen is the primary one (FillsA1920By1080ScreenAt1Point75 checks it); the
-  // platform orders its screens by name.
-  file.write(R"({"screens": [{"name": "a-wide", "x": 0, "y": 0, "width": 1920, "height": 1080,
+  // The wide screen is the primary one (FillsA1920By1080ScreenAt1Point75 checks it).
+  return RunTestsOnScreens(
+      argc, argv,
+      R"({"screens": [{"name": "a-wide", "x": 0, "y": 0, "width": 1920, "height": 1080,
                  "logicalDpi": 96, "logicalBaseDpi": 96, "dpr": 1},
                 {"name": "b-side", "x": 1920, "y": 0, "width": 1280, "height": 1024,
                  "logicalDpi": 96, "logicalBaseDpi": 96, "dpr": 1}]})");
-  file.close();
-  qputenv("QT_QPA_PLATFORM", ("offscreen:configfile=" + screens).toLocal8Bit());
-  QStandardPaths::setTestModeEnabled(true);
-  QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, folders.path() + "/config");
-  QSettings::setPath(QSettings::IniFormat, QSettings::UserScope, folders.path() + "/config");
-  QApplication app(argc, argv);
-  testing::InitGoogleTest(&argc, argv);
-  return RUN_ALL_TESTS();
 }
