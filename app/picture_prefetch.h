@@ -13,10 +13,10 @@
 //   prefetches what the window's first frame shows at that scale, in the order the window takes
 //   them: the piece set for the board's square at the screen's pixel ratio (but at factor 1 and
 //   ratio 1, where the board has its own), the frame for White at the bottom, the panels'
-//   pictures and the window's icon,
-//   through the art cache (art_cache.h), where the pictures built in for factor 1 are kept too:
-//   reading an entry costs less than decoding a PNG. One thread reads them; two share the work
-//   when they are to be drawn (a factor whose pictures are not in the cache yet).
+//   pictures and the window's icon. They come through the art cache (art_cache.h), which keeps
+//   the pictures built in for factor 1 too: reading an entry costs less than decoding a PNG.
+//   One thread reads them; two share the work when they are to be drawn (a factor whose
+//   pictures are not in the cache yet).
 // - While one exists, WindowPicture and BoardPieceSet take from it and otherwise make the picture
 //   on the spot; with none (tests, a second window) they make it. GUI thread only. A window
 //   picture is made in the format the screen's pixmaps take (32-bit; premultiplied when it has

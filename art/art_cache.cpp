@@ -54,9 +54,6 @@ QImage ReadEntry(const QString& path) {
   return image;
 }
 
-// Written to a file of its own beside the entry and renamed over it, so that a reader never sees
-// half an entry. Not synced to the disk: an entry is only a copy of what can be drawn again, and
-// syncing costs the first start more than a write (a cold start writes every picture it shows).
 // Makes the entry's folder. When it is made, the folders other versions left beside it go: their
 // entries are copies of what those versions drew, which this one never reads.
 bool MakeFolder(const QString& folder) {
@@ -69,6 +66,9 @@ bool MakeFolder(const QString& folder) {
   return true;
 }
 
+// Written to a file of its own beside the entry and renamed over it, so that a reader never sees
+// half an entry. Not synced to the disk: an entry is only a copy of what can be drawn again, and
+// syncing costs the first start more than a write (a cold start writes every picture it shows).
 void WriteEntry(const QString& path, const QImage& image) {
   if (image.isNull() || !MakeFolder(QFileInfo(path).path())) return;
   QTemporaryFile file(path + QStringLiteral(".XXXXXX"));
