@@ -83,8 +83,9 @@ std::unique_ptr<TPicturePrefetch> PrefetchFirstFrame(const ArtScale& scale) {
   if (!builtInSet) {
     const int square = SquareSize(scale.factor);
     const double ratio = scale.pixelRatio;
-    pictures.emplace_back(PieceSetKey(square, ratio),
-                          [square, ratio] { return CachedPieceSet(square, ratio); });
+    pictures.emplace_back(PieceSetKey(square, ratio), [square, ratio] {
+      return CachedPieceSet(square, ratio).convertToFormat(QImage::Format_RGB32);
+    });
   }
   for (const char* name : {"frame-white-at-bottom", "background", "sound-off", "level-marker",
                            "show-boardlines", "two-players", "new-game-panel", "level-tick"}) {
@@ -106,5 +107,7 @@ QPixmap WindowPicture(const QString& name, const ArtScale& scale) {
 
 QImage BoardPieceSet(int squareSize, double pixelRatio) {
   QImage image = Prefetched(PieceSetKey(squareSize, pixelRatio));
-  return image.isNull() ? CachedPieceSet(squareSize, pixelRatio) : image;
+  return image.isNull()
+             ? CachedPieceSet(squareSize, pixelRatio).convertToFormat(QImage::Format_RGB32)
+             : image;
 }

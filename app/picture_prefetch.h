@@ -65,5 +65,6 @@ std::unique_ptr<TPicturePrefetch> PrefetchFirstFrame(const ArtScale& scale);
 // at any other) at a scale, through the art cache.
 QPixmap WindowPicture(const QString& name, const ArtScale& scale);
 // The piece set drawn for a board square of that many logical pixels on a screen of that pixel
-// ratio (RenderPieceSetForSquare in art/piece_sheet.h).
+// ratio (RenderPieceSetForSquare in art/piece_sheet.h), in 32-bit RGB as the board keeps its
+// bitmaps: handing it to the board is no more than a copy.
 QImage BoardPieceSet(int squareSize, double pixelRatio = 1);

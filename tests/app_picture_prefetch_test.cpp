@@ -66,7 +66,8 @@ TEST(PicturePrefetch, TheWindowsPicturesAreTheSameMadeAheadOrOnTheSpot) {
     const QImage expected = Pixels(scale.factor == 1 ? QImage(":/window/background.png")
                                                      : CachedWindowPicture("background", scale));
     ASSERT_FALSE(expected.isNull());
-    const QImage pieces = CachedPieceSet(SquareSize(scale.factor));
+    const QImage pieces =
+        CachedPieceSet(SquareSize(scale.factor)).convertToFormat(QImage::Format_RGB32);
     {
       const auto prefetch = PrefetchFirstFrame(scale);
       const QPixmap ahead = WindowPicture("background", scale);
