@@ -28,9 +28,7 @@ TCanvas& TGraphicControl::Canvas() {
   const QSize pixels(ScreenPixels(width(), ratio), ScreenPixels(height(), ratio));
   if (backing_.size() != pixels || backing_.devicePixelRatio() != ratio) {
     canvas_.SetSurface(nullptr);
-    QImage resized(pixels, QImage::Format_ARGB32_Premultiplied);
-    resized.setDevicePixelRatio(ratio);
-    resized.fill(Qt::transparent);
+    QImage resized = NewLayer(size());
     if (!backing_.isNull()) {
       // In control pixels: after a change of ratio the old pixels stand where they stood,
       // scaled, until the full Paint that follows draws them anew.
