@@ -31,9 +31,9 @@ void GameWindow::MarkShownMove() {
   const bool atEnd =
       Board->CurrentMove() == record.RecordEndMove && Board->WhiteToMove() == record.RecordEndWhite;
   if (atEnd)
-    MoveList->scrollToBottom();
-  else if (QTableWidgetItem* cell = MoveList->HalfMoveItem(index))
-    MoveList->scrollToItem(cell);
+    MoveList->ScrollToBottom();
+  else
+    MoveList->ScrollToHalfMove(index);
 }
 
 bool GameWindow::ComputerHeld() const {

@@ -2,13 +2,13 @@
 
 #include <algorithm>
 
-#include <QHeaderView>
+#include <QApplication>
+#include <QFontMetrics>
 #include <QKeyEvent>
 #include <QMouseEvent>
+#include <QPaintEvent>
 #include <QPainter>
-#include <QScrollBar>
-#include <QSignalBlocker>
-#include <QStyledItemDelegate>
+#include <QWheelEvent>
 
 #include "app/window_colours.h"
 #include "platform/font.h"
@@ -18,153 +18,58 @@ namespace {
 // White's cell of the first row when Black moves first.
 const QString kBlackStarts = QStringLiteral("...");
 
-// Cells are drawn by hand: the style's text margins (three pixels a side) would not leave room
-// for "exd8=Q+" in a column of the list's width.
-class TMoveCellDelegate final : public QStyledItemDelegate {
- public:
-  using QStyledItemDelegate::QStyledItemDelegate;
+// The scroll bar's handle is never shorter than this, at kRowHeight.
+constexpr int kMinHandleLength = 20;
 
-  void paint(QPainter* painter, const QStyleOptionViewItem& option,
-             const QModelIndex& index) const override {
-    const bool marked = option.state & QStyle::State_Selected;
-    painter->save();
-    if (marked) painter->fillRect(option.rect, option.palette.color(QPalette::Highlight));
-    const QVariant foreground = index.data(Qt::ForegroundRole);
-    painter->setPen(marked                 ? option.palette.color(QPalette::HighlightedText)
-                    : foreground.isValid() ? foreground.value<QBrush>().color()
-                                           : option.palette.color(QPalette::Text));
-    painter->setFont(option.font);
-    const int stored = index.data(Qt::TextAlignmentRole).toInt();
-    const int alignment = stored ? stored : int(Qt::AlignLeft | Qt::AlignVCenter);
-    // The margin lies on the side the text is aligned to; the other side may take the text to
-    // the cell's edge.
-    const int margin = TMoveTable::kCellMargin;
-    const QRect text = alignment & Qt::AlignRight  ? option.rect.adjusted(0, 0, -margin, 0)
-                       : alignment & Qt::AlignLeft ? option.rect.adjusted(margin, 0, 0, 0)
-                                                   : option.rect;
-    painter->drawText(text, alignment, index.data(Qt::DisplayRole).toString());
-    painter->restore();
-  }
-};
-
-QString ScrollBarStyle() {
-  const auto rgb = [](const QColor& c) { return c.name(QColor::HexRgb); };
-  return QString(
-             "QScrollBar:vertical { background: %1; width: %2px; margin: 0; border: none; }"
-             "QScrollBar::handle:vertical { background: %3; min-height: 20px; border-radius: "
-             "%4px; }"
-             "QScrollBar::add-line:vertical, QScrollBar::sub-line:vertical { height: 0; border: "
-             "none; background: none; }"
-             "QScrollBar::add-page:vertical, QScrollBar::sub-page:vertical { background: none; }")
-      .arg(rgb(kNavy))
-      .arg(TMoveTable::kScrollBarWidth)
-      .arg(rgb(kRuleBlue))
-      .arg(TMoveTable::kScrollBarWidth / 2);
+// A length given for rows of kRowHeight, for rows of `rowHeight`.
+int ForRowHeight(int length, int rowHeight) {
+  return std::max(length, (length * rowHeight + TMoveTable::kRowHeight / 2) / TMoveTable::kRowHeight);
 }
 
 }  // namespace
 
-TMoveTable::TMoveTable(QWidget* parent) : QTableWidget(0, 3, parent) {
-  setFrameShape(QFrame::NoFrame);
-  setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-  setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
-  setShowGrid(false);
-  setWordWrap(false);
-  setTabKeyNavigation(false);
-  setEditTriggers(QAbstractItemView::NoEditTriggers);
-  setSelectionMode(QAbstractItemView::SingleSelection);
-  setSelectionBehavior(QAbstractItemView::SelectItems);
-  setVerticalScrollMode(QAbstractItemView::ScrollPerPixel);
-  setItemDelegate(new TMoveCellDelegate(this));
-  horizontalHeader()->hide();
-  verticalHeader()->hide();
-  verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
-  verticalHeader()->setMinimumSectionSize(kRowHeight);
-  verticalHeader()->setDefaultSectionSize(kRowHeight);
-
-  QPalette palette = this->palette();
-  palette.setColor(QPalette::Base, kNavy);
-  palette.setColor(QPalette::Text, Qt::white);
-  // The marked cell looks the same whether or not the table has the keyboard focus.
-  for (const auto group : {QPalette::Active, QPalette::Inactive}) {
-    palette.setColor(group, QPalette::Highlight, kRuleBlue);
-    palette.setColor(group, QPalette::HighlightedText, Qt::white);
-  }
-  setPalette(palette);
+TMoveTable::TMoveTable(QWidget* parent) : QWidget(parent) {
+  setFocusPolicy(Qt::StrongFocus);
+  setAttribute(Qt::WA_OpaquePaintEvent);
   TFont font;
   font.Name = "Arial";
   font.Bold = true;
   font.SetHeight(11);
   setFont(font.ToQFont());
-  StyleScrollBar();
-  QHeaderView* header = horizontalHeader();
-  header->setMinimumSectionSize(1);
-  header->setSectionResizeMode(NumberColumn, QHeaderView::Fixed);
-  header->setSectionResizeMode(WhiteColumn, QHeaderView::Stretch);
-  header->setSectionResizeMode(BlackColumn, QHeaderView::Stretch);
-  FitNumberColumn(QString());
-
-  connect(this, &QTableWidget::currentCellChanged, this,
-          [this](int row, int column, int, int) { CurrentCellChanged(row, column); });
-}
-
-void TMoveTable::SetRowHeight(int height) {
-  verticalHeader()->setMinimumSectionSize(height);
-  verticalHeader()->setDefaultSectionSize(height);
-  for (int row = 0; row < rowCount(); ++row) setRowHeight(row, height);
-  FitNumberColumn(QString());
-}
-
-void TMoveTable::StyleScrollBar() {
-  verticalScrollBar()->setStyleSheet(ScrollBarStyle());
-}
-
-void TMoveTable::FitNumberColumn(const QString& widest) {
-  // At least two digits wide, so that the moves do not shift at move 10.
-  const int width =
-      std::max(fontMetrics().horizontalAdvance("88."), fontMetrics().horizontalAdvance(widest));
-  horizontalHeader()->resizeSection(NumberColumn, width + kCellMargin);
-}
-
-void TMoveTable::SetCell(int row, int column, const QString& text, bool halfMove) {
-  auto* item = new QTableWidgetItem(text);
-  item->setFlags(halfMove ? Qt::ItemIsEnabled | Qt::ItemIsSelectable : Qt::NoItemFlags);
-  if (column == NumberColumn) item->setTextAlignment(Qt::AlignRight | Qt::AlignVCenter);
-  if (!halfMove) item->setForeground(kIceBlue);
-  setItem(row, column, item);
 }
 
 void TMoveTable::SetMoves(const std::vector<SanMoveLine>& moves, const QString& result) {
-  const QSignalBlocker blocker(this);
-  clearSpans();
-  setRowCount(0);
+  rows_.clear();
   halfMoves_ = static_cast<int>(moves.size());
   firstOffset_ = !moves.empty() && !moves.front().White ? 1 : 0;
   result_ = result;
-  const int moveRows = (halfMoves_ + firstOffset_ + 1) / 2;
-  setRowCount(moveRows + (result.isEmpty() ? 0 : 1));
-  QString widestNumber;
+  marked_ = -1;
+  widestNumber_.clear();
+  rows_.resize(static_cast<std::size_t>((halfMoves_ + firstOffset_ + 1) / 2));
   for (int i = 0; i < halfMoves_; ++i) {
     const SanMoveLine& move = moves[static_cast<std::size_t>(i)];
-    const int row = (i + firstOffset_) / 2;
+    Row& row = rows_[static_cast<std::size_t>((i + firstOffset_) / 2)];
     if (move.White || i == 0) {
-      const QString number = QString::number(move.Move) + '.';
-      if (number.size() > widestNumber.size()) widestNumber = number;
-      SetCell(row, NumberColumn, number, false);
+      row.Cells[NumberColumn] = QString::number(move.Move) + '.';
+      if (row.Cells[NumberColumn].size() > widestNumber_.size())
+        widestNumber_ = row.Cells[NumberColumn];
     }
-    if (!move.White && i == 0) SetCell(row, WhiteColumn, kBlackStarts, false);
-    SetCell(row, move.White ? WhiteColumn : BlackColumn, QString::fromStdString(move.San), true);
+    if (!move.White && i == 0) row.Cells[WhiteColumn] = kBlackStarts;
+    row.Cells[move.White ? WhiteColumn : BlackColumn] = QString::fromStdString(move.San);
   }
-  FitNumberColumn(widestNumber);
-  if (!result.isEmpty()) {
-    setSpan(moveRows, 0, 1, columnCount());
-    auto* item = new QTableWidgetItem(result);
-    // A score, not a move: it cannot be marked, and choosing it shows nothing new.
-    item->setFlags(Qt::NoItemFlags);
-    item->setTextAlignment(Qt::AlignCenter);
-    item->setForeground(kHeadingGold);
-    setItem(moveRows, 0, item);
-  }
+  numberWidth_ = -1;
+  ScrollTo(scroll_);
+  update();
+}
+
+int TMoveTable::RowCount() const {
+  return static_cast<int>(rows_.size()) + (result_.isEmpty() ? 0 : 1);
+}
+
+QString TMoveTable::CellText(int row, int column) const {
+  if (column < 0 || column >= ColumnCount || row < 0) return {};
+  if (row < static_cast<int>(rows_.size())) return rows_[static_cast<std::size_t>(row)].Cells[column];
+  return row == static_cast<int>(rows_.size()) && column == NumberColumn ? result_ : QString();
 }
 
 int TMoveTable::HalfMoveAt(int row, int column) const {
@@ -173,102 +78,282 @@ int TMoveTable::HalfMoveAt(int row, int column) const {
   return index >= 0 && index < halfMoves_ ? index : -1;
 }
 
-QTableWidgetItem* TMoveTable::HalfMoveItem(int index) const {
-  if (index < 0 || index >= halfMoves_) return nullptr;
+int TMoveTable::NumberColumnWidth() const {
+  if (numberWidth_ < 0) {
+    // At least two digits wide, so that the moves do not shift at move 10.
+    const QFontMetrics metrics = fontMetrics();
+    numberWidth_ = std::max(metrics.horizontalAdvance(QStringLiteral("88.")),
+                            metrics.horizontalAdvance(widestNumber_)) +
+                   kCellMargin;
+  }
+  return numberWidth_;
+}
+
+int TMoveTable::ColumnWidth(int column) const {
+  const int number = NumberColumnWidth();
+  const int moves = std::max(0, RowsWidth() - number);
+  switch (column) {
+    case NumberColumn:
+      return number;
+    case WhiteColumn:
+      return (moves + 1) / 2;  // the odd pixel, if any, goes to the first
+    case BlackColumn:
+      return moves / 2;
+    default:
+      return 0;
+  }
+}
+
+int TMoveTable::BarWidth() const {
+  return ForRowHeight(kScrollBarWidth, rowHeight_);
+}
+
+bool TMoveTable::ScrollBarShown() const {
+  return ContentHeight() > height();
+}
+
+int TMoveTable::RowsWidth() const {
+  return width() - (ScrollBarShown() ? BarWidth() : 0);
+}
+
+QRect TMoveTable::RowRect(int row) const {
+  return QRect(0, row * rowHeight_ - scroll_, RowsWidth(), rowHeight_);
+}
+
+QRect TMoveTable::CellRect(int row, int column) const {
+  if (row < 0 || row >= RowCount() || column < 0 || column >= ColumnCount) return {};
+  const QRect line = RowRect(row);
+  if (row == static_cast<int>(rows_.size())) return line;  // the result, across the table
+  int left = 0;
+  for (int c = 0; c < column; ++c) left += ColumnWidth(c);
+  return QRect(left, line.top(), ColumnWidth(column), rowHeight_);
+}
+
+QRect TMoveTable::HalfMoveRect(int index) const {
+  if (index < 0 || index >= halfMoves_) return {};
   const int cell = index + firstOffset_;
-  return item(cell / 2, WhiteColumn + cell % 2);
+  return CellRect(cell / 2, WhiteColumn + cell % 2);
+}
+
+int TMoveTable::RowAt(int y) const {
+  if (y < 0 || y >= height()) return -1;
+  const int row = (y + scroll_) / rowHeight_;
+  return row < RowCount() ? row : -1;
+}
+
+int TMoveTable::ColumnAt(int x) const {
+  if (x < 0 || x >= RowsWidth()) return -1;
+  int right = 0;
+  for (int column = 0; column < ColumnCount; ++column) {
+    right += ColumnWidth(column);
+    if (x < right) return column;
+  }
+  return -1;
 }
 
 QStringList TMoveTable::RowTexts() const {
-  QStringList rows;
-  for (int row = 0; row < rowCount(); ++row) {
+  QStringList texts;
+  for (const Row& row : rows_) {
     QString text;
-    for (int column = 0; column < columnCount(); ++column) {
-      const QTableWidgetItem* cell = item(row, column);
-      if (!cell) continue;
-      if (cell->text() == kBlackStarts)
+    for (const QString& cell : row.Cells) {
+      if (cell.isEmpty()) continue;
+      if (cell == kBlackStarts)
         text.chop(1);  // "12. ..." is written "12..." in movetext
       else if (!text.isEmpty())
         text += ' ';
-      text += cell->text();
+      text += cell;
     }
-    rows << text;
+    texts << text;
   }
-  return rows;
+  if (!result_.isEmpty()) texts << result_;
+  return texts;
+}
+
+void TMoveTable::SetRowHeight(int height) {
+  rowHeight_ = std::max(1, height);
+  ScrollTo(scroll_);
+  update();
 }
 
 void TMoveTable::Mark(int index) {
-  const QSignalBlocker blocker(this);
-  if (QTableWidgetItem* cell = HalfMoveItem(index)) {
-    setCurrentItem(cell, QItemSelectionModel::ClearAndSelect);
-  } else {
-    setCurrentIndex(QModelIndex());
-    clearSelection();
+  const int marked = index >= 0 && index < halfMoves_ ? index : -1;
+  if (marked == marked_) return;
+  marked_ = marked;
+  update();
+}
+
+int TMoveTable::MaxScroll() const {
+  return std::max(0, ContentHeight() - height());
+}
+
+void TMoveTable::ScrollTo(int offset) {
+  const int scroll = std::clamp(offset, 0, MaxScroll());
+  if (scroll == scroll_) return;
+  scroll_ = scroll;
+  update();
+}
+
+void TMoveTable::ScrollToHalfMove(int index) {
+  const QRect cell = HalfMoveRect(index);
+  if (cell.isEmpty()) return;
+  if (cell.top() < 0)
+    ScrollTo(scroll_ + cell.top());
+  else if (cell.bottom() >= height())
+    ScrollTo(scroll_ + cell.bottom() + 1 - height());
+}
+
+void TMoveTable::ScrollToBottom() {
+  ScrollTo(MaxScroll());
+}
+
+QRect TMoveTable::HandleRect() const {
+  const int content = ContentHeight();
+  const int track = height();
+  if (content <= track) return {};
+  // As a scroll bar without arrows sizes it: the handle is to the track as the table's height is
+  // to the rows'.
+  const int length = std::min(track, std::max(ForRowHeight(kMinHandleLength, rowHeight_),
+                                              static_cast<int>(qint64(track) * track / content)));
+  const int top = static_cast<int>(qint64(track - length) * scroll_ / MaxScroll());
+  return QRect(width() - BarWidth(), top, BarWidth(), length);
+}
+
+void TMoveTable::paintEvent(QPaintEvent* event) {
+  QPainter painter(this);
+  painter.fillRect(event->rect(), kNavy);
+  if (RowCount() > 0) {
+    painter.setFont(font());
+    const int first = std::max(0, RowAt(std::max(0, event->rect().top())));
+    for (int row = first; row < RowCount(); ++row) {
+      if (RowRect(row).top() > event->rect().bottom()) break;
+      if (row == static_cast<int>(rows_.size())) {
+        // A score, not a move: it cannot be marked, and choosing it shows nothing new.
+        painter.setPen(kHeadingGold);
+        painter.drawText(RowRect(row), Qt::AlignCenter, result_);
+        continue;
+      }
+      for (int column = 0; column < ColumnCount; ++column) {
+        const QString& text = rows_[static_cast<std::size_t>(row)].Cells[column];
+        if (text.isEmpty()) continue;
+        const QRect cell = CellRect(row, column);
+        const int halfMove = HalfMoveAt(row, column);
+        if (halfMove >= 0 && halfMove == marked_) painter.fillRect(cell, kRuleBlue);
+        painter.setPen(halfMove >= 0 ? QColor(Qt::white) : kIceBlue);
+        // The margin lies on the side the text is aligned to; the other side may take the
+        // text to the cell's edge.
+        if (column == NumberColumn)
+          painter.drawText(cell.adjusted(0, 0, -kCellMargin, 0), Qt::AlignRight | Qt::AlignVCenter,
+                           text);
+        else
+          painter.drawText(cell.adjusted(kCellMargin, 0, 0, 0), Qt::AlignLeft | Qt::AlignVCenter,
+                           text);
+      }
+    }
+  }
+  const QRect handle = HandleRect();
+  if (!handle.isEmpty()) {
+    painter.setRenderHint(QPainter::Antialiasing);
+    painter.setPen(Qt::NoPen);
+    painter.setBrush(kRuleBlue);
+    const qreal radius = handle.width() / 2.0;
+    painter.drawRoundedRect(QRectF(handle), radius, radius);
   }
 }
 
-void TMoveTable::CurrentCellChanged(int row, int column) {
-  const int index = HalfMoveAt(row, column);
-  if (index >= 0) emit HalfMoveChosen(index);
+void TMoveTable::resizeEvent(QResizeEvent*) {
+  ScrollTo(scroll_);
 }
 
-QModelIndex TMoveTable::moveCursor(CursorAction action, Qt::KeyboardModifiers) {
-  if (halfMoves_ == 0) return currentIndex();
-  const int marked = Marked();
-  int target = marked;
-  switch (action) {
-    case MoveDown:
-      target = marked < 0 ? 0 : marked + 2;
+void TMoveTable::changeEvent(QEvent* event) {
+  if (event->type() == QEvent::FontChange) {
+    numberWidth_ = -1;
+    update();
+  }
+  QWidget::changeEvent(event);
+}
+
+void TMoveTable::Choose(int index) {
+  Mark(index);
+  ScrollToHalfMove(index);
+  emit HalfMoveChosen(index);
+}
+
+void TMoveTable::keyPressEvent(QKeyEvent* event) {
+  int target = -1;
+  const bool plain = (event->modifiers() & ~Qt::KeypadModifier) == Qt::NoModifier;
+  switch (plain ? event->key() : Qt::Key_unknown) {
+    case Qt::Key_Down:
+      target = marked_ < 0 ? 0 : marked_ + 2;
       break;
-    case MoveUp:
-      target = marked - 2;
+    case Qt::Key_Up:
+      target = marked_ - 2;
       break;
-    case MoveRight:
-    case MoveNext:
-      target = marked + 1;
+    case Qt::Key_Right:
+      target = marked_ + 1;
       break;
-    case MoveLeft:
-    case MovePrevious:
-      target = marked - 1;
+    case Qt::Key_Left:
+      target = marked_ - 1;
       break;
-    case MoveHome:
+    case Qt::Key_Home:
       target = 0;
       break;
-    case MoveEnd:
+    case Qt::Key_End:
       target = halfMoves_ - 1;
       break;
     default:
       break;
   }
-  const QTableWidgetItem* cell = HalfMoveItem(target);
-  return cell ? indexFromItem(cell) : currentIndex();
+  if (target >= 0 && target < halfMoves_ && target != marked_) {
+    Choose(target);
+    return;
+  }
+  // Not a move of the list, or none to go to: the window may have a use for the key (the copy
+  // keys copy the whole game).
+  event->ignore();
 }
 
 void TMoveTable::mousePressEvent(QMouseEvent* event) {
+  if (event->button() != Qt::LeftButton) {
+    event->ignore();
+    return;
+  }
+  const QPoint at = event->position().toPoint();
+  if (ScrollBarShown() && at.x() >= RowsWidth()) {
+    const QRect handle = HandleRect();
+    if (at.y() < handle.top())
+      ScrollTo(scroll_ - height());
+    else if (at.y() > handle.bottom())
+      ScrollTo(scroll_ + height());
+    else
+      dragFrom_ = at.y() - handle.top();
+    return;
+  }
   // Only a half-move's cell answers: a click on a number, the result or below the moves leaves
   // the mark where it is.
-  const QModelIndex at = indexAt(event->position().toPoint());
-  if (HalfMoveAt(at.row(), at.column()) < 0) {
-    event->accept();
-    return;
-  }
-  QTableWidget::mousePressEvent(event);
+  const int index = HalfMoveAt(RowAt(at.y()), ColumnAt(at.x()));
+  if (index >= 0 && index != marked_) Choose(index);
 }
 
-bool TMoveTable::event(QEvent* event) {
-  if (event->type() == QEvent::ShortcutOverride &&
-      static_cast<QKeyEvent*>(event)->matches(QKeySequence::Copy)) {
-    // Not ours: the window's shortcut copies the whole game.
-    event->ignore();
-    return true;
-  }
-  return QTableWidget::event(event);
+void TMoveTable::mouseMoveEvent(QMouseEvent* event) {
+  if (dragFrom_ < 0) return;
+  const QRect handle = HandleRect();
+  const int travel = height() - handle.height();
+  if (travel <= 0) return;
+  const int top = static_cast<int>(event->position().y()) - dragFrom_;
+  ScrollTo(static_cast<int>(qint64(top) * MaxScroll() / travel));
 }
 
-void TMoveTable::keyPressEvent(QKeyEvent* event) {
-  if (event->matches(QKeySequence::Copy)) {
-    event->ignore();
-    return;
-  }
-  QTableWidget::keyPressEvent(event);
+void TMoveTable::mouseReleaseEvent(QMouseEvent*) {
+  dragFrom_ = -1;
+}
+
+void TMoveTable::wheelEvent(QWheelEvent* event) {
+  const QPoint pixels = event->pixelDelta();
+  const int step = !pixels.isNull()
+                       ? -pixels.y()
+                       : -event->angleDelta().y() * QApplication::wheelScrollLines() * rowHeight_ / 120;
+  const int before = scroll_;
+  ScrollTo(scroll_ + step);
+  // At either end the wheel is left to whatever lies under the table.
+  if (scroll_ == before) event->ignore();
 }

@@ -117,10 +117,10 @@ class WindowTest : public testing::Test {
   // A person's click on the cell of a half-move of the list.
   void ClickHalfMove(int index) {
     TMoveTable* list = window_->MoveList;
-    QTableWidgetItem* cell = list->HalfMoveItem(index);
-    ASSERT_NE(cell, nullptr) << index;
-    list->scrollToItem(cell);
-    ClickAt(list->viewport(), list->visualItemRect(cell).center());
+    list->ScrollToHalfMove(index);
+    const QRect cell = list->HalfMoveRect(index);
+    ASSERT_FALSE(cell.isEmpty()) << index;
+    ClickAt(list, cell.center());
   }
 
   RecordingSound* sound_;

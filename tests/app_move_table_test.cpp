@@ -1,8 +1,10 @@
 // The move list in standard notation: one row per move with White's and Black's half-moves in
 // cells of their own, a game set up with Black to move, and the widest rows in the list's width.
+#include <QApplication>
 #include <QFontMetrics>
-#include <QScrollBar>
+#include <QWheelEvent>
 
+#include "app/window_colours.h"
 #include "tests/app_fixture.h"
 
 TEST_F(WindowTest, EachMoveIsARowWithItsHalfMovesInCellsOfTheirOwn) {
@@ -14,18 +16,17 @@ TEST_F(WindowTest, EachMoveIsARowWithItsHalfMovesInCellsOfTheirOwn) {
                                       "5. cxb7 Qxb5", "6. bxa8=Q"}));
   ASSERT_EQ(HalfMovesListed(), 11);
   for (int i = 0; i < HalfMovesListed(); ++i) {
-    const QTableWidgetItem* cell = list->HalfMoveItem(i);
-    ASSERT_NE(cell, nullptr);
-    EXPECT_EQ(cell->row(), i / 2);
-    EXPECT_EQ(cell->column(), i % 2 == 0 ? TMoveTable::WhiteColumn : TMoveTable::BlackColumn);
-    EXPECT_TRUE(cell->flags() & Qt::ItemIsSelectable);
-    EXPECT_EQ(list->HalfMoveAt(cell->row(), cell->column()), i);
+    const int column = i % 2 == 0 ? TMoveTable::WhiteColumn : TMoveTable::BlackColumn;
+    EXPECT_EQ(list->HalfMoveRect(i), list->CellRect(i / 2, column)) << i;
+    EXPECT_EQ(list->HalfMoveAt(i / 2, column), i);
   }
-  for (int row = 0; row < list->rowCount(); ++row) {
-    EXPECT_EQ(list->item(row, TMoveTable::NumberColumn)->text(), QString("%1.").arg(row + 1));
-    EXPECT_FALSE(list->item(row, TMoveTable::NumberColumn)->flags() & Qt::ItemIsSelectable);
+  for (int row = 0; row < list->RowCount(); ++row) {
+    EXPECT_EQ(list->CellText(row, TMoveTable::NumberColumn), QString("%1.").arg(row + 1));
+    EXPECT_EQ(list->HalfMoveAt(row, TMoveTable::NumberColumn), -1);
   }
-  EXPECT_EQ(list->item(5, TMoveTable::BlackColumn), nullptr) << "Black has not answered yet";
+  EXPECT_EQ(list->CellText(5, TMoveTable::BlackColumn), "") << "Black has not answered yet";
+  EXPECT_EQ(list->HalfMoveAt(5, TMoveTable::BlackColumn), -1);
+  EXPECT_TRUE(list->HalfMoveRect(11).isEmpty());
   EXPECT_EQ(MarkedHalfMove(), 10);
 }
 
@@ -37,13 +38,9 @@ TEST_F(WindowTest, AGameSetUpWithBlackToMoveStartsItsListWithBlacksHalfMove) {
   Play({{F6, E4}, {E1, G1}, {E4, F2}});
   EXPECT_EQ(ListLines(), (QStringList{"12... Nxe4", "13. O-O Nxf2"}));
   TMoveTable* list = window_->MoveList;
-  EXPECT_EQ(list->HalfMoveItem(0)->row(), 0);
-  EXPECT_EQ(list->HalfMoveItem(0)->column(), TMoveTable::BlackColumn);
-  EXPECT_EQ(list->HalfMoveItem(1)->column(), TMoveTable::WhiteColumn);
-  const QTableWidgetItem* empty = list->item(0, TMoveTable::WhiteColumn);
-  ASSERT_NE(empty, nullptr);
-  EXPECT_EQ(empty->text(), "...");
-  EXPECT_EQ(empty->flags(), Qt::NoItemFlags);
+  EXPECT_EQ(list->HalfMoveRect(0), list->CellRect(0, TMoveTable::BlackColumn));
+  EXPECT_EQ(list->HalfMoveRect(1), list->CellRect(1, TMoveTable::WhiteColumn));
+  EXPECT_EQ(list->CellText(0, TMoveTable::WhiteColumn), "...");
   EXPECT_EQ(list->HalfMoveAt(0, TMoveTable::WhiteColumn), -1);
 
   // BACK marks the cell of the shown position and leaves the board there; the start has none.
@@ -75,21 +72,72 @@ TEST_F(WindowTest, TheWidestRowsFitTheListWithItsScrollBarShown) {
   const char* widest[] = {"exd8=Q+", "exd1=Q#", "Qh4xe1+", "O-O-O+", "Nbxd7+", "Qxh8+"};
   for (int i = 0; i < 80; ++i) moves.push_back({160 + i / 2, i % 2 == 0, widest[i % 6], ""});
   list->SetMoves(moves, "1/2-1/2");
-  ASSERT_TRUE(QTest::qWaitFor([&] { return list->verticalScrollBar()->isVisible(); }));
+  EXPECT_TRUE(list->ScrollBarShown());
   EXPECT_EQ(list->geometry(), area) << "the list keeps its rectangle";
   const QFontMetrics metrics(list->font());
-  const auto fits = [&](const QTableWidgetItem* cell) {
-    return metrics.horizontalAdvance(cell->text()) + TMoveTable::kCellMargin <=
-           list->columnWidth(cell->column());
-  };
-  for (int row = 0; row < list->rowCount() - 1; ++row) {
-    for (int column = 0; column < list->columnCount(); ++column) {
-      const QTableWidgetItem* cell = list->item(row, column);
-      ASSERT_NE(cell, nullptr);
-      EXPECT_TRUE(fits(cell)) << cell->text().toStdString() << " in " << list->columnWidth(column);
+  for (int row = 0; row < list->RowCount() - 1; ++row) {
+    for (int column = 0; column < TMoveTable::ColumnCount; ++column) {
+      const QString text = list->CellText(row, column);
+      ASSERT_FALSE(text.isEmpty());
+      EXPECT_LE(metrics.horizontalAdvance(text) + TMoveTable::kCellMargin,
+                list->ColumnWidth(column))
+          << text.toStdString();
     }
   }
-  EXPECT_LE(list->columnWidth(0) + list->columnWidth(1) + list->columnWidth(2),
-            list->viewport()->width());
+  EXPECT_LE(list->ColumnWidth(0) + list->ColumnWidth(1) + list->ColumnWidth(2),
+            list->width() - TMoveTable::kScrollBarWidth);
   EXPECT_EQ(ListLines().back(), "1/2-1/2");
+}
+
+TEST_F(WindowTest, TheWheelTheHandleAndTheTrackScrollALongList) {
+  TMoveTable* list = window_->MoveList;
+  std::vector<SanMoveLine> moves;
+  for (int i = 0; i < 120; ++i) moves.push_back({1 + i / 2, i % 2 == 0, "Nf3", ""});
+  list->SetMoves(moves, "");
+  ASSERT_TRUE(list->ScrollBarShown());
+  const auto firstShownRow = [&] {
+    for (int row = 0; row < list->RowCount(); ++row)
+      if (list->CellRect(row, 0).top() >= 0) return row;
+    return -1;
+  };
+  const auto handle = [&] {
+    // The handle is the run of its colour in the scroll bar's middle column (its rounded ends
+    // are smoothed into the ground).
+    const QImage shown = list->grab().toImage();
+    const int x = list->width() - TMoveTable::kScrollBarWidth / 2;
+    int top = -1, bottom = -1;
+    for (int y = 0; y < shown.height(); ++y) {
+      if (shown.pixelColor(x, y).blue() < (kNavy.blue() + kRuleBlue.blue()) / 2) continue;
+      if (top < 0) top = y;
+      bottom = y;
+    }
+    return QRect(x, top, 1, bottom - top + 1);
+  };
+  EXPECT_EQ(firstShownRow(), 0);
+  EXPECT_EQ(handle().top(), 0);
+
+  // Three rows a notch of the wheel; none above the first.
+  QWheelEvent down(QPointF(20, 20), list->mapToGlobal(QPointF(20, 20)), {}, {0, -120},
+                   Qt::NoButton, Qt::NoModifier, Qt::NoScrollPhase, false);
+  QApplication::sendEvent(list, &down);
+  EXPECT_EQ(firstShownRow(), QApplication::wheelScrollLines());
+  EXPECT_GT(handle().top(), 0);
+
+  // The handle dragged to the track's end shows the last row; a click above it goes back a
+  // page.
+  const QRect grip = handle();
+  const QPoint from(grip.x(), grip.center().y());
+  QTest::mousePress(list, Qt::LeftButton, {}, from);
+  QMouseEvent drag(QEvent::MouseMove, QPointF(from.x(), list->height() + 50),
+                   list->mapToGlobal(QPointF(from.x(), list->height() + 50)), Qt::NoButton,
+                   Qt::LeftButton, Qt::NoModifier);
+  QApplication::sendEvent(list, &drag);
+  QTest::mouseRelease(list, Qt::LeftButton, {}, QPoint(from.x(), list->height() + 50));
+  const int last = list->RowCount() - 1;
+  EXPECT_EQ(list->CellRect(last, 0).bottom(), list->height() - 1);
+  EXPECT_EQ(handle().bottom(), list->height() - 1);
+  const int top = list->CellRect(0, 0).top();
+  QTest::mouseClick(list, Qt::LeftButton, {}, QPoint(from.x(), 2));
+  EXPECT_EQ(list->CellRect(0, 0).top(), top + list->height());
+  EXPECT_EQ(MarkedHalfMove(), -1) << "scrolling marks nothing";
 }

@@ -6,9 +6,9 @@
 #include <vector>
 
 #include <QFontMetrics>
-#include <QScrollBar>
 
 #include "app/move_list_rows.h"
+#include "app/window_colours.h"
 #include "tests/app_fixture.h"
 
 namespace {
@@ -157,7 +157,7 @@ TEST_F(WindowTest, TheBannerFollowsTheShownPositionAndGoesWithTheGame) {
   // The score row and the move numbers show no position: a click on them leaves the board and
   // the mark as they are.
   for (const auto& [row, column] : {std::pair{2, 0}, {0, 0}, {1, int(TMoveTable::NumberColumn)}}) {
-    ClickAt(list->viewport(), list->visualRect(list->model()->index(row, column)).center());
+    ClickAt(list, list->CellRect(row, column).center());
     EXPECT_EQ(MarkedHalfMove(), 3);
   }
   EXPECT_TRUE(banner->isVisible());
@@ -250,10 +250,11 @@ TEST_F(WindowTest, MarkingAHalfMoveNeverMovesTheBoardOnlyAPersonsChoiceDoes) {
     Click(s.command);
     Settle();
     EXPECT_EQ(MarkedHalfMove(), s.marked);
-    const QList<QTableWidgetItem*> selected = list->selectedItems();
-    EXPECT_EQ(selected.size(), s.marked < 0 ? 0 : 1);
-    if (s.marked >= 0 && !selected.isEmpty()) {
-      EXPECT_EQ(selected.front(), list->HalfMoveItem(s.marked));
+    // The marked cell, and it alone, is drawn on the marking colour.
+    const QImage shown = list->grab().toImage();
+    for (int i = 0; i < HalfMovesListed(); ++i) {
+      EXPECT_EQ(shown.pixelColor(list->HalfMoveRect(i).topLeft()) == kRuleBlue, i == s.marked)
+          << i << " with " << s.marked << " marked";
     }
     EXPECT_EQ(Board().CurrentMove(), s.move) << s.marked;
     EXPECT_EQ(Board().WhiteToMove(), s.white) << s.marked;
@@ -289,13 +290,13 @@ TEST_F(WindowTest, TheListShowsTheNewestRowAndScrollsBackToTheMarkedOne) {
   SetUp(kWalkStart);
   TMoveTable* list = window_->MoveList;
   const auto shown = [&](int index) {
-    return list->viewport()->rect().contains(list->visualItemRect(list->HalfMoveItem(index)));
+    return list->rect().contains(list->HalfMoveRect(index));
   };
   for (const Move& m : walk) {
     Play({m});
     EXPECT_TRUE(shown(HalfMovesListed() - 1)) << HalfMovesListed();
   }
-  EXPECT_TRUE(list->verticalScrollBar()->isVisible());
+  EXPECT_TRUE(list->ScrollBarShown());
   EXPECT_FALSE(shown(0));
   for (int i = 0; i < 59; ++i) Click(window_->BackArea);
   EXPECT_EQ(MarkedHalfMove(), 0);
