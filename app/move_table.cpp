@@ -31,6 +31,9 @@ int ForRowHeight(int length, int rowHeight) {
 TMoveTable::TMoveTable(QWidget* parent) : QWidget(parent) {
   setFocusPolicy(Qt::StrongFocus);
   setAttribute(Qt::WA_OpaquePaintEvent);
+  // Painted by hand, so a screen reader learns the list from its name and description: the
+  // heading the window shows above it, and the rows as movetext.
+  setAccessibleName("History");
   TFont font;
   font.Name = "Arial";
   font.Bold = true;
@@ -58,6 +61,7 @@ void TMoveTable::SetMoves(const std::vector<SanMoveLine>& moves, const QString& 
     row.Cells[move.White ? WhiteColumn : BlackColumn] = QString::fromStdString(move.San);
   }
   numberWidth_ = -1;
+  setAccessibleDescription(RowTexts().join('\n'));
   ScrollTo(scroll_);
   update();
 }

@@ -14,6 +14,7 @@ TEST_F(WindowTest, EachMoveIsARowWithItsHalfMovesInCellsOfTheirOwn) {
   TMoveTable* list = window_->MoveList;
   EXPECT_EQ(ListLines(), (QStringList{"1. e4 d5", "2. exd5 Nf6", "3. Bb5+ c6", "4. dxc6 Qd7",
                                       "5. cxb7 Qxb5", "6. bxa8=Q"}));
+  EXPECT_EQ(list->accessibleDescription(), ListLines().join('\n')) << "what a screen reader reads";
   ASSERT_EQ(HalfMovesListed(), 11);
   for (int i = 0; i < HalfMovesListed(); ++i) {
     const int column = i % 2 == 0 ? TMoveTable::WhiteColumn : TMoveTable::BlackColumn;
