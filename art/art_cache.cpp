@@ -2,6 +2,12 @@
 
 #include <cstdio>
 #include <cstring>
+#include <memory>
+
+#include <fcntl.h>
+#include <sys/mman.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 #include <QDir>
 #include <QFile>
@@ -15,8 +21,8 @@
 namespace {
 
 // An entry holds the picture's pixels as the image keeps them in memory, behind a small header:
-// reading it is a copy, with no decoding, which matters for the largest pictures of a large
-// factor (a PNG of the background at 1.75 takes longer to decode than the window to build).
+// reading it needs no decoding, which matters for the largest pictures of a large factor (a PNG
+// of the background at 1.75 takes longer to decode than the window to build).
 // The entry is for this machine only, so the numbers are in its own byte order.
 constexpr char kMagic[8] = {'B', 'R', 'V', 'K', 'P', 'I', 'X', '1'};
 struct EntryHeader {
@@ -29,28 +35,60 @@ struct EntryHeader {
 };
 constexpr int kLargestSide = 1 << 14;
 
+// The pixels are used where they lie: the entry is mapped, and the image reads them from the
+// system's file cache. Reading them into memory of the program's own cost more than the reading:
+// the kernel clears every fresh page first, about 3 ms for the background at 1.75. An entry is
+// only ever replaced by renaming a new file over it (and removed whole), which leaves a mapped
+// one as it was for as long as its image lives.
+struct EntryMapping {
+  void* base;
+  std::size_t length;
+};
+
+void Unmap(void* info) {
+  auto* mapping = static_cast<EntryMapping*>(info);
+  munmap(mapping->base, mapping->length);
+  delete mapping;
+}
+
 QImage ReadEntry(const QString& path) {
-  QFile file(path);
-  if (!file.open(QIODevice::ReadOnly)) return {};
+  const int fd = ::open(QFile::encodeName(path).constData(), O_RDONLY | O_CLOEXEC);
+  if (fd < 0) return {};
+  struct stat status;
+  void* base = MAP_FAILED;
+  if (fstat(fd, &status) == 0 && status.st_size >= qint64(sizeof(EntryHeader)))
+    base = mmap(nullptr, std::size_t(status.st_size), PROT_READ, MAP_PRIVATE, fd, 0);
+  ::close(fd);
+  if (base == MAP_FAILED) return {};
+  auto mapping = std::make_unique<EntryMapping>(EntryMapping{base, std::size_t(status.st_size)});
+  const auto fail = [&] {
+    munmap(base, mapping->length);
+    return QImage();
+  };
+  const auto* bytes = static_cast<const uchar*>(base);
   EntryHeader header;
-  if (file.read(reinterpret_cast<char*>(&header), sizeof header) != sizeof header) return {};
-  if (std::memcmp(header.magic, kMagic, sizeof kMagic) != 0) return {};
+  std::memcpy(&header, bytes, sizeof header);
+  if (std::memcmp(header.magic, kMagic, sizeof kMagic) != 0) return fail();
   if (header.width < 1 || header.width > kLargestSide || header.height < 1 ||
       header.height > kLargestSide || header.format <= QImage::Format_Invalid ||
       header.format >= QImage::NImageFormats || header.colorCount < 0 || header.colorCount > 256)
-    return {};
-  // The size is checked before anything is allocated: a damaged header must not ask for a
-  // gigabyte.
+    return fail();
+  // The rows must be as an image of that size and format lays them out, and the file exactly as
+  // long as the header says: a damaged header must not send the image past the file's end.
+  const auto format = static_cast<QImage::Format>(header.format);
+  const qint64 bitsPerLine = qint64(header.width) * QImage::toPixelFormat(format).bitsPerPixel();
   const qint64 colorBytes = qint64(header.colorCount) * qint64(sizeof(QRgb));
   const qint64 pixelBytes = qint64(header.bytesPerLine) * header.height;
-  if (header.bytesPerLine < 1 || file.size() != qint64(sizeof header) + colorBytes + pixelBytes)
-    return {};
-  QImage image(header.width, header.height, static_cast<QImage::Format>(header.format));
-  if (image.isNull() || image.bytesPerLine() != header.bytesPerLine) return {};
+  if (header.bytesPerLine != (bitsPerLine + 31) / 32 * 4 ||
+      status.st_size != qint64(sizeof header) + colorBytes + pixelBytes)
+    return fail();
   QList<QRgb> colors(header.colorCount);
-  if (file.read(reinterpret_cast<char*>(colors.data()), colorBytes) != colorBytes) return {};
+  std::memcpy(colors.data(), bytes + sizeof header, std::size_t(colorBytes));
+  QImage image(bytes + sizeof header + colorBytes, header.width, header.height,
+               header.bytesPerLine, format, Unmap, mapping.get());
+  if (image.isNull()) return fail();
+  mapping.release();  // the image's now: it unmaps the entry when its last copy goes
   if (header.colorCount > 0) image.setColorTable(colors);
-  if (file.read(reinterpret_cast<char*>(image.bits()), pixelBytes) != pixelBytes) return {};
   return image;
 }
 

@@ -90,6 +90,24 @@ TEST_F(ArtCache, RedrawsAndReplacesADamagedEntry) {
   }
 }
 
+// A picture read from an entry reads the entry's pixels where they lie. Whatever becomes of the
+// entry after (removed, or replaced by a new one renamed over it, as the cache writes), a picture
+// already read keeps what it read.
+TEST_F(ArtCache, APictureReadKeepsItsPixelsWhenItsEntryIsReplaced) {
+  Cached({1.5, 1});
+  const QString entry = ArtCacheEntry("marker", {1.5, 1});
+  const QImage read = Cached({1.5, 1});
+  ASSERT_EQ(drawn_, 1);
+  const QColor first = read.pixelColor(0, 0);
+  ASSERT_TRUE(QFile::remove(entry));
+  const QImage redrawn = Cached({1.5, 1});
+  ASSERT_EQ(drawn_, 2);
+  ASSERT_NE(redrawn.pixelColor(0, 0), first);
+  EXPECT_EQ(Cached({1.5, 1}).pixelColor(0, 0), redrawn.pixelColor(0, 0)) << "the new entry";
+  EXPECT_EQ(read.pixelColor(0, 0), first);
+  EXPECT_EQ(read.pixelColor(read.width() - 1, read.height() - 1), first);
+}
+
 // What an earlier version drew is never read again: its folder goes when this version's is made.
 TEST_F(ArtCache, RemovesTheEntriesOfOtherVersions) {
   const QString earlier = root_ + "/art/0.9-earlier";
