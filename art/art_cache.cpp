@@ -38,8 +38,9 @@ constexpr int kLargestSide = 1 << 14;
 // The pixels are used where they lie: the entry is mapped, and the image reads them from the
 // system's file cache. Reading them into memory of the program's own cost more than the reading:
 // the kernel clears every fresh page first, about 3 ms for the background at 1.75. An entry is
-// only ever replaced by renaming a new file over it (and removed whole), which leaves a mapped
-// one as it was for as long as its image lives.
+// only ever replaced by renaming a new file over it, or removed whole, and either leaves a mapped
+// one as it was for as long as its image lives. (A file cut short in place while it is mapped
+// would fault when its lost pixels are read; nothing that writes the cache does that.)
 struct EntryMapping {
   void* base;
   std::size_t length;
@@ -82,13 +83,15 @@ QImage ReadEntry(const QString& path) {
   if (header.bytesPerLine != (bitsPerLine + 31) / 32 * 4 ||
       status.st_size != qint64(sizeof header) + colorBytes + pixelBytes)
     return fail();
-  QList<QRgb> colors(header.colorCount);
-  std::memcpy(colors.data(), bytes + sizeof header, std::size_t(colorBytes));
   QImage image(bytes + sizeof header + colorBytes, header.width, header.height,
                header.bytesPerLine, format, Unmap, mapping.get());
   if (image.isNull()) return fail();
   mapping.release();  // the image's now: it unmaps the entry when its last copy goes
-  if (header.colorCount > 0) image.setColorTable(colors);
+  if (header.colorCount > 0) {
+    QList<QRgb> colors(header.colorCount);
+    std::memcpy(colors.data(), bytes + sizeof header, std::size_t(colorBytes));
+    image.setColorTable(colors);
+  }
   return image;
 }
 
