@@ -333,12 +333,19 @@ void TMoveTable::mousePressEvent(QMouseEvent* event) {
     return;
   }
   // Only a half-move's cell answers: a click on a number, the result or below the moves leaves
-  // the mark where it is.
+  // the mark where it is. Pressed on a half-move, the button chooses each one it is dragged over.
   const int index = HalfMoveAt(RowAt(at.y()), ColumnAt(at.x()));
+  choosing_ = index >= 0;
   if (index >= 0 && index != marked_) Choose(index);
 }
 
 void TMoveTable::mouseMoveEvent(QMouseEvent* event) {
+  if (choosing_) {
+    const QPoint at = event->position().toPoint();
+    const int index = HalfMoveAt(RowAt(at.y()), ColumnAt(at.x()));
+    if (index >= 0 && index != marked_) Choose(index);
+    return;
+  }
   if (dragFrom_ < 0) return;
   const QRect handle = HandleRect();
   const int travel = height() - handle.height();
@@ -349,6 +356,7 @@ void TMoveTable::mouseMoveEvent(QMouseEvent* event) {
 
 void TMoveTable::mouseReleaseEvent(QMouseEvent*) {
   dragFrom_ = -1;
+  choosing_ = false;
 }
 
 void TMoveTable::wheelEvent(QWheelEvent* event) {

@@ -7,9 +7,10 @@
 //   starts with Black to move shows "..." in White's cell of its first row.
 // - SetMoves replaces the whole content and marks nothing; it emits nothing.
 // - Only half-move cells can be marked or chosen. Mark(i) marks half-move i (-1: none) and emits
-//   nothing; HalfMoveChosen(i) comes only from a person: a click on a half-move's cell other than
-//   the marked one, or an arrow key, Home or End while the table has the keyboard focus (Up and
-//   Down go to the same side's move one row up or down). Keys it does not use go on to the window.
+//   nothing; HalfMoveChosen(i) comes only from a person: a press on a half-move's cell other than
+//   the marked one, or a drag onto it from such a press, or an arrow key, Home or End while the
+//   table has the keyboard focus (Up and Down go to the same side's move one row up or down). Keys
+//   it does not use go on to the window.
 // - Every cell fits its text with kCellMargin to spare on the side it is aligned to (numbers to
 //   the right, moves to the left), in the list's rectangle with its scroll bar shown: the number
 //   column is as wide as the widest number listed, at least "88.", and the two move columns share
@@ -117,4 +118,5 @@ class TMoveTable final : public QWidget {
   int scroll_ = 0;  // pixels of rows above the table's top
   mutable int numberWidth_ = -1;  // -1: not measured
   int dragFrom_ = -1;  // while the handle is dragged: the pointer's y less the handle's top
+  bool choosing_ = false;  // while the button pressed on a half-move is held
 };

@@ -63,6 +63,20 @@ TEST_F(WindowTest, AGameSetUpWithBlackToMoveStartsItsListWithBlacksHalfMove) {
   EXPECT_FALSE(Board().WhiteToMove());
   EXPECT_EQ(Board().Board()[G1], 'K');
   EXPECT_EQ(Board().Board()[F2], 'P');
+
+  // Pressed on a cell and dragged over others, the button shows each position it passes.
+  QTest::mousePress(list, Qt::LeftButton, {}, list->HalfMoveRect(0).center());
+  EXPECT_EQ(MarkedHalfMove(), 0);
+  EXPECT_EQ(Board().Board()[F2], 'P');
+  for (const int index : {1, 2}) {
+    const QPointF over = list->HalfMoveRect(index).center();
+    QMouseEvent drag(QEvent::MouseMove, over, list->mapToGlobal(over), Qt::NoButton,
+                     Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(list, &drag);
+    EXPECT_EQ(MarkedHalfMove(), index);
+  }
+  QTest::mouseRelease(list, Qt::LeftButton, {}, list->HalfMoveRect(2).center());
+  EXPECT_EQ(Board().Board()[F2], 'n');
 }
 
 TEST_F(WindowTest, TheWidestRowsFitTheListWithItsScrollBarShown) {
