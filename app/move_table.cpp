@@ -23,7 +23,8 @@ constexpr int kMinHandleLength = 20;
 
 // A length given for rows of kRowHeight, for rows of `rowHeight`.
 int ForRowHeight(int length, int rowHeight) {
-  return std::max(length, (length * rowHeight + TMoveTable::kRowHeight / 2) / TMoveTable::kRowHeight);
+  return std::max(length,
+                  (length * rowHeight + TMoveTable::kRowHeight / 2) / TMoveTable::kRowHeight);
 }
 
 }  // namespace
@@ -72,7 +73,8 @@ int TMoveTable::RowCount() const {
 
 QString TMoveTable::CellText(int row, int column) const {
   if (column < 0 || column >= ColumnCount || row < 0) return {};
-  if (row < static_cast<int>(rows_.size())) return rows_[static_cast<std::size_t>(row)].Cells[column];
+  if (row < static_cast<int>(rows_.size()))
+    return rows_[static_cast<std::size_t>(row)].Cells[column];
   return row == static_cast<int>(rows_.size()) && column == NumberColumn ? result_ : QString();
 }
 
@@ -361,9 +363,9 @@ void TMoveTable::mouseReleaseEvent(QMouseEvent*) {
 
 void TMoveTable::wheelEvent(QWheelEvent* event) {
   const QPoint pixels = event->pixelDelta();
-  const int step = !pixels.isNull()
-                       ? -pixels.y()
-                       : -event->angleDelta().y() * QApplication::wheelScrollLines() * rowHeight_ / 120;
+  const int step = !pixels.isNull() ? -pixels.y()
+                                    : -event->angleDelta().y() * QApplication::wheelScrollLines() *
+                                          rowHeight_ / 120;
   const int before = scroll_;
   ScrollTo(scroll_ + step);
   // At either end the wheel is left to whatever lies under the table.

@@ -115,8 +115,8 @@ class TMoveTable final : public QWidget {
   QString widestNumber_;
   int marked_ = -1;
   int rowHeight_ = kRowHeight;
-  int scroll_ = 0;  // pixels of rows above the table's top
+  int scroll_ = 0;                // pixels of rows above the table's top
   mutable int numberWidth_ = -1;  // -1: not measured
-  int dragFrom_ = -1;  // while the handle is dragged: the pointer's y less the handle's top
+  int dragFrom_ = -1;      // while the handle is dragged: the pointer's y less the handle's top
   bool choosing_ = false;  // while the button pressed on a half-move is held
 };

@@ -83,8 +83,8 @@ QImage ReadEntry(const QString& path) {
   if (header.bytesPerLine != (bitsPerLine + 31) / 32 * 4 ||
       status.st_size != qint64(sizeof header) + colorBytes + pixelBytes)
     return fail();
-  QImage image(bytes + sizeof header + colorBytes, header.width, header.height,
-               header.bytesPerLine, format, Unmap, mapping.get());
+  QImage image(bytes + sizeof header + colorBytes, header.width, header.height, header.bytesPerLine,
+               format, Unmap, mapping.get());
   if (image.isNull()) return fail();
   mapping.release();  // the image's now: it unmaps the entry when its last copy goes
   if (header.colorCount > 0) {

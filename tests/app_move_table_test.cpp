@@ -70,8 +70,8 @@ TEST_F(WindowTest, AGameSetUpWithBlackToMoveStartsItsListWithBlacksHalfMove) {
   EXPECT_EQ(Board().Board()[F2], 'P');
   for (const int index : {1, 2}) {
     const QPointF over = list->HalfMoveRect(index).center();
-    QMouseEvent drag(QEvent::MouseMove, over, list->mapToGlobal(over), Qt::NoButton,
-                     Qt::LeftButton, Qt::NoModifier);
+    QMouseEvent drag(QEvent::MouseMove, over, list->mapToGlobal(over), Qt::NoButton, Qt::LeftButton,
+                     Qt::NoModifier);
     QApplication::sendEvent(list, &drag);
     EXPECT_EQ(MarkedHalfMove(), index);
   }
@@ -132,8 +132,8 @@ TEST_F(WindowTest, TheWheelTheHandleAndTheTrackScrollALongList) {
   EXPECT_EQ(handle().top(), 0);
 
   // Three rows a notch of the wheel; none above the first.
-  QWheelEvent down(QPointF(20, 20), list->mapToGlobal(QPointF(20, 20)), {}, {0, -120},
-                   Qt::NoButton, Qt::NoModifier, Qt::NoScrollPhase, false);
+  QWheelEvent down(QPointF(20, 20), list->mapToGlobal(QPointF(20, 20)), {}, {0, -120}, Qt::NoButton,
+                   Qt::NoModifier, Qt::NoScrollPhase, false);
   QApplication::sendEvent(list, &down);
   EXPECT_EQ(firstShownRow(), QApplication::wheelScrollLines());
   EXPECT_GT(handle().top(), 0);

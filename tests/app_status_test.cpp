@@ -289,9 +289,7 @@ TEST_F(WindowTest, TheListShowsTheNewestRowAndScrollsBackToTheMarkedOne) {
   Click(window_->TwoPlayersArea);
   SetUp(kWalkStart);
   TMoveTable* list = window_->MoveList;
-  const auto shown = [&](int index) {
-    return list->rect().contains(list->HalfMoveRect(index));
-  };
+  const auto shown = [&](int index) { return list->rect().contains(list->HalfMoveRect(index)); };
   for (const Move& m : walk) {
     Play({m});
     EXPECT_TRUE(shown(HalfMovesListed() - 1)) << HalfMovesListed();
