@@ -8,14 +8,16 @@
 // - An entry is the file <name>@<factor>x<ratio>.pixels in the folder
 //   <QStandardPaths::CacheLocation>/art/<ArtCacheVersion()>: the picture's pixels as they are
 //   kept in memory (format, colour table and rows, in this machine's byte order), so that
-//   reading one is a copy with nothing to decode. ArtCacheVersion joins the program's version
-//   and a fingerprint of the drawing code, so a program that draws differently never reads
-//   another's entries. The folder of this version is made with its first entry, and the
-//   folders of other versions are then removed.
-// - Entries are written whole under a temporary name and renamed: a crash mid-write leaves no
-//   entry, never half of one. An entry that does not hold a whole picture (truncated, damaged) is drawn again and
-//   rewritten. A cache folder that cannot be written costs the drawing only; nothing is
-//   reported.
+//   reading one decodes nothing. A picture read from an entry maps the file and reads its
+//   pixels there, for as long as the picture or a copy of it lives. ArtCacheVersion joins the
+//   program's version and a fingerprint of the drawing code, so a program that draws
+//   differently never reads another's entries. The folder of this version is made with its
+//   first entry, and the folders of other versions are then removed.
+// - Entries are written whole under a temporary name and renamed over the old one: a crash
+//   mid-write leaves no entry, never half of one, and a picture still reading the old entry
+//   keeps its pixels. An entry that does not hold a whole picture (truncated, damaged) is drawn
+//   again and rewritten. A cache folder that cannot be written costs the drawing only; nothing
+//   is reported.
 // - name must be a plain file name (no '/'). Call on any one thread at a time per entry; the
 //   functions keep no state of their own.
 // - CachedWindowPicture and CachedPieceSet are the window's pictures (window_art.h) and the piece
