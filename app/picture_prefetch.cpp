@@ -38,6 +38,12 @@ QImage MakeWindowPicture(const QString& name, const ArtScale& scale) {
   return ReadyForScreen(CachedWindowPicture(name, scale));
 }
 
+// The piece set in the board's own format (TBitmap keeps 32-bit RGB), so that the board's copy
+// converts nothing.
+QImage PieceSetForBoard(int squareSize, double pixelRatio) {
+  return CachedPieceSet(squareSize, pixelRatio).convertToFormat(QImage::Format_RGB32);
+}
+
 QImage Prefetched(const QString& key) {
   return current ? current->Take(key) : QImage();
 }
@@ -83,9 +89,8 @@ std::unique_ptr<TPicturePrefetch> PrefetchFirstFrame(const ArtScale& scale) {
   if (!builtInSet) {
     const int square = SquareSize(scale.factor);
     const double ratio = scale.pixelRatio;
-    pictures.emplace_back(PieceSetKey(square, ratio), [square, ratio] {
-      return CachedPieceSet(square, ratio).convertToFormat(QImage::Format_RGB32);
-    });
+    pictures.emplace_back(PieceSetKey(square, ratio),
+                          [square, ratio] { return PieceSetForBoard(square, ratio); });
   }
   for (const char* name : {"frame-white-at-bottom", "background", "sound-off", "level-marker",
                            "show-boardlines", "two-players", "new-game-panel", "level-tick"}) {
@@ -107,7 +112,5 @@ QPixmap WindowPicture(const QString& name, const ArtScale& scale) {
 
 QImage BoardPieceSet(int squareSize, double pixelRatio) {
   QImage image = Prefetched(PieceSetKey(squareSize, pixelRatio));
-  return image.isNull()
-             ? CachedPieceSet(squareSize, pixelRatio).convertToFormat(QImage::Format_RGB32)
-             : image;
+  return image.isNull() ? PieceSetForBoard(squareSize, pixelRatio) : image;
 }
