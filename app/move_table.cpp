@@ -229,7 +229,7 @@ void TMoveTable::paintEvent(QPaintEvent* event) {
   painter.fillRect(event->rect(), kNavy);
   if (RowCount() > 0) {
     painter.setFont(font());
-    const int first = std::max(0, RowAt(std::max(0, event->rect().top())));
+    const int first = std::max(0, (event->rect().top() + scroll_) / rowHeight_);
     for (int row = first; row < RowCount(); ++row) {
       if (RowRect(row).top() > event->rect().bottom()) break;
       if (row == static_cast<int>(rows_.size())) {
