@@ -6,11 +6,7 @@
 #include <cstdlib>
 
 #include <QApplication>
-#include <QFile>
 #include <QScreen>
-#include <QSettings>
-#include <QStandardPaths>
-#include <QTemporaryDir>
 #include <QTest>
 #include <QWindow>
 
