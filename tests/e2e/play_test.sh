@@ -192,7 +192,10 @@ tinted() {  # tinted <file> <rank>
     $((board_y + (8 - $2) * square + 5)))
   [ "$g" -gt "$b" ]
 }
-tinted f 2 && tinted f 3 || fail "the squares of the last move f2-f3 are not tinted"
+# f2 is drawn empty already while the pawn is dragged, so the first screenshot that shows it empty
+# can come before the program has taken the drop: the tint is waited for too.
+last_move_tinted() { tinted f 2 && tinted f 3; }
+wait_until 5 last_move_tinted || fail "the squares of the last move f2-f3 are not tinted"
 tinted e 2 && fail "a square outside the last move is tinted"
 # e7-e5 by two clicks: the pawn, then its square.
 click_square e 7

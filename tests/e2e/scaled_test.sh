@@ -78,7 +78,17 @@ done
 xdotool mousemove "$x2" "$y2"
 sleep 0.05
 xdotool mouseup 1
-wait_until 5 empty e 2 || fail "e2 is not empty after the drag"
-occupied e 4 || fail "no piece on e4 after the drag"
+# e2 is drawn empty already while the pawn is dragged; the move is played when its two squares
+# are tinted yellow-green, green outweighing blue near a corner, where the board's squares are
+# bluer than green.
+tinted() {  # tinted <file> <rank>
+  local r g b
+  IFS=', ' read -r r g b < <(pixel $((board_x + ($(printf '%d' "'$1") - 97) * square + 9)) \
+    $((board_y + (8 - $2) * square + 9)) | tr -c '0-9,' ' ')
+  [ "$g" -gt "$b" ]
+}
+played() { empty e 2 && occupied e 4 && tinted e 2 && tinted e 4; }
+wait_until 5 played || fail "e2-e4 was not played by the drag"
+tinted d 2 && fail "a square outside the last move is tinted"
 [ -n "$keep" ] && cp "$work/shot.png" "$keep"
 echo "e2e scaled: 1 passed, 0 failed"
