@@ -49,10 +49,11 @@ click() {  # a point of the factor-1 layout
   sleep 0.2
 }
 
-# --- WHITE on the new-game panel starts the game -------------------------------------------------
+# --- 2 PLAYERS on the new-game panel starts the game: no reply of the computer's takes the tint
+# --- off the move played below before it is seen ------------------------------------------------
 sleep 1
-click $((223 + 16 + 82)) $((167 + 47 + 16))
-wait_until 10 occupied e 2 || fail "no game after WHITE"
+click $((223 + 18 + 82)) $((167 + 135 + 15))
+wait_until 10 occupied e 2 || fail "no game after 2 PLAYERS"
 
 # --- The squares: rank 4 is empty, light on a4 and dark on b4, and so on in steps of 94 pixels;
 # each square's colour reaches to 4 pixels of its edges (the lines between them are 2 wide).
