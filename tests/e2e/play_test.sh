@@ -17,7 +17,6 @@ set -euo pipefail
 program=$(realpath "$1")
 sounds=$(realpath "$2")
 keep=${3:-}
-im=/usr/bin/convert  # the real ImageMagick, whatever stands earlier on PATH
 # shellcheck source=screen.sh
 . "$(dirname "$0")/screen.sh"
 
@@ -36,10 +35,6 @@ board_x=$((panel_x + 185))
 board_y=$((panel_y + 53))
 square=54
 
-shot() { import -window root "$work/shot.png" 2>/dev/null || fail "no screenshot"; }
-# Centre of a square given as file (a..h) and rank (1..8), White at the bottom.
-centre_x() { echo $((board_x + ($(printf '%d' "'$1") - 97) * square + square / 2)); }
-centre_y() { echo $((board_y + (8 - $2) * square + square / 2)); }
 # Standard deviation of a region of the last screenshot: 0 for a uniform area.
 spread() { "$im" "$work/shot.png" -crop "$1" +repage -format '%[fx:standard_deviation]' info:; }
 uniform() { [ "$(spread "$1")" = 0 ]; }
@@ -52,16 +47,6 @@ crop() { "$im" "$work/shot.png" -crop "$1" +repage "$work/$2"; }
 click() {  # click at a point of the panel
   xdotool mousemove $((panel_x + $1)) $((panel_y + $2)) click 1
   sleep 0.2
-}
-wait_until() {  # wait_until <seconds> <command...>: polls screenshots until the command holds
-  local limit=$1
-  shift
-  for _ in $(seq $((limit * 5))); do
-    shot
-    "$@" && return 0
-    sleep 0.2
-  done
-  return 1
 }
 
 # --- At start the new-game panel is open ------------------------------------------------------
@@ -183,16 +168,7 @@ banner_shown() {
 banner_shown && fail "a result banner is shown before the game ended"
 drag f 2 f 3
 wait_until 5 empty f 2 || fail "f2-f3 was not played"
-# The last move's two squares are tinted yellow-green: green outweighs blue at a corner of each,
-# where the board's grey-white and navy squares are bluer than green.
-pixel() { "$im" "$work/shot.png" -format "%[pixel:p{$1,$2}]" info: | tr -c '0-9,' ' '; }
-tinted() {  # tinted <file> <rank>
-  local r g b
-  IFS=', ' read -r r g b < <(pixel $((board_x + ($(printf '%d' "'$1") - 97) * square + 5)) \
-    $((board_y + (8 - $2) * square + 5)))
-  [ "$g" -gt "$b" ]
-}
-# f2 is drawn empty already while the pawn is dragged, so the first screenshot that shows it empty
+# The last move's two squares are tinted. f2 is drawn empty already while the pawn is dragged, so the first screenshot that shows it empty
 # can come before the program has taken the drop: the tint is waited for too.
 last_move_tinted() { tinted f 2 && tinted f 3; }
 wait_until 5 last_move_tinted || fail "the squares of the last move f2-f3 are not tinted"

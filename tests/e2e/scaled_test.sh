@@ -9,7 +9,6 @@ set -euo pipefail
 program=$(realpath "$1")
 sounds=$(realpath "$2")
 keep=${3:-}
-im=/usr/bin/convert
 # shellcheck source=screen.sh
 . "$(dirname "$0")/screen.sh"
 
@@ -27,23 +26,9 @@ board_y=$((panel_y + 25 + 68))
 square=94
 scaled() { echo $((($1 * 7 + 2) / 4)); }  # a factor-1 length at 1.75, rounded
 
-shot() { import -window root "$work/shot.png" 2>/dev/null || fail "no screenshot"; }
-pixel() { "$im" "$work/shot.png" -format "%[pixel:p{$1,$2}]" info:; }
-centre_x() { echo $((board_x + ($(printf '%d' "'$1") - 97) * square + square / 2)); }
-centre_y() { echo $((board_y + (8 - $2) * square + square / 2)); }
 uniform() { [ "$("$im" "$work/shot.png" -crop "$1" +repage -format '%[fx:standard_deviation]' info:)" = 0 ]; }
 empty() { uniform "50x50+$(($(centre_x "$1" "$2") - 25))+$(($(centre_y "$1" "$2") - 25))"; }
 occupied() { ! empty "$@"; }
-wait_until() {
-  local limit=$1
-  shift
-  for _ in $(seq $((limit * 5))); do
-    shot
-    "$@" && return 0
-    sleep 0.2
-  done
-  return 1
-}
 click() {  # a point of the factor-1 layout
   xdotool mousemove $((panel_x + $(scaled "$1"))) $((panel_y + $(scaled "$2"))) click 1
   sleep 0.2
@@ -80,14 +65,7 @@ xdotool mousemove "$x2" "$y2"
 sleep 0.05
 xdotool mouseup 1
 # e2 is drawn empty already while the pawn is dragged; the move is played when its two squares
-# are tinted yellow-green, green outweighing blue near a corner, where the board's squares are
-# bluer than green.
-tinted() {  # tinted <file> <rank>
-  local r g b
-  IFS=', ' read -r r g b < <(pixel $((board_x + ($(printf '%d' "'$1") - 97) * square + 9)) \
-    $((board_y + (8 - $2) * square + 9)) | tr -c '0-9,' ' ')
-  [ "$g" -gt "$b" ]
-}
+# are tinted.
 played() { empty e 2 && occupied e 4 && tinted e 2 && tinted e 4; }
 wait_until 5 played || fail "e2-e4 was not played by the drag"
 tinted d 2 && fail "a square outside the last move is tinted"

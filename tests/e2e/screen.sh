@@ -1,5 +1,5 @@
 # Sourced by the scripts that run the real program under Xvfb (tests/e2e, bench/startup.sh;
-# the end-to-end runs use begin_run, fail and start_game too).
+# the end-to-end runs use begin_run, fail, start_game and the board's helpers too).
 #
 # start_screen <work folder> <sounds folder> [<width>x<height>]: starts Xvfb at that size (1280 x
 # 1024 when not given) with no window manager
@@ -50,6 +50,37 @@ fail() {
   [ -f "$work/shot.png" ] && cp "$work/shot.png" "$kept" &&
     echo "$run_name: last screenshot kept as $kept" >&2
   exit 1
+}
+
+# --- The board in screenshots, for the end-to-end runs -------------------------------------------
+# The run sets board_x and board_y (the board's top-left corner on the screen) and square (a
+# square's side in screen pixels); squares are given as file (a..h) and rank (1..8), White at the
+# bottom.
+im=/usr/bin/convert  # the real ImageMagick, whatever stands earlier on PATH
+shot() { import -window root "$work/shot.png" 2>/dev/null || fail "no screenshot"; }
+# wait_until <seconds> <command...>: polls screenshots until the command holds.
+wait_until() {
+  local limit=$1
+  shift
+  for _ in $(seq $((limit * 5))); do
+    shot
+    "$@" && return 0
+    sleep 0.2
+  done
+  return 1
+}
+# pixel <x> <y>: the colour of a pixel of the last screenshot, as "srgb(r,g,b)".
+pixel() { "$im" "$work/shot.png" -format "%[pixel:p{$1,$2}]" info:; }
+centre_x() { echo $((board_x + ($(printf '%d' "'$1") - 97) * square + square / 2)); }
+centre_y() { echo $((board_y + (8 - $2) * square + square / 2)); }
+# tinted <file> <rank>: the square is tinted yellow-green, as the last move's two are: green
+# outweighs blue near its top-left corner (a tenth of a square in), where the board's grey-white
+# and navy squares are bluer than green.
+tinted() {
+  local r g b
+  IFS=', ' read -r r g b < <(pixel $((board_x + ($(printf '%d' "'$1") - 97) * square + square / 10)) \
+    $((board_y + (8 - $2) * square + square / 10)) | tr -c '0-9,' ' ')
+  [ "$g" -gt "$b" ]
 }
 
 # start_game <program> [arguments...]: starts the program in $work/game (its output added to
