@@ -71,6 +71,7 @@
 #include "platform/font.h"
 #include "platform/image_list.h"
 #include "platform/pen.h"
+#include "platform/time_source.h"
 #include "platform/ui_call.h"
 
 class TChessBrd : public TDragControl, public ChessGame {
@@ -326,6 +327,10 @@ class TChessBrd : public TDragControl, public ChessGame {
   void SetAnimationDelay(int milliseconds) { animationDelay_ = milliseconds; }
   int AnimationDuration() const { return animationDuration_; }
   void SetAnimationDuration(int milliseconds) { animationDuration_ = std::max(0, milliseconds); }
+  // The clock a timed glide reads and sleeps on (the machine's by default); a test hands in one
+  // it advances itself. It must outlive the board.
+  TTimeSource& TimeSource() const { return *timeSource_; }
+  void SetTimeSource(TTimeSource& source) { timeSource_ = &source; }
   // Glides the piece standing on `from`; if a drag is under way it only ends the drag's
   // overlay (the move then ends the drag itself, the lifted piece back on its square).
   void AnimateMove(Square from, Square to, int delay);
@@ -444,6 +449,7 @@ class TChessBrd : public TDragControl, public ChessGame {
   bool animateMoves_ = true;
   int animationDelay_ = 0;
   int animationDuration_ = 0;
+  TTimeSource* timeSource_ = &SystemTime();
   TDragImage dragImage_{pieceImages_};
 
  private:

@@ -1,13 +1,10 @@
 // The glide of a moving piece from its square to the target square: one pixel a step, or timed
 // frames over a set duration.
 #include <algorithm>
-#include <chrono>
 #include <cmath>
 #include <cstdint>
 #include <cstdlib>
-#include <thread>
 
-#include <QElapsedTimer>
 #include <QScreen>
 
 #include "board/chessbrd.h"
@@ -139,10 +136,11 @@ void TChessBrd::TimedGlide(QPoint start, QPoint end, bool knight) {
                          static_cast<int>(std::lround(g * (to.y() - from.y()))));
   };
 
-  QElapsedTimer clock;
-  clock.start();
-  const auto elapsed = [&clock] { return static_cast<double>(clock.nsecsElapsed()) / 1e6; };
-  double due = 0;  // when the frame now drawn was due, in milliseconds from the start
+  TTimeSource& clock = *timeSource_;
+  const double started = clock.Now();
+  const auto elapsed = [&clock, started] { return clock.Now() - started; };
+  double due = 0;     // when the frame now drawn was due, in milliseconds from the start
+  double frames = 0;  // refreshes from the start to that frame
   for (;;) {
     const double now = elapsed();
     // The frame due at the end shows the piece at its end, even if the sleep ended early.
@@ -154,8 +152,10 @@ void TChessBrd::TimedGlide(QPoint start, QPoint end, bool knight) {
     // Sleep until the next frame is due, the last one at the end; a frame whose time has passed
     // while the screen was drawn is skipped, not made up for.
     const double done = elapsed();
-    due = std::min((std::floor(done / frame) + 1) * frame, duration);
-    if (due > done)
-      std::this_thread::sleep_for(std::chrono::duration<double, std::milli>(due - done));
+    // Counted in whole refreshes that only go up, so that the glide comes to its end whatever
+    // the clock's rounding says.
+    frames = std::max(frames + 1, std::floor(done / frame) + 1);
+    due = std::min(frames * frame, duration);
+    clock.SleepFor(due - done);
   }
 }

@@ -1,5 +1,7 @@
 // The glide of a set duration: frames paced by the screen's refresh, the piece's place by the
-// clock, from where it stands to where it will stand, and the thread asleep between frames.
+// clock, from where it stands to where it will stand, and the thread asleep between frames. The
+// glides run on a clock the test owns (a sleep moves it on at once), but for the one test that
+// looks at how the real clock's thread waits.
 #include <time.h>
 
 #include <chrono>
@@ -8,6 +10,7 @@
 #include <QElapsedTimer>
 #include <QTimer>
 
+#include "tests/fake_time.h"
 #include "tests/ui_board_window.h"
 
 namespace {
@@ -20,27 +23,39 @@ class TimedGlide : public BoardWindow {
     board_->resize(8 * 54 + 48, 8 * 54 + 48);
     board_->Paint();
     ASSERT_EQ(board_->SizeOfSquare(), 54);
+    board_->SetTimeSource(time_);
     board_->DragImage().OnMoved = [this](QPoint at) {
       overlayAt_.push_back(at);
-      frameAt_.push_back(static_cast<double>(clock_.nsecsElapsed()) / 1e6);
+      frameAt_.push_back(board_->TimeSource().Now() - start_);
     };
   }
 
   // Where the piece of a square stands, in the window.
   QPoint Rest(Square s) const { return board_->SquareOrigin(s) + QPoint(kLeft + 7, kTop + 7); }
+  // Milliseconds between two refreshes of the screen.
+  double Refresh() const {
+    const qreal rate = window_.screen()->refreshRate() > 0 ? window_.screen()->refreshRate() : 60;
+    return 1000.0 / rate;
+  }
   // The most frames a glide of that many milliseconds may have: one per refresh, both ends.
   int MostFrames(int duration) const {
-    const qreal rate = window_.screen()->refreshRate() > 0 ? window_.screen()->refreshRate() : 60;
-    return static_cast<int>(std::ceil(duration * rate / 1000.0)) + 1;
+    return static_cast<int>(std::ceil(duration / Refresh())) + 1;
   }
-  // Plays a move and times it on the clock the frames are stamped with.
+  // Plays a move and times it on the board's clock, which the frames are stamped with.
   void Timed(Square from, Square to) {
-    clock_.start();
+    start_ = board_->TimeSource().Now();
     ASSERT_TRUE(board_->PerformMove(from, to));
-    elapsed_ = static_cast<double>(clock_.nsecsElapsed()) / 1e6;
+    elapsed_ = board_->TimeSource().Now() - start_;
+  }
+  // How far along its path a knight's glide from g1 to f3 is at a frame: along the row to f1,
+  // then up the column.
+  double KnightShare(QPoint at) const {
+    const QPoint start = Rest(G1);
+    return ((start.x() - at.x()) + (start.y() - at.y())) / (54.0 + 108.0);
   }
 
-  QElapsedTimer clock_;
+  FakeTime time_;
+  double start_ = 0;
   std::vector<double> frameAt_;  // milliseconds from the start of the move
   double elapsed_ = 0;
 };
@@ -81,10 +96,10 @@ TEST_F(TimedGlide, AKnightsLegsShareTheTimeByTheirLength) {
   Timed(G1, F3);
   const QPoint start = Rest(G1);
   const QPoint corner(Rest(F3).x(), start.y());
-  ASSERT_GE(overlayAt_.size(), 3u);
+  ASSERT_EQ(static_cast<int>(overlayAt_.size()), MostFrames(240)) << "one frame per refresh";
   EXPECT_EQ(overlayAt_.front(), start);
   EXPECT_EQ(overlayAt_.back(), Rest(F3));
-  const double path = 54 + 108;
+  EXPECT_NEAR(elapsed_, 240.0, 1e-6);
   bool turned = false;
   for (std::size_t i = 0; i < overlayAt_.size(); ++i) {
     const QPoint at = overlayAt_[i];
@@ -92,17 +107,44 @@ TEST_F(TimedGlide, AKnightsLegsShareTheTimeByTheirLength) {
     // Along the row first, then up the column, never both.
     if (turned) {
       EXPECT_EQ(at.x(), corner.x()) << "frame " << i;
+    } else {
+      EXPECT_EQ(at.y(), start.y()) << "frame " << i;
     }
-    const double along = (start.x() - at.x()) + (start.y() - at.y());
-    // Stamped after the frame is drawn, so the stamp is a little later than the place's time.
-    const double share = std::min(frameAt_[i] / 240.0, 1.0);
-    EXPECT_LE(along / path, share + 0.02) << "frame " << i;
-    EXPECT_GE(along / path, share - 0.2) << "frame " << i;
+    // Each frame due on a refresh, the last at the end; the place rounded to whole pixels.
+    EXPECT_NEAR(frameAt_[i], std::min(static_cast<double>(i) * Refresh(), 240.0), 1e-6);
+    EXPECT_NEAR(KnightShare(at), frameAt_[i] / 240.0, 1.0 / 162) << "frame " << i;
   }
+}
+
+// A frame that takes longer than a refresh to draw: the refreshes it covered are skipped, not
+// made up for, and the piece is where the time says when each frame is drawn.
+TEST_F(TimedGlide, AFrameDrawnLateSkipsTheRefreshesItTook) {
+  board_->SetAnimationDuration(240);
+  board_->DragImage().OnMoved = [this](QPoint at) {
+    overlayAt_.push_back(at);
+    frameAt_.push_back(time_.Now() - start_);
+    time_.SleepFor(40);  // the drawing of this frame
+  };
+  Timed(G1, F3);
+  // Drawn at 0, 40 ms late; the next refresh is the one at 50, and so on; the last at the end.
+  const double refresh = Refresh();
+  std::vector<double> expected;
+  for (double at = 0; at < 240;) {
+    expected.push_back(at);
+    at = std::min((std::floor((at + 40) / refresh) + 1) * refresh, 240.0);
+    if (at == 240.0) expected.push_back(at);
+  }
+  ASSERT_EQ(frameAt_.size(), expected.size());
+  for (std::size_t i = 0; i < expected.size(); ++i) {
+    EXPECT_NEAR(frameAt_[i], expected[i], 1e-6) << "frame " << i;
+    EXPECT_NEAR(KnightShare(overlayAt_[i]), expected[i] / 240.0, 1.0 / 162) << "frame " << i;
+  }
+  EXPECT_EQ(overlayAt_.back(), Rest(F3));
 }
 
 // Between frames the thread sleeps, handling nothing: a timer that is due waits for the end.
 TEST_F(TimedGlide, TheThreadSleepsBetweenFramesAndHandlesNoEvent) {
+  board_->SetTimeSource(SystemTime());
   board_->SetAnimationDuration(200);
   bool timerRan = false;
   QTimer::singleShot(0, &window_, [&] { timerRan = true; });
