@@ -49,6 +49,7 @@
 #include "board/chessbrd.h"
 #include "game/pgn.h"
 #include "platform/sound.h"
+#include "platform/time_source.h"
 #include "platform/web_link.h"
 
 class GameWindow final : public QWidget {
@@ -178,6 +179,10 @@ class GameWindow final : public QWidget {
   void ShowGameState();
 
   // --- The game kept between runs (game_window_autosave.cpp) ----------------------------------
+  // The clock the window's timed work runs on (a write put off while a move is being made) and
+  // the board's glides: the machine's by default. A test hands in one it advances itself; it
+  // must outlive the window.
+  void SetTimeSource(TTimeSource& source);
   // Once a game has begun (WHITE, BLACK, 2 PLAYERS, a move, a restore), the window writes it to
   // AutosavePath() atomically after every move and every change of what the autosave holds: the
   // record (start, moves, tags), the shown position, who the computer plays, the game's level and
@@ -270,6 +275,7 @@ class GameWindow final : public QWidget {
   void GameLevelChanged();
   bool gameBegun_ = false;
   bool savePosted_ = false;
+  TTimeSource* timeSource_ = &SystemTime();
   bool saveFailing_ = false;
   bool saveWarned_ = false;
   bool restoredGame_ = false;

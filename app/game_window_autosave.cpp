@@ -9,7 +9,6 @@
 #include <QEvent>
 #include <QFile>
 #include <QMetaObject>
-#include <QTimer>
 
 #include "app/game_status.h"
 #include "app/game_window.h"
@@ -68,7 +67,7 @@ void GameWindow::SaveGameSoon() {
       [this] {
         if (Board->MoveInProgress()) {
           // A handler waits in an event loop inside a move: the game is written once it is made.
-          QTimer::singleShot(kRetryWhileMoving, this, [this] {
+          timeSource_->After(kRetryWhileMoving, this, [this] {
             savePosted_ = false;
             SaveGameSoon();
           });
@@ -78,6 +77,11 @@ void GameWindow::SaveGameSoon() {
         if (savePosted_) SaveGameNow();
       },
       Qt::QueuedConnection);
+}
+
+void GameWindow::SetTimeSource(TTimeSource& source) {
+  timeSource_ = &source;
+  Board->SetTimeSource(source);
 }
 
 void GameWindow::KeepGameChange() {

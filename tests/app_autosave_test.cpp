@@ -15,6 +15,7 @@
 #include "app/remembered.h"
 #include "app/saved_game.h"
 #include "tests/app_fixture.h"
+#include "tests/fake_time.h"
 
 namespace {
 
@@ -96,9 +97,11 @@ TEST_F(AutosaveTest, TheComputerGoesOnOnlyOnceTheWindowIsOnTheScreen) {
   window_.reset();
   window_ = std::make_unique<GameWindow>(std::make_unique<RecordingSound>(),
                                          std::make_unique<RecordingLinks>());
-  QTest::qWait(300);
-  EXPECT_EQ(Board().Record().RecordEndMove, 1) << "the computer moved before the window showed";
-  EXPECT_FALSE(Board().Thinking());
+  // Everything the window asked for while it was built has run, and the engine thread is
+  // parked (a search its setters began was stopped): until something resumes it, it cannot move.
+  ASSERT_TRUE(WaitUntilComputerRests());
+  EXPECT_TRUE(Board().EngineThread().Parked()) << "the computer goes on before the window showed";
+  EXPECT_EQ(Board().Record().RecordEndMove, 1);
   window_->ShowCoveringScreen();
   EXPECT_TRUE(WaitFor([&] { return Board().Record().RecordEndMove == 2; }))
       << "the computer did not move once the window showed";
@@ -140,8 +143,12 @@ TEST_F(AutosaveTest, ThePositionSteppedBackToComesBackAndTheComputerWaits) {
   EXPECT_EQ(window_->MoveList->HalfMoveCount(), 4);
   EXPECT_EQ(window_->MoveList->Marked(), 0);
   EXPECT_EQ(window_->WhoseMoveLine->text(), "COMPUTER TO MOVE - PLAY");
-  QTest::qWait(300);
-  EXPECT_EQ(Board().Record().RecordEndMove, 3) << "the computer cut the game it was shown";
+  // Shown and painted, its posted calls run: the computer has looked, or is parked, and has not
+  // searched; it searches again only when something wakes it.
+  ASSERT_TRUE(QTest::qWaitFor([&] { return Board().FirstPaintDone(); }, 30000));
+  ASSERT_TRUE(WaitUntilComputerRests());
+  EXPECT_EQ(Board().EngineThread().Searches(), 0u) << "the computer cut the game it was shown";
+  EXPECT_EQ(Board().Record().RecordEndMove, 3);
   EXPECT_FALSE(window_->ResultBanner->isVisible());
 }
 
@@ -244,6 +251,37 @@ TEST_F(AutosaveTest, TheGameIsWrittenAfterAMovesEventsNotInsideThem) {
   ASSERT_TRUE(WaitFor([&] { return movesChecked == 2; }));
   Settle();
   EXPECT_EQ(Kept().Game.Moves.size(), 2u);
+}
+
+// A handler that runs an event loop inside a move (as a dialog would) meets the posted write
+// while the move is still being made: the write waits, on the window's clock, and is made once
+// its time comes with the move complete.
+TEST_F(AutosaveTest, AWriteMetInsideAMoveWaitsForItsEnd) {
+  FakeTime time;
+  window_->SetTimeSource(time);
+  window_->TwoPlayersClick();
+  Settle();
+  ASSERT_EQ(Kept().Game.Moves.size(), 0u);
+  const auto legalMove = Board().OnLegalMove;
+  bool nested = false;
+  Board().OnLegalMove = [&](ChessGame* sender, Square from, Square to) {
+    legalMove(sender, from, to);
+    QCoreApplication::processEvents();  // the posted write runs here, inside the move
+    nested = Board().MoveInProgress();
+  };
+  ASSERT_TRUE(Board().PerformMove(E2, E4));
+  Board().OnLegalMove = legalMove;
+  ASSERT_TRUE(nested);
+  Settle();
+  EXPECT_EQ(Kept().Game.Moves.size(), 0u) << "written inside the move";
+  EXPECT_EQ(time.Waiting(), 1);
+  time.Advance(49);
+  Settle();
+  EXPECT_EQ(Kept().Game.Moves.size(), 0u) << "written before its time";
+  time.Advance(1);
+  Settle();
+  EXPECT_EQ(Kept().Game.Moves.size(), 1u);
+  EXPECT_EQ(time.Waiting(), 0);
 }
 
 }  // namespace
