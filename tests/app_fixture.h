@@ -92,10 +92,32 @@ class WindowTest : public testing::Test {
   TChessBrd& Board() { return *window_->Board; }
   QStringList TakeSounds() { return std::exchange(sound_->played, {}); }
 
+  // Moves played by hand for both sides. The computer must not play meanwhile: it plays
+  // neither side (2 PLAYERS, an opened game), or it was stopped and nothing starts it again.
   void Play(std::initializer_list<Move> moves) { Play(std::vector<Move>(moves)); }
   void Play(const std::vector<Move>& moves) {
-    for (const Move& m : moves) ASSERT_TRUE(Board().PerformMove(m.from, m.to));
+    for (const Move& m : moves) {
+      ASSERT_TRUE(ComputerStaysOut())
+          << "the computer would answer these moves: choose 2 PLAYERS or stop it first";
+      ASSERT_TRUE(Board().PerformMove(m.from, m.to));
+    }
     Settle();
+  }
+  bool ComputerStaysOut() {
+    const bool sides = Board().ComputerPlaysWhite() || Board().ComputerPlaysBlack();
+    return !sides || (Board().EngineThread().Parked() && !Board().Thinking());
+  }
+  // Waits until the computer has nothing left to do: every call posted so far has run and the
+  // engine thread is parked or waits for a position it is to move in. Then nothing it does
+  // can be missed: it searches only when something wakes it.
+  bool WaitUntilComputerRests() {
+    return QTest::qWaitFor(
+        [&] {
+          QCoreApplication::sendPostedEvents();
+          const TChessThread& engine = Board().EngineThread();
+          return !Board().Thinking() && (engine.Parked() || engine.Idle());
+        },
+        30000);
   }
   // The board set up at a position (the record starts at its move number and side).
   void SetUp(const std::string& fen) {

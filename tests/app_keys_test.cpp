@@ -103,7 +103,8 @@ TEST_F(WindowTest, ALevelEntryDuringAGameSetsTheComputersNextMove) {
   Click(window_->BackArea);
   Click(window_->LevelEntryArea(TLevel::Middle));
   EXPECT_EQ(Board().SearchDepth(), 2);
-  QTest::qWait(50);
+  ASSERT_TRUE(WaitUntilComputerRests());
+  EXPECT_TRUE(Board().EngineThread().Parked()) << "the level started the stopped engine";
   EXPECT_FALSE(Board().Thinking());
   EXPECT_EQ(window_->WhoseMoveLine->text(), "COMPUTER TO MOVE - PLAY");
 

@@ -128,6 +128,7 @@ int DifferencesOffTheGrid(const QImage& a, const QImage& b, const QRect& area) {
 // ratio 1 enlarged 2:1, which it must not be. Then back on the sharp screen, it is drawn as it
 // was before it left.
 TEST_F(PixelRatioWindowTest, Factor1AtRatio2IsFactor2AtRatio1NotAnEnlargement) {
+  Click(window_->TwoPlayersArea);  // both moves by hand: no reply of the computer's between them
   Play({{E2, E4}, {G8, F6}});
   const QImage sharp = BoardOn(SharpScreen(), 1);
   const QImage plain2 = BoardOn(PlainScreen(), 2);
