@@ -1,13 +1,17 @@
 // The window's pictures made ahead on a thread of their own: in the order given, each handed out
 // once, in the formats the screen's pixmaps take; the window's pictures and piece set are the same
 // pixels whether they come from the prefetch or are made on the spot, at factor 1 and at another;
-// a prefetch ended with pictures untaken, or still at work, ends cleanly.
+// a prefetch ended with pictures untaken, or still at work, waits for its threads to finish them.
 #include <gtest/gtest.h>
 
 #include <QImage>
 #include <QPixmap>
 #include <chrono>
-#include <thread>
+#include <condition_variable>
+#include <memory>
+#include <mutex>
+#include <utility>
+#include <vector>
 
 #include "app/picture_prefetch.h"
 #include "art/art_cache.h"
@@ -48,15 +52,42 @@ TEST(PicturePrefetch, HandsOutEachPictureOnceWithOneThreadOrMore) {
   }
 }
 
-TEST(PicturePrefetch, EndsCleanlyWithPicturesUntakenOrStillBeingMade) {
-  const auto slow = [] {
-    std::this_thread::sleep_for(std::chrono::milliseconds(20));
-    return Opaque();
-  };
-  { const TPicturePrefetch untaken({{"a", slow}, {"b", slow}, {"c", slow}}); }
-  { const TPicturePrefetch untaken({{"a", slow}, {"b", slow}, {"c", slow}}, 2); }
-  TPicturePrefetch prefetch({{"a", slow}, {"b", slow}, {"c", slow}});
-  EXPECT_FALSE(prefetch.Take("a").isNull());
+// Ended with nothing taken while its threads are at work: the end waits for them, so no thread
+// goes on making a picture into what the prefetch owned, and the pictures not yet begun are
+// made too before it returns.
+TEST(PicturePrefetch, EndsOnlyOnceItsThreadsHaveMadeEveryPicture) {
+  for (const int threads : {1, 2}) {
+    SCOPED_TRACE(threads);
+    std::mutex mutex;
+    std::condition_variable changed;
+    int started = 0;
+    int made = 0;
+    bool ending = false;
+    // Each picture is held in the making until the prefetch is being ended.
+    const auto held = [&] {
+      std::unique_lock lock(mutex);
+      ++started;
+      changed.notify_all();
+      changed.wait(lock, [&] { return ending; });
+      ++made;
+      return Opaque();
+    };
+    auto prefetch = std::make_unique<TPicturePrefetch>(
+        std::vector<std::pair<QString, TPicturePrefetch::Make>>{
+            {"a", held}, {"b", held}, {"c", held}},
+        threads);
+    bool atWork = false;
+    {
+      std::unique_lock lock(mutex);
+      atWork = changed.wait_for(lock, std::chrono::minutes(1), [&] { return started == threads; });
+      ending = true;
+      changed.notify_all();
+    }
+    prefetch.reset();
+    EXPECT_TRUE(atWork) << "each thread begins a picture";
+    const std::lock_guard lock(mutex);
+    EXPECT_EQ(made, 3);
+  }
 }
 
 TEST(PicturePrefetch, TheWindowsPicturesAreTheSameMadeAheadOrOnTheSpot) {

@@ -58,14 +58,22 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST(Evaluation, KingTableIsChosenAtTheRootAndKept) {
   // Black has 1700 in pieces at the root, so White's king uses the middlegame table.
-  auto e = PreparedAt("3qk3/8/8/8/8/8/8/rn2K2N w - - 0 1");
+  auto e = PreparedAt("rn2k3/8/8/8/8/6q1/8/4K2N w - - 0 1");
   EXPECT_EQ(e->PieceSquare[White][King][60], 0);  // e1 in the middlegame table
-  // Capture the rook and the queen inside the search: the table stays.
-  e->Color[56] = Empty, e->Piece[56] = Empty;
-  e->Color[3] = Empty, e->Piece[3] = Empty;
-  EXPECT_EQ(e->PieceSquare[White][King][60], 0);
+  // The knight takes the queen inside the search: Black's 800 would call for the endgame's
+  // table, but the evaluation goes on scoring White's king from the root's.
+  e->GenerateMoves();
+  bool captured = false;
+  for (int i = e->ListStart[e->Ply]; i < e->ListEnd[e->Ply] && !captured; ++i)
+    if (ToLongAlgebraic(e->MoveList.Move[i]) == "h1g3") captured = e->MakeMove(e->MoveList.Move[i]);
+  ASSERT_TRUE(captured);
+  EXPECT_EQ(e->PieceSquare[White][King][60], 0) << "the table was chosen again inside the search";
+  const int insideTheSearch = e->Evaluate();  // for Black, to move
   e->PrepareEvaluation();
   EXPECT_EQ(e->PieceSquare[White][King][60], -5) << "a new root chooses again";
+  // Only White's king changed tables (Black's stays in the endgame's, against a knight): e1
+  // scores 0 in the middlegame table and -5 in the endgame's.
+  EXPECT_EQ(e->Evaluate(), insideTheSearch + 5);
 }
 
 }  // namespace
