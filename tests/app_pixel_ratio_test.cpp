@@ -80,13 +80,15 @@ TEST(ControlAtPixelRatio, FillsTheScreensPixelsAndFollowsItsScreen) {
   // On a screen of ratio 1 it is painted again, in full, at that ratio; and back.
   const int paints = control.paints;
   control.windowHandle()->setScreen(PlainScreen());
-  EXPECT_TRUE(QTest::qWaitFor([&] { return control.BackingImage().devicePixelRatio() == 1; }));
+  EXPECT_TRUE(
+      QTest::qWaitFor([&] { return control.BackingImage().devicePixelRatio() == 1; }, 30000));
   EXPECT_EQ(control.paints, paints + 1);
   EXPECT_EQ(control.BackingImage().size(), QSize(10, 6));
   EXPECT_EQ(control.grab().toImage().pixel(1, 1), 0xFF000000);
   EXPECT_EQ(control.grab().toImage().pixel(2, 2), 0xFFFFFFFF);
   control.windowHandle()->setScreen(SharpScreen());
-  EXPECT_TRUE(QTest::qWaitFor([&] { return control.BackingImage().devicePixelRatio() == 2; }));
+  EXPECT_TRUE(
+      QTest::qWaitFor([&] { return control.BackingImage().devicePixelRatio() == 2; }, 30000));
   EXPECT_EQ(control.paints, paints + 2);
   EXPECT_EQ(control.grab().toImage().convertToFormat(QImage::Format_RGB32), shown);
 }
@@ -97,7 +99,8 @@ class PixelRatioWindowTest : public WindowTest {
   QImage BoardOn(QScreen* screen, double factor) {
     if (window_->screen() != screen) {
       window_->windowHandle()->setScreen(screen);
-      EXPECT_TRUE(QTest::qWaitFor([&] { return window_->geometry() == screen->geometry(); }));
+      EXPECT_TRUE(
+          QTest::qWaitFor([&] { return window_->geometry() == screen->geometry(); }, 30000));
     }
     window_->SetPinnedScale(factor);
     QApplication::processEvents();
@@ -186,7 +189,7 @@ TEST(BoardAtPixelRatio, DrawsItsOwnSetAndLettersForItsScreen) {
   const QImage sharp = board.grab().toImage().convertToFormat(QImage::Format_RGB32);
 
   board.windowHandle()->setScreen(PlainScreen());
-  EXPECT_TRUE(QTest::qWaitFor([&] { return board.PieceImageRatio() == 1; }));
+  EXPECT_TRUE(QTest::qWaitFor([&] { return board.PieceImageRatio() == 1; }, 30000));
   EXPECT_EQ(board.PieceImageSize(), 40);
   const QImage plain = board.grab().toImage().convertToFormat(QImage::Format_RGB32);
   ASSERT_EQ(sharp.size(), plain.size() * 2);

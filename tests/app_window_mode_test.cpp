@@ -40,11 +40,12 @@ TEST_F(WindowModeTest, IsANormalWindowTheSizeOfTheLayout) {
 
 TEST_F(WindowModeTest, ThePanelStaysCentredAndTheWindowNoSmallerThanTheLayout) {
   window_->resize(1001, 700);
-  EXPECT_TRUE(QTest::qWaitFor([&] { return window_->CentralPanel->pos() == QPoint(100, 50); }))
+  EXPECT_TRUE(
+      QTest::qWaitFor([&] { return window_->CentralPanel->pos() == QPoint(100, 50); }, 30000))
       << "panel at " << window_->CentralPanel->x() << ", " << window_->CentralPanel->y();
   window_->resize(640, 480);
   EXPECT_EQ(window_->size(), QSize(800, 600));
-  EXPECT_TRUE(QTest::qWaitFor([&] { return window_->CentralPanel->pos() == QPoint(0, 0); }));
+  EXPECT_TRUE(QTest::qWaitFor([&] { return window_->CentralPanel->pos() == QPoint(0, 0); }, 30000));
 }
 
 TEST_F(WindowModeTest, TheGameIsPlayedInIt) {

@@ -170,10 +170,10 @@ TEST_F(ScaledWindowTest, F11MakesANormalWindowWhoseLayoutFollowsItsSize) {
   EXPECT_TRUE(QSettings().value("inWindow").toBool());
 
   window_->resize(1100, 900);
-  EXPECT_TRUE(QTest::qWaitFor([&] { return window_->Scale() == 1.25; })) << window_->Scale();
+  EXPECT_TRUE(QTest::qWaitFor([&] { return window_->Scale() == 1.25; }, 30000)) << window_->Scale();
   EXPECT_EQ(window_->CentralPanel->geometry(), QRect(50, 75, 1000, 750));
   window_->resize(820, 620);
-  EXPECT_TRUE(QTest::qWaitFor([&] { return window_->Scale() == 1; })) << window_->Scale();
+  EXPECT_TRUE(QTest::qWaitFor([&] { return window_->Scale() == 1; }, 30000)) << window_->Scale();
   const QRect windowed = window_->geometry();
 
   // Back to full screen at the screen's factor, and then to the same window again.

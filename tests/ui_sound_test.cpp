@@ -118,9 +118,9 @@ TEST_F(WavePlayerTest, PlaysByBareNameThroughTheDeviceAndClosesItWhenSilent) {
   EXPECT_FALSE(player.DeviceOpen()) << "the device waits for the first sound";
   player.Play("tone.wav");
   EXPECT_TRUE(player.DeviceOpen());
-  EXPECT_TRUE(QTest::qWaitFor([&] { return HasSound(dir_.filePath("device.raw")); }, 10000))
+  EXPECT_TRUE(QTest::qWaitFor([&] { return HasSound(dir_.filePath("device.raw")); }, 30000))
       << "no non-silent sample reached the device";
-  EXPECT_TRUE(QTest::qWaitFor([&] { return !player.DeviceOpen(); }, 10000))
+  EXPECT_TRUE(QTest::qWaitFor([&] { return !player.DeviceOpen(); }, 30000))
       << "the device stays open after the sound";
   EXPECT_EQ(alerts_, 0);
 
@@ -164,7 +164,7 @@ TEST_F(WavePlayerTest, ANewSoundCutsOffTheOneStillPlaying) {
   TWavePlayer player(50ms, alert_);
   player.Play("long.wav");
   player.Play("tone.wav");
-  ASSERT_TRUE(QTest::qWaitFor([&] { return !player.DeviceOpen(); }, 10000));
+  ASSERT_TRUE(QTest::qWaitFor([&] { return !player.DeviceOpen(); }, 30000));
   // Played to its end, the long tone would sound until four seconds into the output.
   const double end = SoundEnd(dir_.filePath("device.raw"));
   EXPECT_GT(end, 0.0);

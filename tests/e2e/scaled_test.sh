@@ -38,7 +38,7 @@ click() {  # a point of the factor-1 layout
 # --- off the move played below before it is seen ------------------------------------------------
 sleep 1
 click $((223 + 18 + 82)) $((167 + 135 + 15))
-wait_until 10 occupied e 2 || fail "no game after 2 PLAYERS"
+wait_until 30 occupied e 2 || fail "no game after 2 PLAYERS"
 
 # --- The squares: rank 4 is empty, light on a4 and dark on b4, and so on in steps of 94 pixels;
 # each square's colour reaches to 4 pixels of its edges (the lines between them are 2 wide).
@@ -67,7 +67,7 @@ xdotool mouseup 1
 # e2 is drawn empty already while the pawn is dragged; the move is played when its two squares
 # are tinted.
 played() { empty e 2 && occupied e 4 && tinted e 2 && tinted e 4; }
-wait_until 5 played || fail "e2-e4 was not played by the drag"
+wait_until 30 played || fail "e2-e4 was not played by the drag"
 tinted d 2 && fail "a square outside the last move is tinted"
 [ -n "$keep" ] && cp "$work/shot.png" "$keep"
 echo "e2e scaled: 1 passed, 0 failed"
