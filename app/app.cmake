@@ -103,6 +103,7 @@ add_executable(brenvik ${CMAKE_CURRENT_LIST_DIR}/main.cpp
   ${CMAKE_CURRENT_LIST_DIR}/start_ahead.cpp)
 target_link_libraries(brenvik PRIVATE brenvik_app brenvik_command_line Fontconfig::Fontconfig
   Qt6::DBus)
+target_compile_definitions(brenvik PRIVATE BRENVIK_VERSION="${PROJECT_VERSION}")
 
 # The program reads its seven wave files by bare name from its working folder: the build puts
 # them beside the program, so that it plays its sounds when started from the build folder.

@@ -1,5 +1,5 @@
 // Program start: the command line and the display are checked before Qt starts, so that --help,
-// a mistake and a missing display are answered in one line (statuses 0, 2 and 1); then the
+// --version, a mistake and a missing display are answered in one line (statuses 0, 0, 2 and 1); then the
 // application with its title, the game window and the event loop. Closing the window ends the
 // program (and the board's engine with it); the exit status is the loop's, 0.
 #include <cstdio>
@@ -36,6 +36,10 @@ int main(int argc, char** argv) {
   const GameCommandLine options = ParseGameCommandLine({argv + 1, argv + argc});
   if (options.What == GameCommandLine::Action::Help) {
     std::fputs(GameUsageText().c_str(), stdout);
+    return 0;
+  }
+  if (options.What == GameCommandLine::Action::Version) {
+    std::puts("brenvik " BRENVIK_VERSION);
     return 0;
   }
   if (options.What == GameCommandLine::Action::Error) {

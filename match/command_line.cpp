@@ -74,6 +74,10 @@ bool ParseMatchArguments(const std::vector<std::string_view>& words, MatchOption
       options.Help = true;
       return true;
     }
+    if (w == "--version") {
+      options.Version = true;
+      return true;
+    }
     if (w == "--engine") {
       if (engines == 2) {
         error = "more than two --engine groups";
@@ -142,5 +146,6 @@ Options:
   --summary FILE      write the summary there too
   --event TEXT        the PGN Event tag
   -h, --help          print this help
+  --version           print the version
 )";
 }

@@ -29,6 +29,10 @@ int main(int argc, char** argv) {
     std::cout << MatchUsage();
     return 0;
   }
+  if (options.Version) {
+    std::cout << "brenvik-match " << BRENVIK_VERSION << "\n";
+    return 0;
+  }
   MatchConfig config;
   config.First = options.Engines[0];
   config.Second = options.Engines[1];

@@ -28,4 +28,4 @@ target_link_libraries(brenvik_matchlib PUBLIC brenvik_core Threads::Threads)
 add_executable(brenvik-match ${CMAKE_CURRENT_LIST_DIR}/main.cpp)
 target_link_libraries(brenvik-match PRIVATE brenvik_matchlib)
 target_compile_definitions(brenvik-match PRIVATE
-  BRENVIK_OPENINGS="${CMAKE_CURRENT_LIST_DIR}/openings.txt")
+  BRENVIK_OPENINGS="${CMAKE_CURRENT_LIST_DIR}/openings.txt" BRENVIK_VERSION="${PROJECT_VERSION}")
