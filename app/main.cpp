@@ -14,6 +14,7 @@
 #include "app/game_window.h"
 #include "app/picture_prefetch.h"
 #include "app/remembered.h"
+#include "app/sounds_folder.h"
 #include "app/start_ahead.h"
 #include "app/window_scale.h"
 
@@ -71,7 +72,11 @@ int main(int argc, char** argv) {
   const bool inWindow = options.InWindow || LoadRememberedChoices().InWindow;
   const auto pictures = PrefetchFirstFrame(StartScale(options.PinnedScale, inWindow));
 
-  GameWindow window;
+  // The wave files are found from the program's own folder, whatever folder it is started in.
+  auto sound = std::make_unique<TWavePlayer>();
+  sound->SetFolder(
+      SoundsFolder(QCoreApplication::applicationDirPath(), QStringLiteral(BRENVIK_SOUNDS_FROM_PROGRAM)));
+  GameWindow window(std::move(sound));
   window.SetPinnedScale(options.PinnedScale);
   // --window asks for a normal window for this run; else the mode the player last chose (F11).
   if (inWindow)

@@ -138,7 +138,8 @@ Engine settings (key=value words after --engine):
 
 Options:
   --openings FILE     the book: one opening a line, long algebraic moves (default: the
-                      project's match/openings.txt)
+                      book installed with the program, or the source tree's
+                      match/openings.txt)
   --games N           number of games (default: twice the number of openings)
   --max-plies N       a game still running after N half-moves is a draw (default 300)
   --concurrency N     games played at once (default: the number of cores)
