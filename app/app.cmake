@@ -1,6 +1,5 @@
 # The game program brenvik: the game window (brenvik_app) over the board control, and the
 # desktop services it uses (brenvik_desktop: sound effects through SDL2's audio, web links).
-include(GNUInstallDirs)
 find_package(PkgConfig REQUIRED)
 pkg_check_modules(SDL2 REQUIRED IMPORTED_TARGET sdl2)
 # SDL2 is compiled against but not linked: the player loads it with the first sound, so that the
@@ -103,9 +102,25 @@ add_executable(brenvik ${CMAKE_CURRENT_LIST_DIR}/main.cpp
   ${CMAKE_CURRENT_LIST_DIR}/start_ahead.cpp)
 target_link_libraries(brenvik PRIVATE brenvik_app brenvik_command_line Fontconfig::Fontconfig
   Qt6::DBus)
+target_compile_definitions(brenvik PRIVATE BRENVIK_VERSION="${PROJECT_VERSION}")
 
-# The program reads its seven wave files by bare name from its working folder: the build puts
-# them beside the program, so that it plays its sounds when started from the build folder.
+# Install: the program in games/ and its sounds in the game's data folder (CMakeLists.txt); the
+# desktop entry and the icons in the freedesktop places. The program
+# finds its wave files from its own folder (app/sounds_folder.h): beside it in the build folder,
+# where the build copies them, or installed at BRENVIK_SOUNDS_FROM_PROGRAM from it.
+set(BRENVIK_SOUNDS_DIR ${BRENVIK_DATA_DIR}/sounds)
+file(RELATIVE_PATH BRENVIK_SOUNDS_FROM_PROGRAM /prefix/${BRENVIK_GAMES_DIR} /prefix/${BRENVIK_SOUNDS_DIR})
+add_library(brenvik_sounds_folder STATIC
+  ${CMAKE_CURRENT_LIST_DIR}/sounds_folder.h
+  ${CMAKE_CURRENT_LIST_DIR}/sounds_folder.cpp
+)
+target_include_directories(brenvik_sounds_folder PUBLIC ${PROJECT_SOURCE_DIR})
+target_link_libraries(brenvik_sounds_folder PUBLIC Qt6::Core)
+set_target_properties(brenvik_sounds_folder PROPERTIES AUTOMOC OFF)
+target_link_libraries(brenvik PRIVATE brenvik_sounds_folder)
+target_compile_definitions(brenvik PRIVATE
+  BRENVIK_SOUNDS_FROM_PROGRAM="${BRENVIK_SOUNDS_FROM_PROGRAM}")
+
 set(BRENVIK_SOUNDS)
 foreach(name Place Capture Check Mate Draw bip abre)
   list(APPEND BRENVIK_SOUNDS ${PROJECT_SOURCE_DIR}/assets/sounds/${name}.wav)
@@ -114,19 +129,10 @@ add_custom_command(TARGET brenvik POST_BUILD
   COMMAND ${CMAKE_COMMAND} -E copy_if_different ${BRENVIK_SOUNDS} $<TARGET_FILE_DIR:brenvik>
   VERBATIM)
 
-# Install: the program in libexec, started by the launcher bin/brenvik from the folder of its
-# wave files; a desktop entry and the icon in the freedesktop places.
-set(BRENVIK_LIBEXEC_DIR ${CMAKE_INSTALL_LIBEXECDIR}/brenvik)
-set(BRENVIK_SOUNDS_DIR ${CMAKE_INSTALL_DATADIR}/brenvik/sounds)
-# The launcher finds the prefix from its own place, so the installed tree can be moved.
-file(RELATIVE_PATH BRENVIK_BIN_TO_PREFIX /prefix/${CMAKE_INSTALL_BINDIR} /prefix)
-configure_file(${CMAKE_CURRENT_LIST_DIR}/brenvik.sh.in ${CMAKE_CURRENT_BINARY_DIR}/launcher/brenvik
-  @ONLY FILE_PERMISSIONS OWNER_READ OWNER_WRITE OWNER_EXECUTE GROUP_READ GROUP_EXECUTE
-  WORLD_READ WORLD_EXECUTE)
-install(TARGETS brenvik RUNTIME DESTINATION ${BRENVIK_LIBEXEC_DIR})
-install(PROGRAMS ${CMAKE_CURRENT_BINARY_DIR}/launcher/brenvik DESTINATION ${CMAKE_INSTALL_BINDIR})
-install(FILES ${BRENVIK_SOUNDS} DESTINATION ${BRENVIK_SOUNDS_DIR})
+install(TARGETS brenvik RUNTIME DESTINATION ${BRENVIK_GAMES_DIR} COMPONENT game)
+install(FILES ${BRENVIK_SOUNDS} DESTINATION ${BRENVIK_SOUNDS_DIR} COMPONENT game)
 install(FILES ${CMAKE_CURRENT_LIST_DIR}/brenvik.desktop
-  DESTINATION ${CMAKE_INSTALL_DATADIR}/applications)
+  DESTINATION ${CMAKE_INSTALL_DATADIR}/applications COMPONENT game)
 install(FILES ${PROJECT_SOURCE_DIR}/assets/window/icon.png
-  DESTINATION ${CMAKE_INSTALL_DATADIR}/icons/hicolor/256x256/apps RENAME brenvik.png)
+  DESTINATION ${CMAKE_INSTALL_DATADIR}/icons/hicolor/256x256/apps RENAME brenvik.png
+  COMPONENT game)

@@ -48,10 +48,12 @@ GameCommandLine ParseGameCommandLine(const std::vector<std::string_view>& args) 
       if (!result.PinnedScale)
         return Failure("--scale " + std::string(value) + ": the factor must be " +
                        std::string(kScaleRule));
-    } else if (word == "--window" || word == "--help" || word == "-h") {
+    } else if (word == "--window" || word == "--help" || word == "-h" || word == "--version") {
       if (attached) return Failure(std::string(word) + " takes no value");
       if (word == "--window")
         result.InWindow = true;
+      else if (word == "--version")
+        result.What = GameCommandLine::Action::Version;
       else
         result.What = GameCommandLine::Action::Help;
     } else if (word.starts_with("-")) {
@@ -72,6 +74,7 @@ std::string GameUsageText() {
          "  --scale F   draw the game at factor F, from 1 to 4 in steps of 0.25\n"
          "              (without it: the largest factor at which the game fits the screen)\n"
          "  -h, --help  print this help and end\n"
+         "  --version   print the version and end\n"
          "\n"
          "The game needs a display (X11 or Wayland).\n";
 }

@@ -3,12 +3,14 @@
 //   --window     a normal window with a title bar instead of covering the screen
 //   --scale F    pins the window's scale factor: 1 to 4 in steps of 0.25 ("--scale=F" too)
 //   --help, -h   prints the usage and ends
+//   --version    prints the program's name and version and ends
 //
 // Contract: ParseGameCommandLine never prints and touches no global state. Anything else (an
 // unknown option, a word that is not an option, a missing or malformed factor, a factor off the
 // steps or out of range, a value given to --window or --help) gives Action::Error with a one-line
 // explanation in Error, without the program's name, for main to print on standard error and end
-// with status 2. A repeated --scale takes the last factor. Qt's own options are not accepted:
+// with status 2. A repeated --scale takes the last factor; of --help and --version the last one
+// given answers. Qt's own options are not accepted:
 // the game hands Qt none of its arguments.
 #pragma once
 
@@ -18,7 +20,7 @@
 #include <vector>
 
 struct GameCommandLine {
-  enum class Action { Play, Help, Error };
+  enum class Action { Play, Help, Version, Error };
   Action What = Action::Play;
   // The factor the window is drawn at; empty: chosen from the screen. A multiple of 0.25 in
   // [kMinScale, kMaxScale], so it is exact as a double.

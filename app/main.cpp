@@ -1,5 +1,5 @@
 // Program start: the command line and the display are checked before Qt starts, so that --help,
-// a mistake and a missing display are answered in one line (statuses 0, 2 and 1); then the
+// --version, a mistake and a missing display are answered in one line (statuses 0, 0, 2 and 1); then the
 // application with its title, the game window and the event loop. Closing the window ends the
 // program (and the board's engine with it); the exit status is the loop's, 0.
 #include <cstdio>
@@ -14,6 +14,7 @@
 #include "app/game_window.h"
 #include "app/picture_prefetch.h"
 #include "app/remembered.h"
+#include "app/sounds_folder.h"
 #include "app/start_ahead.h"
 #include "app/window_scale.h"
 
@@ -36,6 +37,10 @@ int main(int argc, char** argv) {
   const GameCommandLine options = ParseGameCommandLine({argv + 1, argv + argc});
   if (options.What == GameCommandLine::Action::Help) {
     std::fputs(GameUsageText().c_str(), stdout);
+    return 0;
+  }
+  if (options.What == GameCommandLine::Action::Version) {
+    std::puts("brenvik " BRENVIK_VERSION);
     return 0;
   }
   if (options.What == GameCommandLine::Action::Error) {
@@ -67,7 +72,11 @@ int main(int argc, char** argv) {
   const bool inWindow = options.InWindow || LoadRememberedChoices().InWindow;
   const auto pictures = PrefetchFirstFrame(StartScale(options.PinnedScale, inWindow));
 
-  GameWindow window;
+  // The wave files are found from the program's own folder, whatever folder it is started in.
+  auto sound = std::make_unique<TWavePlayer>();
+  sound->SetFolder(
+      SoundsFolder(QCoreApplication::applicationDirPath(), QStringLiteral(BRENVIK_SOUNDS_FROM_PROGRAM)));
+  GameWindow window(std::move(sound));
   window.SetPinnedScale(options.PinnedScale);
   // --window asks for a normal window for this run; else the mode the player last chose (F11).
   if (inWindow)

@@ -74,6 +74,10 @@ bool ParseMatchArguments(const std::vector<std::string_view>& words, MatchOption
       options.Help = true;
       return true;
     }
+    if (w == "--version") {
+      options.Version = true;
+      return true;
+    }
     if (w == "--engine") {
       if (engines == 2) {
         error = "more than two --engine groups";
@@ -134,7 +138,8 @@ Engine settings (key=value words after --engine):
 
 Options:
   --openings FILE     the book: one opening a line, long algebraic moves (default: the
-                      project's match/openings.txt)
+                      book installed with the program, or the source tree's
+                      match/openings.txt)
   --games N           number of games (default: twice the number of openings)
   --max-plies N       a game still running after N half-moves is a draw (default 300)
   --concurrency N     games played at once (default: the number of cores)
@@ -142,5 +147,6 @@ Options:
   --summary FILE      write the summary there too
   --event TEXT        the PGN Event tag
   -h, --help          print this help
+  --version           print the version
 )";
 }

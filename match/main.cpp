@@ -2,6 +2,7 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <filesystem>
 #include <fstream>
 #include <iostream>
 #include <thread>
@@ -14,6 +15,20 @@ namespace {
 int Fail(const std::string& why) {
   std::cerr << "brenvik-match: " << why << "\n";
   return 1;
+}
+
+// The book used when none is given: the one installed with the program, found from the
+// program's own place (BRENVIK_OPENINGS_FROM_PROGRAM), or else the source tree's, for the program
+// in the build folder.
+std::string DefaultOpenings() {
+  std::error_code error;
+  const std::filesystem::path self = std::filesystem::read_symlink("/proc/self/exe", error);
+  if (!error) {
+    const std::filesystem::path installed =
+        (self.parent_path() / BRENVIK_OPENINGS_FROM_PROGRAM).lexically_normal();
+    if (std::filesystem::is_regular_file(installed, error)) return installed.string();
+  }
+  return BRENVIK_OPENINGS;
 }
 
 }  // namespace
@@ -29,11 +44,15 @@ int main(int argc, char** argv) {
     std::cout << MatchUsage();
     return 0;
   }
+  if (options.Version) {
+    std::cout << "brenvik-match " << BRENVIK_VERSION << "\n";
+    return 0;
+  }
   MatchConfig config;
   config.First = options.Engines[0];
   config.Second = options.Engines[1];
   try {
-    config.Openings = ReadOpenings(options.Openings.empty() ? BRENVIK_OPENINGS : options.Openings);
+    config.Openings = ReadOpenings(options.Openings.empty() ? DefaultOpenings() : options.Openings);
   } catch (const std::runtime_error& e) {
     return Fail(e.what());
   }

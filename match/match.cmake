@@ -28,4 +28,12 @@ target_link_libraries(brenvik_matchlib PUBLIC brenvik_core Threads::Threads)
 add_executable(brenvik-match ${CMAKE_CURRENT_LIST_DIR}/main.cpp)
 target_link_libraries(brenvik-match PRIVATE brenvik_matchlib)
 target_compile_definitions(brenvik-match PRIVATE
-  BRENVIK_OPENINGS="${CMAKE_CURRENT_LIST_DIR}/openings.txt")
+  BRENVIK_OPENINGS="${CMAKE_CURRENT_LIST_DIR}/openings.txt" BRENVIK_VERSION="${PROJECT_VERSION}")
+# Installed beside the game: the program in games/, the book in the game's data folder, found
+# from the program's place.
+file(RELATIVE_PATH BRENVIK_OPENINGS_FROM_PROGRAM /prefix/${BRENVIK_GAMES_DIR}
+  /prefix/${BRENVIK_DATA_DIR}/openings.txt)
+target_compile_definitions(brenvik-match PRIVATE
+  BRENVIK_OPENINGS_FROM_PROGRAM="${BRENVIK_OPENINGS_FROM_PROGRAM}")
+install(TARGETS brenvik-match RUNTIME DESTINATION ${BRENVIK_GAMES_DIR} COMPONENT game)
+install(FILES ${CMAKE_CURRENT_LIST_DIR}/openings.txt DESTINATION ${BRENVIK_DATA_DIR} COMPONENT game)

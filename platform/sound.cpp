@@ -10,6 +10,7 @@
 
 #include <QApplication>
 #include <QByteArray>
+#include <QDir>
 #include <QFile>
 #include <QFileInfo>
 
@@ -77,9 +78,10 @@ TWavePlayer::~TWavePlayer() {
 
 void TWavePlayer::Play(const QString& fileName) {
   // Read by Qt first, so that a missing file is an alert even where no device could be opened.
-  QFile file(fileName);
+  const QString path = folder_.isEmpty() ? fileName : QDir(folder_).filePath(fileName);
+  QFile file(path);
   if (!file.open(QIODevice::ReadOnly)) {
-    Unplayable(fileName, "cannot read");
+    Unplayable(path, "cannot read");
     return;
   }
   const QByteArray data = file.readAll();
@@ -88,7 +90,7 @@ void TWavePlayer::Play(const QString& fileName) {
   const SdlAudioFunctions& sdl = *SdlAudio();
   const std::optional<std::vector<Uint8>> samples = Decode(sdl, data);
   if (!samples) {
-    Unplayable(fileName, "cannot play");
+    Unplayable(path, "cannot play");
   } else {
     // One sound at a time: what is left of the last one goes before the new one is queued.
     sdl.ClearQueuedAudio(device_);

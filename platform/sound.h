@@ -5,7 +5,8 @@
 //   at once.
 // - TWavePlayer plays through SDL2's audio queue, one sound at a time: a new Play empties the
 //   queue before queueing its own sound, so it cuts off the sound still playing. The name is
-//   resolved against the working folder when Play is called.
+//   resolved, when Play is called, against the folder SetFolder gave (the working folder until
+//   then, or when it gave an empty one).
 // - A file that cannot be read or decoded gives the alert instead (by default the desktop's
 //   alert sound, QApplication::beep). The first such file of a player's life is also named, with
 //   the folder it was looked for in, in one line on standard error; later ones only alert.
@@ -45,6 +46,7 @@ class TWavePlayer final : public QObject, public TSoundPlayer {
   ~TWavePlayer() override;
 
   void Play(const QString& fileName) override;
+  void SetFolder(const QString& folder) { folder_ = folder; }
   bool DeviceOpen() const { return device_ != 0; }
 
  private:
@@ -58,6 +60,7 @@ class TWavePlayer final : public QObject, public TSoundPlayer {
 
   std::chrono::milliseconds idleClose_;
   Alert alert_;
+  QString folder_;  // where the files are; empty: the working folder
   QTimer closeTimer_;
   std::uint32_t device_ = 0;  // SDL_AudioDeviceID; 0 while closed
   bool deviceFailed_ = false;

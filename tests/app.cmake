@@ -18,6 +18,10 @@ target_compile_definitions(ui_sound_test PRIVATE
 brenvik_add_test(app_command_line_test LABEL core
   SOURCES app_command_line_test.cpp
   LIBS brenvik_command_line GTest::gtest_main)
+# Where the game finds its wave files, in the build folder and installed.
+brenvik_add_test(app_sounds_folder_test LABEL ui
+  SOURCES app_sounds_folder_test.cpp
+  LIBS brenvik_sounds_folder GTest::gtest_main)
 # The window's factor from the room it has.
 brenvik_add_test(app_window_scale_test LABEL core
   SOURCES app_window_scale_test.cpp
@@ -30,10 +34,11 @@ target_include_directories(app_window_scaled_test PRIVATE ${PROJECT_SOURCE_DIR})
 brenvik_add_test(app_window_mode_test LABEL ui
   SOURCES ui_main.cpp app_window_mode_test.cpp
   LIBS brenvik_app Qt6::Test)
-# The program before Qt starts, and its installed launcher: --help and a bad option without a
-# display, no display at all, a display that does not answer.
+# The program before Qt starts, built and installed: --help and a bad option without a display,
+# no display at all, a display that does not answer.
 add_test(NAME app.StartsOrSaysWhyNot
-  COMMAND ${CMAKE_CURRENT_LIST_DIR}/app_start_test.sh $<TARGET_FILE:brenvik> ${CMAKE_BINARY_DIR})
+  COMMAND ${CMAKE_CURRENT_LIST_DIR}/app_start_test.sh $<TARGET_FILE:brenvik> ${CMAKE_BINARY_DIR}
+    ${BRENVIK_GAMES_DIR} ${BRENVIK_SOUNDS_DIR})
 set_tests_properties(app.StartsOrSaysWhyNot PROPERTIES LABELS ui TIMEOUT 60)
 # The game kept between runs, through the window: restored by the next window, set aside when
 # damaged, a folder that cannot be written, the moment of the write.

@@ -43,6 +43,10 @@ const Case kCases[] = {
     {"help", {"--help"}, Action::Help, {}, false, nullptr},
     {"help_short", {"-h"}, Action::Help, {}, false, nullptr},
     {"help_with_others", {"--window", "--help"}, Action::Help, {}, true, nullptr},
+    {"version", {"--version"}, Action::Version, {}, false, nullptr},
+    {"help_then_version_last_answers", {"--help", "--version"}, Action::Version, {}, false, nullptr},
+    {"version_then_help_last_answers", {"--version", "-h"}, Action::Help, {}, false, nullptr},
+    {"version_with_value", {"--version=2"}, Action::Error, {}, false, "--version takes no value"},
     // Factors off the steps or out of range, and what is no plain number.
     {"scale_off_step", {"--scale", "1.3"}, Action::Error, {}, false, "--scale 1.3:"},
     {"scale_below", {"--scale", "0.75"}, Action::Error, {}, false, "from 1 to 4"},
@@ -105,7 +109,7 @@ TEST(GameCommandLine, EveryStepFromOneToFourIsAccepted) {
 
 TEST(GameCommandLine, UsageNamesEveryOption) {
   const std::string usage = GameUsageText();
-  for (const char* option : {"--window", "--scale F", "--help"})
+  for (const char* option : {"--window", "--scale F", "--help", "--version"})
     EXPECT_NE(usage.find(option), std::string::npos) << option;
   EXPECT_EQ(usage.back(), '\n');
 }

@@ -1,13 +1,16 @@
 #!/usr/bin/env bash
 # The program before Qt starts, as a person meets it without a desktop: --help and a mistake
 # are answered with no display at all; with no display, or one that does not answer, it says so
-# in one line and ends with status 1 (no Qt warnings, no abort). The same through the launcher
-# of an installation of the build into a temporary prefix.
+# in one line and ends with status 1 (no Qt warnings, no abort). The same for the program of an
+# installation of the build into a temporary prefix, with its wave files where it looks for them.
 #
-#   app_start_test.sh <brenvik program> <build folder>
+#   app_start_test.sh <brenvik program> <build folder> <the program's folder in the prefix>
+#                     <the sounds folder in the prefix>
 set -uo pipefail
 program=$1
 build=$2
+installed_program_dir=$3
+installed_sounds_dir=$4
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
 failures=0
@@ -56,7 +59,11 @@ check "$program"
 
 prefix="$work/prefix"
 if cmake --install "$build" --prefix "$prefix" >"$work/install.log" 2>&1; then
-  check "$prefix/bin/brenvik"
+  check "$prefix/$installed_program_dir/brenvik"
+  for sound in Place Capture Check Mate Draw bip abre; do
+    [ -f "$prefix/$installed_sounds_dir/$sound.wav" ] ||
+      { echo "FAILED: $sound.wav is not installed in $installed_sounds_dir"; failures=$((failures + 1)); }
+  done
 else
   echo "FAILED: cmake --install into a temporary prefix:"
   sed 's/^/  | /' "$work/install.log"

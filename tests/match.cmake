@@ -10,3 +10,8 @@ target_compile_definitions(match_test PRIVATE
   BRENVIK_MATCH_BINARY="$<TARGET_FILE:brenvik-match>"
   BRENVIK_OPENINGS="${PROJECT_SOURCE_DIR}/match/openings.txt")
 add_dependencies(match_test match_fake_engine brenvik-uci brenvik-match)
+# Installed, brenvik-match finds the book installed beside it.
+add_test(NAME match.PlaysTheBookInstalledBesideIt
+  COMMAND ${CMAKE_CURRENT_LIST_DIR}/match_installed_test.sh ${CMAKE_BINARY_DIR}
+    ${BRENVIK_GAMES_DIR} ${BRENVIK_DATA_DIR})
+set_tests_properties(match.PlaysTheBookInstalledBesideIt PROPERTIES LABELS core TIMEOUT 60)

@@ -203,3 +203,21 @@ TEST_F(WavePlayerTest, NamesTheFirstUnplayableFileAndTheFolderOnce) {
                 .find("brenvik: cannot play the sound file broken.wav"),
             0u);
 }
+
+TEST_F(WavePlayerTest, ReadsItsFilesFromTheFolderItIsGivenWhateverTheWorkingFolder) {
+  UseDiskDriver();
+  QTemporaryDir elsewhere;
+  ASSERT_TRUE(elsewhere.isValid());
+  QDir::setCurrent(elsewhere.path());  // holds no wave files
+  TWavePlayer player(50ms, alert_);
+  player.SetFolder(dir_.path());
+  testing::internal::CaptureStderr();
+  player.Play("tone.wav");
+  EXPECT_TRUE(QTest::qWaitFor([&] { return HasSound(dir_.filePath("device.raw")); }, 10000));
+  EXPECT_EQ(alerts_, 0);
+  player.Play("Place.wav");  // missing: the message names the given folder, not the working one
+  EXPECT_EQ(OurLines(testing::internal::GetCapturedStderr()),
+            "brenvik: cannot read the sound file Place.wav in the folder " +
+                QDir(dir_.path()).absolutePath().toStdString() + "; the alert sounds instead\n");
+  EXPECT_EQ(alerts_, 1);
+}

@@ -3,6 +3,8 @@
 //   assets/window/<name>.png       the ten pictures the window loads as ":/window/<name>.png"
 //   assets/window.qrc              the resource file that embeds them
 //   docs/window-art-preview.png    the central panel put together, as the window shows it at start
+//   assets/icons/<n>x<n>/brenvik.png  the application's icon at the desktop's usual smaller sizes
+//                                     (the 256 one is the window's icon.png)
 // With --outline-areas as the second argument it writes only the preview, with every active
 // area outlined, to docs/window-art-areas.png (for checking; not committed). With --scale F it
 // writes only the pictures and the piece set for squares of floor(54 F), drawn at the factor F,
@@ -16,6 +18,7 @@
 
 #include "art/piece_sheet.h"
 #include "art/window_art.h"
+#include "art/window_emblems.h"
 #include "art/window_style.h"
 #include "tools/window_preview.h"
 
@@ -46,6 +49,11 @@ bool WriteAll(const QDir& root, bool outlineAreas) {
   }
   const QString resources = root.filePath("assets/window.qrc");
   if (!WriteText(resources, WindowResourceFile(pictures))) return Fail(resources);
+  for (const int size : {16, 22, 24, 32, 48, 64, 128}) {
+    const QString folder = QString("assets/icons/%1x%1").arg(size);
+    const QString icon = root.filePath(folder + "/brenvik.png");
+    if (!root.mkpath(folder) || !RenderAppIcon({size / 256.0, 1}).save(icon, "PNG")) return Fail(icon);
+  }
   const QString path = root.filePath("docs/window-art-preview.png");
   return preview.save(path, "PNG") || Fail(path);
 }

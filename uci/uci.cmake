@@ -30,3 +30,4 @@ target_link_libraries(brenvik_ucilib PUBLIC brenvik_game brenvik_engine Threads:
 add_executable(brenvik-uci ${CMAKE_CURRENT_LIST_DIR}/main.cpp)
 target_link_libraries(brenvik-uci PRIVATE brenvik_ucilib)
 target_compile_definitions(brenvik-uci PRIVATE BRENVIK_VERSION="${PROJECT_VERSION}")
+install(TARGETS brenvik-uci RUNTIME DESTINATION ${BRENVIK_GAMES_DIR} COMPONENT game)

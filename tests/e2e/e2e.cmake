@@ -12,3 +12,18 @@ if(TARGET brenvik)
   set_tests_properties(e2e.PlayAMoveAtTheScreensFactor PROPERTIES LABELS e2e TIMEOUT 120
     RUN_SERIAL TRUE)
 endif()
+# The program started from a folder without wave files plays a move with its sound; and the same
+# for the Debian package, made, checked, installed, played and removed (as root only: skipped
+# otherwise).
+if(TARGET brenvik)
+  add_test(NAME e2e.PlaysItsSoundsFromAnyFolder
+    COMMAND ${CMAKE_CURRENT_LIST_DIR}/package_test.sh --built $<TARGET_FILE:brenvik>)
+  set_tests_properties(e2e.PlaysItsSoundsFromAnyFolder PROPERTIES LABELS e2e TIMEOUT 120
+    RUN_SERIAL TRUE)
+endif()
+if(TARGET brenvik AND TARGET brenvik-uci AND TARGET brenvik-match)
+  add_test(NAME e2e.InstallPlayAndRemoveThePackage
+    COMMAND ${CMAKE_CURRENT_LIST_DIR}/package_test.sh ${CMAKE_BINARY_DIR})
+  set_tests_properties(e2e.InstallPlayAndRemoveThePackage PROPERTIES LABELS e2e TIMEOUT 600
+    RUN_SERIAL TRUE SKIP_RETURN_CODE 77)
+endif()
