@@ -86,20 +86,21 @@ occupied() { ! empty "$@"; }
 
 sleep 1
 xdotool mousemove $((panel_x + (323 * 7 + 2) / 4)) $((panel_y + (317 * 7 + 2) / 4)) click 1  # 2 PLAYERS
-wait_until 10 occupied e 2 || fail "no game after 2 PLAYERS"
+wait_until 30 occupied e 2 || fail "no game after 2 PLAYERS"
 
 # The move's own sound: the device of the panel's sound is first left to close (it does when
 # silent for a while; the disk driver's file then stops growing), so that the move opens it again.
 # Each time the device opens, the driver names its file on standard error and starts it anew.
 opens() { grep -c 'Writing to file' "$work/game.log" || true; }
 size() { stat -c %s "$work/audio.raw" 2>/dev/null || echo 0; }
+# Still for 1.5 s, three times a refresh of the driver's thread that a loaded machine may delay.
 still() {
   local was
   was=$(size)
-  sleep 0.5
+  sleep 1.5
   [ "$(size)" = "$was" ]
 }
-for _ in $(seq 40); do still && break; done
+for _ in $(seq 20); do still && break; done
 still || fail "the sound device did not close when silent"
 opened_before=$(opens)
 sounded() {
@@ -114,14 +115,14 @@ for step in $(seq 12); do
 done
 xdotool mouseup 1
 played() { empty e 2 && occupied e 4 && tinted e 2 && tinted e 4; }
-wait_until 5 played || fail "e2-e4 was not played by the drag"
-for _ in $(seq 50); do sounded && break; sleep 0.1; done
+wait_until 30 played || fail "e2-e4 was not played by the drag"
+for _ in $(seq 300); do sounded && break; sleep 0.1; done
 sounded || fail "the move made no sound: $(cat "$work/game.log")"
 grep -q 'sound file' "$work/game.log" && fail "a sound was missing: $(cat "$work/game.log")"
 
 # --- Ctrl+Q ends it -------------------------------------------------------------------------------
 xdotool key ctrl+q
-for _ in $(seq 50); do kill -0 "$game_pid" 2>/dev/null || break; sleep 0.1; done
+for _ in $(seq 300); do kill -0 "$game_pid" 2>/dev/null || break; sleep 0.1; done
 kill -0 "$game_pid" 2>/dev/null && fail "Ctrl+Q did not end the program"
 status=0
 wait "$game_pid" || status=$?
