@@ -15,7 +15,7 @@ struct KeyCommand {
 };
 
 // Every key of the window, in the order the help lists them. The README carries the same table.
-const std::array<KeyCommand, 16> kKeyCommands{{
+const std::array<KeyCommand, 18> kKeyCommands{{
     {{Qt::CTRL | Qt::Key_N}, "CTRL+N", "NEW GAME", &GameWindow::NewGameClick},
     {{Qt::CTRL | Qt::Key_Q}, "CTRL+Q", "EXIT", &GameWindow::ExitClick},
     {{QKeyCombination(Qt::Key_Left), QKeyCombination(Qt::Key_PageUp)},
@@ -42,7 +42,9 @@ const std::array<KeyCommand, 16> kKeyCommands{{
      &GameWindow::PasteGameOrPosition},
     {{QKeyCombination(Qt::Key_F1)}, "F1", "THESE KEYS", &GameWindow::HelpKey},
     {{QKeyCombination(Qt::Key_F11)}, "F11", "FULL SCREEN / WINDOW", &GameWindow::ToggleWindowMode},
-    {{}, "TAB", "BOARD BY KEYS: ARROWS, ENTER", nullptr},
+    {{}, "TAB, SHIFT+TAB", "NEXT / PREVIOUS ENTRY", nullptr},
+    {{}, "ENTER, SPACE", "PRESS THE ENTRY", nullptr},
+    {{}, "ARROWS, ENTER", "ON THE BOARD: MOVE A PIECE", nullptr},
     {{}, "ESC", "CANCEL: MOVE, KEYS, NEW GAME", nullptr},
 }};
 }  // namespace
