@@ -1,5 +1,7 @@
 #include "app/move_table.h"
 
+#include <QAccessible>
+
 #include <algorithm>
 
 #include <QApplication>
@@ -63,6 +65,10 @@ void TMoveTable::SetMoves(const std::vector<SanMoveLine>& moves, const QString& 
   }
   numberWidth_ = -1;
   setAccessibleDescription(RowTexts().join('\n'));
+  if (QAccessible::isActive()) {
+    QAccessibleTableModelChangeEvent event(this, QAccessibleTableModelChangeEvent::ModelReset);
+    QAccessible::updateAccessibility(&event);
+  }
   ScrollTo(scroll_);
   update();
 }
@@ -276,6 +282,14 @@ void TMoveTable::changeEvent(QEvent* event) {
     update();
   }
   QWidget::changeEvent(event);
+}
+
+void TMoveTable::PressRow(int row) {
+  if (row < 0 || row >= RowCount() || halfMoves_ == 0) return;
+  int index = HalfMoveAt(row, BlackColumn);
+  if (index < 0) index = HalfMoveAt(row, WhiteColumn);
+  if (index < 0) index = halfMoves_ - 1;  // the result's row
+  if (index != marked_) Choose(index);
 }
 
 void TMoveTable::Choose(int index) {

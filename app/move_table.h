@@ -65,6 +65,11 @@ class TMoveTable final : public QWidget {
   QString ResultText() const { return result_; }
   // Each row as movetext writes it: "1. e4 e5", "12... Nf6", "0-1".
   QStringList RowTexts() const;
+  // What a screen reader's press on a row does: chooses the row's last half-move (the result's
+  // row: the game's last), as a person's click on that cell would; nothing for an empty list or
+  // the marked half-move. Screen readers see the list as a table "History" of one column whose
+  // cells are RowTexts() (window_accessible.h).
+  void PressRow(int row);
 
   // The height of every row (kRowHeight at the window's factor 1), after a change of font. The
   // scroll bar keeps the same proportion to the row.

@@ -1,6 +1,7 @@
 // What screen readers see of the game window besides the board (whose table is the board's own):
 // the active areas as push and radio buttons, the panels as groups that leave out what only
-// decorates or shields, and the status object.
+// decorates or shields, the move list as a table of one column (a cell per row of moves, pressed
+// to show the row's last move), and the status object.
 //
 // Contract:
 // - InstallWindowAccessibility() registers the window's factory with Qt once; it makes no

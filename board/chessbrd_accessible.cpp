@@ -84,6 +84,8 @@ class CellAccessible : public QAccessibleInterface,
     if (!board_) return state;
     state.selectable = true;
     state.selected = isSelected();
+    state.disabled = !board_->isEnabled();
+    state.invisible = !board_->isVisible();
     state.focusable = board_->KeyboardControl();
     state.focused = board_->hasFocus() && board_->FocusSquare() == CellSq();
     return state;

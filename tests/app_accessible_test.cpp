@@ -287,4 +287,24 @@ TEST_F(AccessibleWindow, TheStatusObjectTellsEachMoveInWordsAndTheResult) {
   EXPECT_EQ(status->text(QAccessible::Name), "White: pawn g2 to g4. BLACK TO MOVE");
 }
 
+TEST_F(AccessibleWindow, TheMoveListIsATableOfRowsAPressShowsTheRowsLastMove) {
+  Click(window_->TwoPlayersArea);
+  Play({{E2, E4}, {E7, E5}, {G1, F3}});
+  QAccessibleInterface* list = Of(window_->MoveList);
+  EXPECT_EQ(list->role(), QAccessible::Table);
+  EXPECT_EQ(list->text(QAccessible::Name), "History");
+  ASSERT_NE(list->tableInterface(), nullptr);
+  EXPECT_EQ(list->tableInterface()->rowCount(), 2);
+  ASSERT_EQ(list->childCount(), 2);
+  EXPECT_EQ(list->child(0)->role(), QAccessible::Cell);
+  EXPECT_EQ(list->child(0)->text(QAccessible::Name), "1. e4 e5");
+  EXPECT_EQ(list->child(1)->text(QAccessible::Name), "2. Nf3");
+  EXPECT_TRUE(list->child(1)->tableCellInterface()->isSelected()) << "the marked move's row";
+  list->child(0)->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
+  Settle();
+  EXPECT_EQ(MarkedHalfMove(), 1);
+  EXPECT_EQ(Board().Board()[F3], ' ') << "the position after 1... e5 is shown";
+  EXPECT_TRUE(list->child(0)->tableCellInterface()->isSelected());
+}
+
 }  // namespace
