@@ -304,6 +304,7 @@ void GameWindow::ShieldUnderPanel(bool on) {
     if (child == Board || qobject_cast<TActiveArea*>(child))
       static_cast<QWidget*>(child)->setEnabled(!on);
   }
+  for (QShortcut* key : shieldedKeys_) key->setEnabled(!on);
   // A player on the keyboard who closes the panel goes on with the board.
   if (!on && NewGamePanel->isAncestorOf(QApplication::focusWidget()))
     Board->setFocus(Qt::TabFocusReason);

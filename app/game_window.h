@@ -24,6 +24,7 @@
 // - The list marks the cell of the half-move that led to the shown position (none at the start);
 //   only a person's choice of a cell navigates, the window's own marking never does.
 // - Keys are window-wide shortcuts (the table in game_window_keys.cpp, which the key help lists);
+//   those of entries under the click shield rest while it is shown;
 //   Escape reaches the window when the element with the focus leaves it, and never closes it.
 // - The level, the sound switch and the board lines are remembered between runs (remembered.h);
 //   the game behind the first panel plays at the remembered level.
@@ -45,6 +46,7 @@
 #include <QLabel>
 #include <QPixmap>
 #include <QPointer>
+#include <QShortcut>
 #include <QWidget>
 
 #include "app/active_area.h"
@@ -228,6 +230,7 @@ class GameWindow final : public QWidget {
   void NameEntries();
   void OrderTabChain();
   std::vector<QWidget*> tabChain_;  // the elements that take the focus by Tab, in its order
+  std::vector<QShortcut*> shieldedKeys_;  // the keys of entries under the click shield
   // The switches' names and the chosen level and game mode, as the pictures show them.
   void ShowEntryStates();
   // The click shield on or off, and with it the input of everything below it.

@@ -1,4 +1,5 @@
 // The window's keys: the shortcuts of its commands, the key help (F1) and Escape.
+#include <algorithm>
 #include <array>
 
 #include <QKeyEvent>
@@ -61,6 +62,11 @@ void GameWindow::CreateHelpOverlay() {
 }
 
 void GameWindow::ConnectKeys() {
+  // The keys of entries that the new-game panel's shield covers rest while it is open, as the
+  // entries do (ShieldUnderPanel); EXIT and the file and clipboard commands stay.
+  const std::array<void (GameWindow::*)(), 5> shielded{
+      &GameWindow::NewGameClick, &GameWindow::BackClick, &GameWindow::NextClick,
+      &GameWindow::RotateBoardClick, &GameWindow::SoundClick};
   for (const KeyCommand& key : kKeyCommands) {
     if (!key.command) continue;
     for (const QKeyCombination& combination : key.keys) {
@@ -68,6 +74,8 @@ void GameWindow::ConnectKeys() {
       auto* shortcut = new QShortcut(QKeySequence(combination), this);
       shortcut->setContext(Qt::WindowShortcut);
       connect(shortcut, &QShortcut::activated, this, key.command);
+      if (std::find(shielded.begin(), shielded.end(), key.command) != shielded.end())
+        shieldedKeys_.push_back(shortcut);
     }
   }
 }
