@@ -53,7 +53,8 @@ void TActiveArea::mouseReleaseEvent(QMouseEvent* event) {
 void TActiveArea::keyPressEvent(QKeyEvent* event) {
   const bool press = event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter ||
                      event->key() == Qt::Key_Space;
-  if (press && (event->modifiers() & ~Qt::KeypadModifier) == Qt::NoModifier && !event->isAutoRepeat()) {
+  if (press && (event->modifiers() & ~Qt::KeypadModifier) == Qt::NoModifier &&
+      !event->isAutoRepeat()) {
     event->accept();
     Press();
     return;

@@ -225,13 +225,23 @@ void GameWindow::ConnectCommands() {
 }
 
 void GameWindow::NameEntries() {
-  const std::pair<TActiveArea*, const PanelEntry&> entries[] = {
-      {NewGameArea, kNewGame},       {ExitArea, kExit},         {RotateBoardArea, kRotateBoard},
-      {BoardLinesArea, kHideBoardlines}, {SoundArea, kSoundOn}, {RulesArea, kRules},
-      {WebSiteArea, kWebSite},       {SupportArea, kSupport},   {BackArea, kBack},
-      {PlayArea, kPlay},             {NextArea, kNext},         {OpenGameArea, kOpenGame},
-      {SaveGameArea, kSaveGame},     {PlayWhiteArea, kPlayWhite}, {PlayBlackArea, kPlayBlack},
-      {TwoPlayersArea, kTwoPlayers}, {CancelArea, kCancel}};
+  const std::pair<TActiveArea*, const PanelEntry&> entries[] = {{NewGameArea, kNewGame},
+                                                                {ExitArea, kExit},
+                                                                {RotateBoardArea, kRotateBoard},
+                                                                {BoardLinesArea, kHideBoardlines},
+                                                                {SoundArea, kSoundOn},
+                                                                {RulesArea, kRules},
+                                                                {WebSiteArea, kWebSite},
+                                                                {SupportArea, kSupport},
+                                                                {BackArea, kBack},
+                                                                {PlayArea, kPlay},
+                                                                {NextArea, kNext},
+                                                                {OpenGameArea, kOpenGame},
+                                                                {SaveGameArea, kSaveGame},
+                                                                {PlayWhiteArea, kPlayWhite},
+                                                                {PlayBlackArea, kPlayBlack},
+                                                                {TwoPlayersArea, kTwoPlayers},
+                                                                {CancelArea, kCancel}};
   for (const auto& [area, entry] : entries) area->SetName(QString::fromLatin1(entry.text));
   for (std::size_t i = 0; i < kLevelNames.size(); ++i) {
     for (TActiveArea* area : {LevelAreas[i], LevelEntryAreas[i]}) {
@@ -244,8 +254,9 @@ void GameWindow::NameEntries() {
                             RulesAddress().toString());
   WebSiteArea->SetDescription("Opens Brenvik's home page in the web browser: " +
                               HomeAddress().toString());
-  SupportArea->SetDescription("Opens Brenvik's home page, where help is offered, in the web browser: " +
-                              HomeAddress().toString());
+  SupportArea->SetDescription(
+      "Opens Brenvik's home page, where help is offered, in the web browser: " +
+      HomeAddress().toString());
   SetAccessibleRole(NewGamePanel, QAccessible::Dialog, "New game");
 }
 
@@ -256,9 +267,9 @@ void GameWindow::OrderTabChain() {
   chain.insert(chain.end(), LevelAreas.begin(), LevelAreas.end());
   chain.insert(chain.end(), {CancelArea, NewGameArea, ExitArea});
   chain.insert(chain.end(), LevelEntryAreas.begin(), LevelEntryAreas.end());
-  chain.insert(chain.end(), {RotateBoardArea, BoardLinesArea, SoundArea, RulesArea, WebSiteArea,
-                             SupportArea, OpenGameArea, SaveGameArea, Board, MoveList, BackArea,
-                             PlayArea, NextArea});
+  chain.insert(chain.end(),
+               {RotateBoardArea, BoardLinesArea, SoundArea, RulesArea, WebSiteArea, SupportArea,
+                OpenGameArea, SaveGameArea, Board, MoveList, BackArea, PlayArea, NextArea});
   for (std::size_t i = 1; i < chain.size(); ++i) setTabOrder(chain[i - 1], chain[i]);
   tabChain_ = std::move(chain);
 }
@@ -280,8 +291,8 @@ bool GameWindow::focusNextPrevChild(bool next) {
 }
 
 void GameWindow::ShowEntryStates() {
-  BoardLinesArea->SetName(QString::fromLatin1(
-      Board->BoardLines() ? kHideBoardlines.text : kShowBoardlines.text));
+  BoardLinesArea->SetName(
+      QString::fromLatin1(Board->BoardLines() ? kHideBoardlines.text : kShowBoardlines.text));
   SoundArea->SetName(QString::fromLatin1(soundOn_ ? kSoundOn.text : kSoundOff.text));
   const bool computerWhite = Board->ComputerPlaysWhite();
   const bool computerBlack = Board->ComputerPlaysBlack();

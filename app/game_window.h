@@ -229,7 +229,7 @@ class GameWindow final : public QWidget {
   // The names and descriptions of the active areas, and their order for Tab.
   void NameEntries();
   void OrderTabChain();
-  std::vector<QWidget*> tabChain_;  // the elements that take the focus by Tab, in its order
+  std::vector<QWidget*> tabChain_;        // the elements that take the focus by Tab, in its order
   std::vector<QShortcut*> shieldedKeys_;  // the keys of entries under the click shield
   // The switches' names and the chosen level and game mode, as the pictures show them.
   void ShowEntryStates();

@@ -75,15 +75,16 @@ void GameWindow::SayGameState(const QString& whoseMove) {
   const GameRecord& record = Board->Record();
   const int move = Board->CurrentMove();
   const bool white = Board->WhiteToMove();
-  const QString position = QString::fromStdString(record.At(move, white).PositionText) +
-                           (white ? " w" : " b");
+  const QString position =
+      QString::fromStdString(record.At(move, white).PositionText) + (white ? " w" : " b");
   QString message;
   if (position != spokenPosition_) {
     spokenPosition_ = position;
     const int before = white ? move - 1 : move;
     if (record.Contains(before, !white)) {
       if (const auto played = RecordMove(record, before, !white))
-        message = QString::fromStdString(MoveInWords(RecordPosition(record, before, !white), *played));
+        message =
+            QString::fromStdString(MoveInWords(RecordPosition(record, before, !white), *played));
     }
   }
   if (whoseMove != spokenWhoseMove_ || !message.isEmpty()) {

@@ -18,8 +18,7 @@ constexpr const char* kHiddenProperty = "brenvikHiddenFromScreenReaders";
 
 class ActiveAreaAccessible final : public QAccessibleWidget {
  public:
-  explicit ActiveAreaAccessible(TActiveArea* area)
-      : QAccessibleWidget(area, QAccessible::Button) {}
+  explicit ActiveAreaAccessible(TActiveArea* area) : QAccessibleWidget(area, QAccessible::Button) {}
 
   TActiveArea* Area() const { return static_cast<TActiveArea*>(widget()); }
 
@@ -186,8 +185,8 @@ class MoveTableAccessible final : public QAccessibleWidget, public QAccessibleTa
   QAccessibleInterface* child(int index) const override {
     if (index < 0 || index >= list_->RowCount()) return nullptr;
     while (int(ids_.size()) <= index) {
-      ids_.push_back(QAccessible::registerAccessibleInterface(
-          new MoveRowAccessible(list_, int(ids_.size()))));
+      ids_.push_back(
+          QAccessible::registerAccessibleInterface(new MoveRowAccessible(list_, int(ids_.size()))));
     }
     return QAccessible::accessibleInterface(ids_[index]);
   }

@@ -188,8 +188,10 @@ TEST_F(AccessibleWindow, ThePanelIsModalForTheKeyboardAndScreenReaders) {
   }
   // The board takes no keys and offers a screen reader no focus: arrows and Enter play nothing.
   EXPECT_FALSE(TakesInput(window_->Board));
-  EXPECT_FALSE(Of(window_->Board)->actionInterface()->actionNames().contains(
-      QAccessibleActionInterface::setFocusAction()));
+  EXPECT_FALSE(Of(window_->Board)
+                   ->actionInterface()
+                   ->actionNames()
+                   .contains(QAccessibleActionInterface::setFocusAction()));
   window_->Board->setFocus(Qt::TabFocusReason);
   window_->setFocus();
   for (QWidget* target : {static_cast<QWidget*>(window_->Board), Focused()}) {
@@ -202,8 +204,9 @@ TEST_F(AccessibleWindow, ThePanelIsModalForTheKeyboardAndScreenReaders) {
   EXPECT_EQ(Board().Board()[E2], 'P');
   // Nor does a screen reader's press reach an entry under the shield.
   QSignalSpy rotated(window_->RotateBoardArea, &TActiveArea::clicked);
-  Of(window_->RotateBoardArea)->actionInterface()->doAction(
-      QAccessibleActionInterface::pressAction());
+  Of(window_->RotateBoardArea)
+      ->actionInterface()
+      ->doAction(QAccessibleActionInterface::pressAction());
   EXPECT_EQ(rotated.count(), 0);
   EXPECT_FALSE(Board().WhiteOnTop());
 }
@@ -235,11 +238,11 @@ TEST_F(AccessibleWindow, TheKeyboardGoesThroughTheEntriesInReadingOrderAndPresse
   }
   std::vector<QWidget*> expected{window_->NewGameArea, window_->ExitArea};
   for (TActiveArea* level : window_->LevelEntryAreas) expected.push_back(level);
-  expected.insert(expected.end(),
-                  {window_->RotateBoardArea, window_->BoardLinesArea, window_->SoundArea,
-                   window_->RulesArea, window_->WebSiteArea, window_->SupportArea,
-                   window_->OpenGameArea, window_->SaveGameArea, window_->Board, window_->MoveList,
-                   window_->BackArea, window_->PlayArea, window_->NextArea});
+  expected.insert(
+      expected.end(),
+      {window_->RotateBoardArea, window_->BoardLinesArea, window_->SoundArea, window_->RulesArea,
+       window_->WebSiteArea, window_->SupportArea, window_->OpenGameArea, window_->SaveGameArea,
+       window_->Board, window_->MoveList, window_->BackArea, window_->PlayArea, window_->NextArea});
   EXPECT_EQ(chain, expected);
 
   // Enter on NEW GAME opens the panel with the keys in it.
