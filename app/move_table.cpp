@@ -1,9 +1,8 @@
 #include "app/move_table.h"
 
-#include <QAccessible>
-
 #include <algorithm>
 
+#include <QAccessible>
 #include <QApplication>
 #include <QFontMetrics>
 #include <QKeyEvent>
@@ -270,6 +269,30 @@ void TMoveTable::paintEvent(QPaintEvent* event) {
     const qreal radius = handle.width() / 2.0;
     painter.drawRoundedRect(QRectF(handle), radius, radius);
   }
+  if (focusFramed_) {
+    // Where the keys are, as on the window's entries: a gold frame along the edges.
+    const int edge = std::max(1, rowHeight_ / kRowHeight);
+    painter.setRenderHint(QPainter::Antialiasing, false);
+    painter.setPen(Qt::NoPen);
+    painter.setBrush(kHeadingGold);
+    const QRect r = rect();
+    painter.drawRect(r.left(), r.top(), r.width(), edge);
+    painter.drawRect(r.left(), r.bottom() - edge + 1, r.width(), edge);
+    painter.drawRect(r.left(), r.top(), edge, r.height());
+    painter.drawRect(r.right() - edge + 1, r.top(), edge, r.height());
+  }
+}
+
+void TMoveTable::focusInEvent(QFocusEvent* event) {
+  // Framed when the keyboard brought the focus, not after a click on a move.
+  focusFramed_ =
+      event->reason() == Qt::TabFocusReason || event->reason() == Qt::BacktabFocusReason;
+  QWidget::focusInEvent(event);
+}
+
+void TMoveTable::focusOutEvent(QFocusEvent* event) {
+  focusFramed_ = false;
+  QWidget::focusOutEvent(event);
 }
 
 void TMoveTable::resizeEvent(QResizeEvent*) {

@@ -252,7 +252,7 @@ TEST_F(AccessibleWindow, TheKeyboardGoesThroughTheEntriesInReadingOrderAndPresse
   EXPECT_EQ(Focused(), window_->PlayWhiteArea);
 }
 
-TEST_F(AccessibleWindow, TheFocusedEntryHasAGoldFrameAndNoOtherDoes) {
+TEST_F(AccessibleWindow, TheFocusedEntryHasAGoldFrameWhenTheKeysBroughtTheFocus) {
   for (TActiveArea* area : {window_->PlayWhiteArea, window_->CancelArea, window_->LevelAreas[0]}) {
     SCOPED_TRACE(NameOf(area).toStdString());
     const QImage before = area->grab().toImage();
@@ -266,6 +266,13 @@ TEST_F(AccessibleWindow, TheFocusedEntryHasAGoldFrameAndNoOtherDoes) {
     const QPoint middle(framed.width() / 2, framed.height() / 2);
     EXPECT_EQ(framed.pixelColor(middle), before.pixelColor(middle));
   }
+  // The move list is framed when the keys bring the focus, not when a click does.
+  TMoveTable* list = window_->MoveList;
+  list->setFocus(Qt::TabFocusReason);
+  EXPECT_EQ(list->grab().toImage().pixelColor(0, 0), QColor(kHeadingGold));
+  list->clearFocus();
+  list->setFocus(Qt::MouseFocusReason);
+  EXPECT_NE(list->grab().toImage().pixelColor(0, 0), QColor(kHeadingGold));
 }
 
 TEST_F(AccessibleWindow, TheStatusObjectTellsEachMoveInWordsAndTheResult) {
