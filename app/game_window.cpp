@@ -258,6 +258,9 @@ void GameWindow::NameEntries() {
       "Opens Brenvik's home page, where help is offered, in the web browser: " +
       HomeAddress().toString());
   SetAccessibleRole(NewGamePanel, QAccessible::Dialog, "New game");
+  // Painted texts, read by their names.
+  SetAccessibleRole(ResultBanner, QAccessible::StaticText);
+  SetAccessibleRole(HelpOverlay, QAccessible::StaticText);
 }
 
 void GameWindow::OrderTabChain() {

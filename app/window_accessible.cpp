@@ -62,7 +62,8 @@ class ContainerAccessible final : public QAccessibleWidget {
       : QAccessibleWidget(container, role) {}
 
   QString text(QAccessible::Text t) const override {
-    if (t == QAccessible::Name) return widget()->property(kNameProperty).toString();
+    const QString name = widget()->property(kNameProperty).toString();
+    if (t == QAccessible::Name && !name.isEmpty()) return name;
     return QAccessibleWidget::text(t);
   }
   int childCount() const override { return int(Shown().size()); }

@@ -20,7 +20,8 @@ class QWidget;
 void InstallWindowAccessibility();
 
 // A plain container's role and name for screen readers (a dialog, a pane); it then leaves out its
-// children marked hidden. The name is read when asked for (no event at start).
+// children marked hidden. The name is read when asked for (no event at start); without one the
+// widget's own accessible name stands.
 void SetAccessibleRole(QWidget* container, QAccessible::Role role, const QString& name = {});
 // Pictures that only decorate and the click shield: not shown to screen readers.
 void HideFromScreenReaders(QWidget* element);

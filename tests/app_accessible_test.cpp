@@ -292,6 +292,9 @@ TEST_F(AccessibleWindow, TheStatusObjectTellsEachMoveInWordsAndTheResult) {
   Play({{F2, F3}, {E7, E5}, {G2, G4}, {D8, H4}});
   EXPECT_EQ(status->text(QAccessible::Name),
             "Black: queen d8 to h4, checkmate. CHECKMATE - BLACK WINS");
+  QAccessibleInterface* banner = Of(window_->ResultBanner);
+  EXPECT_EQ(banner->role(), QAccessible::StaticText);
+  EXPECT_EQ(banner->text(QAccessible::Name), "CHECKMATE - BLACK WINS");
   // Stepping back tells the move that led to the position shown.
   Click(window_->BackArea);
   EXPECT_EQ(status->text(QAccessible::Name), "White: pawn g2 to g4. BLACK TO MOVE");

@@ -187,6 +187,7 @@ def main():
     if result[-1] != "Black: queen d8 to h4, checkmate. CHECKMATE - BLACK WINS":
         fail("the result was told as %r" % result[-1])
     wait_for("the result banner", lambda: named(app, "CHECKMATE - BLACK WINS"))
+    check_tree(app)  # the banner and the list's rows among the leaves
     press(app, "EXIT")
 
 
