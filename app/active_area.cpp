@@ -1,9 +1,43 @@
 #include "app/active_area.h"
 
-#include <QMouseEvent>
+#include <algorithm>
 
-TActiveArea::TActiveArea(QWidget* parent, const QRect& rect) : QWidget(parent) {
+#include <QAccessible>
+#include <QKeyEvent>
+#include <QPainter>
+
+#include "app/window_colours.h"
+
+TActiveArea::TActiveArea(QWidget* parent, const QRect& rect, const QString& name)
+    : QWidget(parent), name_(name) {
   setGeometry(rect);
+  setFocusPolicy(Qt::TabFocus);
+}
+
+void TActiveArea::SetName(const QString& name) {
+  if (name == name_) return;
+  name_ = name;
+  if (!QAccessible::isActive()) return;
+  QAccessibleEvent event(this, QAccessible::NameChanged);
+  QAccessible::updateAccessibility(&event);
+}
+
+void TActiveArea::SetChecked(bool checked) {
+  if (checked == checked_) return;
+  checked_ = checked;
+  if (!QAccessible::isActive()) return;
+  QAccessible::State changed;
+  changed.checked = true;
+  QAccessibleStateChangeEvent event(this, changed);
+  QAccessible::updateAccessibility(&event);
+}
+
+void TActiveArea::SetFocusable(bool focusable) {
+  setFocusPolicy(focusable ? Qt::TabFocus : Qt::NoFocus);
+}
+
+void TActiveArea::Press() {
+  if (isEnabled() && isVisible()) emit clicked();
 }
 
 void TActiveArea::mousePressEvent(QMouseEvent* event) {
@@ -14,4 +48,30 @@ void TActiveArea::mouseReleaseEvent(QMouseEvent* event) {
   event->accept();
   if (event->button() == Qt::LeftButton && rect().contains(event->position().toPoint()))
     emit clicked();
+}
+
+void TActiveArea::keyPressEvent(QKeyEvent* event) {
+  const bool press = event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter ||
+                     event->key() == Qt::Key_Space;
+  if (press && (event->modifiers() & ~Qt::KeypadModifier) == Qt::NoModifier &&
+      !event->isAutoRepeat()) {
+    event->accept();
+    Press();
+    return;
+  }
+  QWidget::keyPressEvent(event);
+}
+
+void TActiveArea::paintEvent(QPaintEvent*) {
+  if (!hasFocus()) return;
+  // As thick as the window's thin rules at its factor: the areas grow with it.
+  const int edge = std::max(1, std::min(width(), height()) / 14);
+  QPainter painter(this);
+  painter.setPen(Qt::NoPen);
+  painter.setBrush(kHeadingGold);
+  const QRect r = rect();
+  painter.drawRect(r.left(), r.top(), r.width(), edge);
+  painter.drawRect(r.left(), r.bottom() - edge + 1, r.width(), edge);
+  painter.drawRect(r.left(), r.top(), edge, r.height());
+  painter.drawRect(r.right() - edge + 1, r.top(), edge, r.height());
 }

@@ -51,6 +51,10 @@ set_target_properties(brenvik_window_scale PROPERTIES AUTOMOC OFF)
 add_library(brenvik_app STATIC
   ${CMAKE_CURRENT_LIST_DIR}/active_area.h
   ${CMAKE_CURRENT_LIST_DIR}/active_area.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/spoken_status.h
+  ${CMAKE_CURRENT_LIST_DIR}/spoken_status.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/window_accessible.h
+  ${CMAKE_CURRENT_LIST_DIR}/window_accessible.cpp
   ${CMAKE_CURRENT_LIST_DIR}/centring.h
   ${CMAKE_CURRENT_LIST_DIR}/levels.h
   ${CMAKE_CURRENT_LIST_DIR}/game_status.h

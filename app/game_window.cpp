@@ -2,6 +2,7 @@
 // EXIT, and the steps every handler shares (the sound rule, the orientation rule).
 #include "app/game_window.h"
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -11,8 +12,11 @@
 #include <QScreen>
 
 #include "app/centring.h"
+#include "app/web_addresses.h"
 #include "app/widgets.h"
+#include "app/window_accessible.h"
 #include "app/window_colours.h"
+#include "art/window_layout.h"
 
 namespace {
 constexpr TColor kDarkSquareColour = RGBColor(0, 21, 121);
@@ -35,6 +39,7 @@ GameWindow::GameWindow(std::unique_ptr<TSoundPlayer> sound, std::unique_ptr<TLin
 
   // The pictures live in this static library; nothing else would make the linker keep them.
   Q_INIT_RESOURCE(window);
+  InstallWindowAccessibility();
   setWindowFlags(Qt::Window | Qt::FramelessWindowHint);
   setWindowTitle("Brenvik");
   FillWithColour(this, kNavy);
@@ -48,16 +53,19 @@ GameWindow::GameWindow(std::unique_ptr<TSoundPlayer> sound, std::unique_ptr<TLin
   ConnectBoardEvents();
   ConnectCommands();
   ConnectKeys();
+  NameEntries();
+  OrderTabChain();
   RecordLayout();
   PlaceCentralPanel();
+  ShieldUnderPanel(true);  // the first panel is open
   RestoreAutosave();
   ShowGameState();
   // The pictures come with the first factor (SetScale, at the latest when the window is shown),
   // so that they are made once, at the size shown, and those made ahead (picture_prefetch.h) had
   // the building of the window to get ready.
   // The window holds the keys when it first becomes active, not the first element of the Tab
-  // chain: that is the board, which would show its focus frame and take the arrow keys from BACK
-  // and NEXT. Tab hands them to the board.
+  // chain, which would show its focus frame (and the board would take the arrow keys from BACK
+  // and NEXT). Tab hands them to the first entry.
   setFocus(Qt::OtherFocusReason);
 }
 
@@ -79,6 +87,7 @@ void GameWindow::CreateCentralPanel() {
   CentralPanel = new QWidget(this);
   CentralPanel->resize(kCentralPanelSize);
   FillWithColour(CentralPanel, kNavy);
+  SetAccessibleRole(CentralPanel, QAccessible::Pane);
 
   Background = NewPicture(CentralPanel, {0, 0, 817, 600}, ":/window/background.png");
   SoundOffCover = NewPicture(CentralPanel, {75, 375, 83, 14}, ":/window/sound-off.png");
@@ -101,8 +110,11 @@ void GameWindow::CreateCentralPanel() {
   for (std::size_t i = 0; i < LevelEntryAreas.size(); ++i)
     LevelEntryAreas[i] = new TActiveArea(CentralPanel, kLevels[i].EntryArea);
   CreateWhoseMoveLine();
+  SpokenStatus = new TSpokenStatus(CentralPanel, kWhoseMoveLine);
   ResultBanner = new TResultBanner(CentralPanel, kResultBanner);
   ClickShield = new TActiveArea(CentralPanel, {4, 3, 793, 594});
+  ClickShield->SetFocusable(false);
+  HideFromScreenReaders(ClickShield);
   ExitArea = new TActiveArea(CentralPanel, {106, 171, 37, 14});
   CreateMoveList();
 
@@ -210,6 +222,106 @@ void GameWindow::ConnectCommands() {
   }
   // ClickShield has no handler: it only takes the clicks.
   connect(MoveList, &TMoveTable::HalfMoveChosen, this, &GameWindow::MoveListClick);
+}
+
+void GameWindow::NameEntries() {
+  const std::pair<TActiveArea*, const PanelEntry&> entries[] = {{NewGameArea, kNewGame},
+                                                                {ExitArea, kExit},
+                                                                {RotateBoardArea, kRotateBoard},
+                                                                {BoardLinesArea, kHideBoardlines},
+                                                                {SoundArea, kSoundOn},
+                                                                {RulesArea, kRules},
+                                                                {WebSiteArea, kWebSite},
+                                                                {SupportArea, kSupport},
+                                                                {BackArea, kBack},
+                                                                {PlayArea, kPlay},
+                                                                {NextArea, kNext},
+                                                                {OpenGameArea, kOpenGame},
+                                                                {SaveGameArea, kSaveGame},
+                                                                {PlayWhiteArea, kPlayWhite},
+                                                                {PlayBlackArea, kPlayBlack},
+                                                                {TwoPlayersArea, kTwoPlayers},
+                                                                {CancelArea, kCancel}};
+  for (const auto& [area, entry] : entries) area->SetName(QString::fromLatin1(entry.text));
+  for (std::size_t i = 0; i < kLevelNames.size(); ++i) {
+    for (TActiveArea* area : {LevelAreas[i], LevelEntryAreas[i]}) {
+      area->SetName(QString::fromLatin1(kLevelNames[i]));
+      area->SetCheckable(true);
+    }
+  }
+  for (TActiveArea* mode : {PlayWhiteArea, PlayBlackArea, TwoPlayersArea}) mode->SetCheckable(true);
+  RulesArea->SetDescription("Opens the rules of chess in the web browser: " +
+                            RulesAddress().toString());
+  WebSiteArea->SetDescription("Opens Brenvik's home page in the web browser: " +
+                              HomeAddress().toString());
+  SupportArea->SetDescription(
+      "Opens Brenvik's home page, where help is offered, in the web browser: " +
+      HomeAddress().toString());
+  SetAccessibleRole(NewGamePanel, QAccessible::Dialog, "New game");
+  // Painted texts, read by their names.
+  SetAccessibleRole(ResultBanner, QAccessible::StaticText);
+  SetAccessibleRole(HelpOverlay, QAccessible::StaticText);
+}
+
+void GameWindow::OrderTabChain() {
+  // Reading order: the panel over the board first (skipped while it is hidden), then the left
+  // column top to bottom, the board, the list and the entries under it.
+  std::vector<QWidget*> chain{PlayWhiteArea, PlayBlackArea, TwoPlayersArea};
+  chain.insert(chain.end(), LevelAreas.begin(), LevelAreas.end());
+  chain.insert(chain.end(), {CancelArea, NewGameArea, ExitArea});
+  chain.insert(chain.end(), LevelEntryAreas.begin(), LevelEntryAreas.end());
+  chain.insert(chain.end(),
+               {RotateBoardArea, BoardLinesArea, SoundArea, RulesArea, WebSiteArea, SupportArea,
+                OpenGameArea, SaveGameArea, Board, MoveList, BackArea, PlayArea, NextArea});
+  for (std::size_t i = 1; i < chain.size(); ++i) setTabOrder(chain[i - 1], chain[i]);
+  tabChain_ = std::move(chain);
+}
+
+bool GameWindow::focusNextPrevChild(bool next) {
+  // The window itself holds the keys at first and stands in no place of the chain: from it, Tab
+  // goes to the chain's first element that takes the focus now, Shift+Tab to its last.
+  if (QApplication::focusWidget() != this) return QWidget::focusNextPrevChild(next);
+  const auto takes = [](QWidget* element) {
+    return element->isEnabled() && element->isVisible() &&
+           (element->focusPolicy() & Qt::TabFocus) == Qt::TabFocus;
+  };
+  std::vector<QWidget*> chain = tabChain_;
+  if (!next) std::reverse(chain.begin(), chain.end());
+  const auto found = std::find_if(chain.begin(), chain.end(), takes);
+  if (found == chain.end()) return false;
+  (*found)->setFocus(next ? Qt::TabFocusReason : Qt::BacktabFocusReason);
+  return true;
+}
+
+void GameWindow::ShowEntryStates() {
+  BoardLinesArea->SetName(
+      QString::fromLatin1(Board->BoardLines() ? kHideBoardlines.text : kShowBoardlines.text));
+  SoundArea->SetName(QString::fromLatin1(soundOn_ ? kSoundOn.text : kSoundOff.text));
+  const bool computerWhite = Board->ComputerPlaysWhite();
+  const bool computerBlack = Board->ComputerPlaysBlack();
+  PlayWhiteArea->SetChecked(computerBlack && !computerWhite);
+  PlayBlackArea->SetChecked(computerWhite && !computerBlack);
+  TwoPlayersArea->SetChecked(!computerWhite && !computerBlack);
+  for (std::size_t i = 0; i < LevelAreas.size(); ++i) {
+    const bool chosen = static_cast<TLevel>(i) == pendingLevel_;
+    LevelAreas[i]->SetChecked(chosen);
+    // The marker beside the LEVEL group is hidden in a game of two players.
+    LevelEntryAreas[i]->SetChecked(chosen && !LevelMarker->isHidden());
+  }
+}
+
+void GameWindow::ShieldUnderPanel(bool on) {
+  ClickShield->setVisible(on);
+  // Everything stacked below the shield that takes input.
+  for (QObject* child : CentralPanel->children()) {
+    if (child == ClickShield) break;
+    if (child == Board || qobject_cast<TActiveArea*>(child))
+      static_cast<QWidget*>(child)->setEnabled(!on);
+  }
+  for (QShortcut* key : shieldedKeys_) key->setEnabled(!on);
+  // A player on the keyboard who closes the panel goes on with the board.
+  if (!on && NewGamePanel->isAncestorOf(QApplication::focusWidget()))
+    Board->setFocus(Qt::TabFocusReason);
 }
 
 bool GameWindow::event(QEvent* event) {

@@ -10,7 +10,13 @@
 //   panel), stacked in the order they are declared, later over earlier. ClickShield takes every
 //   click in its rectangle while shown; ExitArea, MoveList and NewGamePanel lie above it, so
 //   EXIT, the list and the panel work while the panel is open (and so do OPEN GAME and SAVE
-//   GAME, declared with the file commands).
+//   GAME, declared with the file commands). While the shield is shown, the board and the active
+//   areas below it are disabled too, so that neither the keyboard nor a screen reader reaches
+//   what the mouse cannot.
+// - Every active area is a named control for the keyboard and screen readers (active_area.h):
+//   Tab and Shift+Tab go through them in reading order, the new-game panel's first, the board
+//   and the move list where they stand; the levels and game modes tell which is chosen, the
+//   switches are named as they are painted.
 // - What the window shows of the game (the result banner, the whose-move line, the list's last
 //   line and its marked line) follows the board's shown position: it is brought up to date by
 //   every command of the window and, once each move is complete, after the board's events. It
@@ -18,6 +24,7 @@
 // - The list marks the cell of the half-move that led to the shown position (none at the start);
 //   only a person's choice of a cell navigates, the window's own marking never does.
 // - Keys are window-wide shortcuts (the table in game_window_keys.cpp, which the key help lists);
+//   those of entries under the click shield rest while it is shown;
 //   Escape reaches the window when the element with the focus leaves it, and never closes it.
 // - The level, the sound switch and the board lines are remembered between runs (remembered.h);
 //   the game behind the first panel plays at the remembered level.
@@ -39,6 +46,7 @@
 #include <QLabel>
 #include <QPixmap>
 #include <QPointer>
+#include <QShortcut>
 #include <QWidget>
 
 #include "app/active_area.h"
@@ -46,6 +54,7 @@
 #include "app/levels.h"
 #include "app/move_table.h"
 #include "app/result_banner.h"
+#include "app/spoken_status.h"
 #include "board/chessbrd.h"
 #include "game/pgn.h"
 #include "platform/sound.h"
@@ -103,7 +112,8 @@ class GameWindow final : public QWidget {
   TActiveArea* NextArea;
   std::array<TActiveArea*, kLevels.size()> LevelEntryAreas;  // over the LEVEL group's entries
   QLabel* WhoseMoveLine;                                     // in the strip under the frame
-  TResultBanner* ResultBanner;                               // over the board's middle rows
+  TSpokenStatus* SpokenStatus;  // over the whose-move line: what screen readers are told
+  TResultBanner* ResultBanner;  // over the board's middle rows
   TActiveArea* ClickShield;
   TActiveArea* ExitArea;
   TMoveTable* MoveList;  // the moves in standard notation, one row per move
@@ -214,12 +224,22 @@ class GameWindow final : public QWidget {
 
  protected:
   bool event(QEvent* event) override;
+  bool focusNextPrevChild(bool next) override;
   void keyPressEvent(QKeyEvent* event) override;
   void resizeEvent(QResizeEvent* event) override;
 
  private:
   void CreateCentralPanel();
   void CreateWhoseMoveLine();
+  // The names and descriptions of the active areas, and their order for Tab.
+  void NameEntries();
+  void OrderTabChain();
+  std::vector<QWidget*> tabChain_;        // the elements that take the focus by Tab, in its order
+  std::vector<QShortcut*> shieldedKeys_;  // the keys of entries under the click shield
+  // The switches' names and the chosen level and game mode, as the pictures show them.
+  void ShowEntryStates();
+  // The click shield on or off, and with it the input of everything below it.
+  void ShieldUnderPanel(bool on);
   void CreateMoveList();
   void PlaceCentralPanel();
   void WindowActivated();
@@ -288,6 +308,11 @@ class GameWindow final : public QWidget {
   // How the game at the end of the record stands, judged whenever the shown position is that end.
   GameOutcome recordOutcome_ = GameOutcome::Ongoing;
   bool stateUpdatePosted_ = false;
+  // Tells the status object what changed: the half-move that led to a newly shown position, in
+  // words, and the whose-move line when it changed.
+  void SayGameState(const QString& whoseMove);
+  QString spokenPosition_;  // the shown position last told, with its side to move
+  QString spokenWhoseMove_;
 
   // --- Games as files and on the clipboard (game_window_files.cpp) ----------------------------
   // OPEN GAME and SAVE GAME (the FILE group), Ctrl+O and Ctrl+S; Ctrl+C copies the game as PGN,

@@ -190,7 +190,7 @@ bool GameWindow::RestoreAutosave() {
   }
   gameTags_ = std::move(saved.Game.Tags);
 
-  ClickShield->hide();
+  ShieldUnderPanel(false);
   NewGamePanel->hide();
   SetOrientation(saved.WhiteOnTop);
   const bool twoPlayers = !saved.ComputerPlaysWhite && !saved.ComputerPlaysBlack;

@@ -214,7 +214,7 @@ bool GameWindow::ReplaceGame(const PgnGame& game, bool keepTags, const QString& 
   // A game of two players from here on: the computer is taken off before the game arrives, so
   // that it never starts on the loaded position.
   PlaySound("abre.wav");
-  ClickShield->hide();
+  ShieldUnderPanel(false);
   NewGamePanel->hide();
   TwoPlayersPicture->show();
   LevelMarker->hide();
@@ -253,6 +253,7 @@ bool GameWindow::ConfirmReplacingGame() {
 }
 
 void GameWindow::ShowFileMessage(const QString& what, const QString& why) {
+  SpokenStatus->Say(what + ' ' + why);
   QMessageBox box(QMessageBox::Warning, "Brenvik", what, QMessageBox::Ok, this);
   box.setInformativeText(why);
   box.exec();

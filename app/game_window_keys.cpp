@@ -1,4 +1,5 @@
 // The window's keys: the shortcuts of its commands, the key help (F1) and Escape.
+#include <algorithm>
 #include <array>
 
 #include <QKeyEvent>
@@ -15,7 +16,7 @@ struct KeyCommand {
 };
 
 // Every key of the window, in the order the help lists them. The README carries the same table.
-const std::array<KeyCommand, 16> kKeyCommands{{
+const std::array<KeyCommand, 18> kKeyCommands{{
     {{Qt::CTRL | Qt::Key_N}, "CTRL+N", "NEW GAME", &GameWindow::NewGameClick},
     {{Qt::CTRL | Qt::Key_Q}, "CTRL+Q", "EXIT", &GameWindow::ExitClick},
     {{QKeyCombination(Qt::Key_Left), QKeyCombination(Qt::Key_PageUp)},
@@ -42,7 +43,9 @@ const std::array<KeyCommand, 16> kKeyCommands{{
      &GameWindow::PasteGameOrPosition},
     {{QKeyCombination(Qt::Key_F1)}, "F1", "THESE KEYS", &GameWindow::HelpKey},
     {{QKeyCombination(Qt::Key_F11)}, "F11", "FULL SCREEN / WINDOW", &GameWindow::ToggleWindowMode},
-    {{}, "TAB", "BOARD BY KEYS: ARROWS, ENTER", nullptr},
+    {{}, "TAB, SHIFT+TAB", "NEXT / PREVIOUS ENTRY", nullptr},
+    {{}, "ENTER, SPACE", "PRESS THE ENTRY", nullptr},
+    {{}, "ARROWS, ENTER", "ON THE BOARD: MOVE A PIECE", nullptr},
     {{}, "ESC", "CANCEL: MOVE, KEYS, NEW GAME", nullptr},
 }};
 }  // namespace
@@ -59,6 +62,11 @@ void GameWindow::CreateHelpOverlay() {
 }
 
 void GameWindow::ConnectKeys() {
+  // The keys of entries that the new-game panel's shield covers rest while it is open, as the
+  // entries do (ShieldUnderPanel); EXIT and the file and clipboard commands stay.
+  const std::array<void (GameWindow::*)(), 5> shielded{
+      &GameWindow::NewGameClick, &GameWindow::BackClick, &GameWindow::NextClick,
+      &GameWindow::RotateBoardClick, &GameWindow::SoundClick};
   for (const KeyCommand& key : kKeyCommands) {
     if (!key.command) continue;
     for (const QKeyCombination& combination : key.keys) {
@@ -66,6 +74,8 @@ void GameWindow::ConnectKeys() {
       auto* shortcut = new QShortcut(QKeySequence(combination), this);
       shortcut->setContext(Qt::WindowShortcut);
       connect(shortcut, &QShortcut::activated, this, key.command);
+      if (std::find(shielded.begin(), shielded.end(), key.command) != shielded.end())
+        shieldedKeys_.push_back(shortcut);
     }
   }
 }

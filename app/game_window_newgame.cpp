@@ -2,6 +2,8 @@
 // a game), and the start of a game as White, as Black or for two players (White at the bottom).
 #include "app/game_window.h"
 
+#include <QApplication>
+
 #include "app/remembered.h"
 #include "app/widgets.h"
 
@@ -25,10 +27,14 @@ void GameWindow::CreateNewGamePanel() {
 
 void GameWindow::NewGameClick() {
   PlaySound("bip.wav");
-  // The shield goes on before the wait for the engine, which keeps dispatching clicks.
-  ClickShield->show();
+  // The shield goes on before the wait for the engine, which keeps dispatching clicks and keys.
+  QWidget* focused = QApplication::focusWidget();
+  const bool focusOnElement = focused && focused != this;
+  ShieldUnderPanel(true);
   Board->StopThinking();
   NewGamePanel->show();
+  // A player on the keyboard goes on in the panel.
+  if (focusOnElement) PlayWhiteArea->setFocus(Qt::TabFocusReason);
   ShowGameState();
 }
 
@@ -41,6 +47,7 @@ void GameWindow::LevelClick(TLevel level) {
   pendingLevel_ = level;
   ShowLevelTick(level);
   RememberLevel(level);
+  ShowEntryStates();
 }
 
 void GameWindow::LevelEntryClick(TLevel level) {
@@ -58,7 +65,7 @@ void GameWindow::LevelEntryClick(TLevel level) {
 
 void GameWindow::StartGameAgainstComputer(bool computerPlaysWhite) {
   PlaySound("abre.wav");
-  ClickShield->hide();
+  ShieldUnderPanel(false);
   TwoPlayersPicture->hide();
   Board->NewGame();
   NewGamePanel->hide();
@@ -79,7 +86,7 @@ void GameWindow::ShowLevelMarker() {
 
 void GameWindow::TwoPlayersClick() {
   PlaySound("abre.wav");
-  ClickShield->hide();
+  ShieldUnderPanel(false);
   TwoPlayersPicture->show();
   LevelMarker->hide();
   Board->NewGame();
@@ -94,7 +101,7 @@ void GameWindow::TwoPlayersClick() {
 
 void GameWindow::CancelClick() {
   PlaySound("abre.wav");
-  ClickShield->hide();
+  ShieldUnderPanel(false);
   NewGamePanel->hide();
   Board->StartThinking();
   ShowGameState();

@@ -17,6 +17,7 @@ void GameWindow::BoardLinesClick() {
   Board->SetBoardLines(linesOn);
   ShowBoardlinesCover->setVisible(!linesOn);
   RememberBoardLines(linesOn);
+  ShowEntryStates();
 }
 
 void GameWindow::SoundClick() {
@@ -25,6 +26,7 @@ void GameWindow::SoundClick() {
   soundOn_ = !soundOn_;
   SoundOffCover->setVisible(!soundOn_);
   RememberSound(soundOn_);
+  ShowEntryStates();
 }
 
 void GameWindow::RestoreRememberedChoices() {

@@ -8,7 +8,9 @@
 #include "app/game_status.h"
 #include "app/game_window.h"
 #include "app/move_list_rows.h"
+#include "game/move_words.h"
 #include "game/pgn.h"
+#include "game/san.h"
 
 namespace {
 QString FromView(std::string_view text) {
@@ -65,6 +67,31 @@ void GameWindow::ShowGameState() {
   // Kept while the game cannot be written, so a player learns it before relying on it.
   if (SaveFailing()) whoseMove += " - NOT KEPT: DATA FOLDER NOT WRITABLE";
   WhoseMoveLine->setText(whoseMove);
+  SayGameState(whoseMove);
+  ShowEntryStates();
+}
+
+void GameWindow::SayGameState(const QString& whoseMove) {
+  const GameRecord& record = Board->Record();
+  const int move = Board->CurrentMove();
+  const bool white = Board->WhiteToMove();
+  const QString position =
+      QString::fromStdString(record.At(move, white).PositionText) + (white ? " w" : " b");
+  QString message;
+  if (position != spokenPosition_) {
+    spokenPosition_ = position;
+    const int before = white ? move - 1 : move;
+    if (record.Contains(before, !white)) {
+      if (const auto played = RecordMove(record, before, !white))
+        message =
+            QString::fromStdString(MoveInWords(RecordPosition(record, before, !white), *played));
+    }
+  }
+  if (whoseMove != spokenWhoseMove_ || !message.isEmpty()) {
+    spokenWhoseMove_ = whoseMove;
+    message += (message.isEmpty() ? "" : ". ") + whoseMove;
+  }
+  if (!message.isEmpty()) SpokenStatus->Say(message);
 }
 
 void GameWindow::ShowGameStateLater() {

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include <QAccessible>
 #include <QApplication>
 #include <QFontMetrics>
 #include <QKeyEvent>
@@ -63,6 +64,10 @@ void TMoveTable::SetMoves(const std::vector<SanMoveLine>& moves, const QString& 
   }
   numberWidth_ = -1;
   setAccessibleDescription(RowTexts().join('\n'));
+  if (QAccessible::isActive()) {
+    QAccessibleTableModelChangeEvent event(this, QAccessibleTableModelChangeEvent::ModelReset);
+    QAccessible::updateAccessibility(&event);
+  }
   ScrollTo(scroll_);
   update();
 }
@@ -264,6 +269,30 @@ void TMoveTable::paintEvent(QPaintEvent* event) {
     const qreal radius = handle.width() / 2.0;
     painter.drawRoundedRect(QRectF(handle), radius, radius);
   }
+  if (focusFramed_) {
+    // Where the keys are, as on the window's entries: a gold frame along the edges.
+    const int edge = std::max(1, rowHeight_ / kRowHeight);
+    painter.setRenderHint(QPainter::Antialiasing, false);
+    painter.setPen(Qt::NoPen);
+    painter.setBrush(kHeadingGold);
+    const QRect r = rect();
+    painter.drawRect(r.left(), r.top(), r.width(), edge);
+    painter.drawRect(r.left(), r.bottom() - edge + 1, r.width(), edge);
+    painter.drawRect(r.left(), r.top(), edge, r.height());
+    painter.drawRect(r.right() - edge + 1, r.top(), edge, r.height());
+  }
+}
+
+void TMoveTable::focusInEvent(QFocusEvent* event) {
+  // Framed when the keyboard brought the focus, not after a click on a move.
+  focusFramed_ =
+      event->reason() == Qt::TabFocusReason || event->reason() == Qt::BacktabFocusReason;
+  QWidget::focusInEvent(event);
+}
+
+void TMoveTable::focusOutEvent(QFocusEvent* event) {
+  focusFramed_ = false;
+  QWidget::focusOutEvent(event);
 }
 
 void TMoveTable::resizeEvent(QResizeEvent*) {
@@ -276,6 +305,14 @@ void TMoveTable::changeEvent(QEvent* event) {
     update();
   }
   QWidget::changeEvent(event);
+}
+
+void TMoveTable::PressRow(int row) {
+  if (row < 0 || row >= RowCount() || halfMoves_ == 0) return;
+  int index = HalfMoveAt(row, BlackColumn);
+  if (index < 0) index = HalfMoveAt(row, WhiteColumn);
+  if (index < 0) index = halfMoves_ - 1;  // the result's row
+  if (index != marked_) Choose(index);
 }
 
 void TMoveTable::Choose(int index) {

@@ -15,6 +15,8 @@
 //   the right, moves to the left), in the list's rectangle with its scroll bar shown: the number
 //   column is as wide as the widest number listed, at least "88.", and the two move columns share
 //   the rest equally.
+// - While Tab or Shift+Tab gave it the keyboard focus, a gold frame runs along its edges (a
+//   click gives the focus without it).
 // - The scroll bar shows only while the rows are taller than the list; the wheel, a drag of its
 //   handle or a click beside the handle scroll the rows.
 //
@@ -65,6 +67,11 @@ class TMoveTable final : public QWidget {
   QString ResultText() const { return result_; }
   // Each row as movetext writes it: "1. e4 e5", "12... Nf6", "0-1".
   QStringList RowTexts() const;
+  // What a screen reader's press on a row does: chooses the row's last half-move (the result's
+  // row: the game's last), as a person's click on that cell would; nothing for an empty list or
+  // the marked half-move. Screen readers see the list as a table "History" of one column whose
+  // cells are RowTexts() (window_accessible.h).
+  void PressRow(int row);
 
   // The height of every row (kRowHeight at the window's factor 1), after a change of font. The
   // scroll bar keeps the same proportion to the row.
@@ -85,6 +92,8 @@ class TMoveTable final : public QWidget {
   void resizeEvent(QResizeEvent* event) override;
   void changeEvent(QEvent* event) override;
   void keyPressEvent(QKeyEvent* event) override;
+  void focusInEvent(QFocusEvent* event) override;
+  void focusOutEvent(QFocusEvent* event) override;
   void mousePressEvent(QMouseEvent* event) override;
   void mouseMoveEvent(QMouseEvent* event) override;
   void mouseReleaseEvent(QMouseEvent* event) override;
@@ -119,4 +128,5 @@ class TMoveTable final : public QWidget {
   mutable int numberWidth_ = -1;  // -1: not measured
   int dragFrom_ = -1;      // while the handle is dragged: the pointer's y less the handle's top
   bool choosing_ = false;  // while the button pressed on a half-move is held
+  bool focusFramed_ = false;  // the focus came by Tab or Shift+Tab
 };

@@ -11,7 +11,7 @@
 // corner: cut at the element's right and bottom edges, the rest of the element transparent.
 // The element only names its resource (under the property "pictureResource"); the window draws
 // all its pictures at once, at its factor (GameWindow::DrawPictures). An empty resource leaves
-// the element empty.
+// the element empty. Screen readers do not see it (the entries say what it shows).
 QLabel* NewPicture(QWidget* parent, const QRect& rect, const QString& resource);
 
 void FillWithColour(QWidget* widget, const QColor& colour);

@@ -301,10 +301,17 @@ class TChessBrd : public TDragControl, public ChessGame {
   // chooser and the selection close without an event.
   void CancelPendingInput();
   // Screen readers see the board as a table of 64 cells in screen order, named like
-  // "e4, white knight" or "e4, empty" (installed by the constructor).
+  // "e4, white knight" or "e4, empty" (installed by the constructor). While a piece is held or
+  // selected its cell adds "picked up" and each of its targets "can move here" or "can take";
+  // while the promotion chooser is open the cells under its card are named for their choice
+  // ("e8, promote to queen"). Each cell's press action is PressCell.
   static void InstallAccessibility();
   // The accessible name of the cell at a screen column and row.
   QString CellName(int column, int row) const;
+  // What a click on the cell at a screen column and row does: picks a choice of the open chooser
+  // (anything else closes it), else selects, moves or clears as a click would. Nothing while the
+  // board is disabled or takes no clicks.
+  void PressCell(int column, int row);
   // Called with every accessibility event the board sends (NameChanged and Focus with the
   // cell's index as child), whether or not a screen reader listens; lets an observer follow them.
   std::function<void(QAccessibleEvent* event)> OnAccessibleUpdate;

@@ -52,7 +52,9 @@ QString PieceName(char letter) {
 class BoardAccessible;
 
 // One square of the board. Owned by the board's interface, which registers it.
-class CellAccessible : public QAccessibleInterface, public QAccessibleTableCellInterface {
+class CellAccessible : public QAccessibleInterface,
+                       public QAccessibleTableCellInterface,
+                       public QAccessibleActionInterface {
  public:
   CellAccessible(TChessBrd* board, int index) : board_(board), index_(index) {}
 
@@ -82,6 +84,8 @@ class CellAccessible : public QAccessibleInterface, public QAccessibleTableCellI
     if (!board_) return state;
     state.selectable = true;
     state.selected = isSelected();
+    state.disabled = !board_->isEnabled();
+    state.invisible = !board_->isVisible();
     state.focusable = board_->KeyboardControl();
     state.focused = board_->hasFocus() && board_->FocusSquare() == CellSq();
     return state;
@@ -89,8 +93,18 @@ class CellAccessible : public QAccessibleInterface, public QAccessibleTableCellI
   void* interface_cast(QAccessible::InterfaceType type) override {
     if (type == QAccessible::TableCellInterface)
       return static_cast<QAccessibleTableCellInterface*>(this);
+    if (type == QAccessible::ActionInterface) return static_cast<QAccessibleActionInterface*>(this);
     return nullptr;
   }
+
+  QStringList actionNames() const override {
+    if (!board_ || !board_->isEnabled() || !board_->ClickToMove()) return {};
+    return {pressAction()};
+  }
+  void doAction(const QString& action) override {
+    if (action == pressAction() && board_) board_->PressCell(columnIndex(), rowIndex());
+  }
+  QStringList keyBindingsForAction(const QString&) const override { return {}; }
 
   bool isSelected() const override { return board_ && board_->SelectedSquare() == CellSq(); }
   QList<QAccessibleInterface*> columnHeaderCells() const override { return {}; }
@@ -203,7 +217,33 @@ QString TChessBrd::CellName(int column, int row) const {
   const Square square = CellSquare(*this, row * 8 + column);
   const QString name =
       QString(QChar('a' + SquareFile(square) - 1)) + QString::number(SquareRank(square));
-  return name + ", " + PieceName(Board()[square]);
+  for (int choice : kChoices) {
+    if (ChooserSquare(choice) == square)
+      return name + ", promote to " + PieceName("qrbn"[choice]).section(' ', 1);
+  }
+  const char piece = Board()[square];
+  QString text = name + ", " + PieceName(piece);
+  const Square source = MarkedSource();
+  if (source == None) return text;
+  if (square == source) return text + ", picked up";
+  if (IsLegalMove(source, square)) text += piece == ' ' ? ", can move here" : ", can take";
+  return text;
+}
+
+void TChessBrd::PressCell(int column, int row) {
+  if (!isEnabled() || !clickToMove_) return;
+  const Square square = CellSquare(*this, row * 8 + column);
+  if (ChooserOpen()) {
+    for (int choice : kChoices) {
+      if (ChooserSquare(choice) == square) {
+        Choose(choice);
+        return;
+      }
+    }
+    CloseChooser();
+    return;
+  }
+  ClickSquare(square);
 }
 
 void TChessBrd::SendAccessibleEvent(QAccessibleEvent* event) {

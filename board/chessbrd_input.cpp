@@ -59,6 +59,8 @@ void TChessBrd::ChangeMarks(const std::function<void()>& change) {
   std::sort(squares.begin(), squares.end());
   squares.erase(std::unique(squares.begin(), squares.end()), squares.end());
   RedrawSquares(squares);
+  // The marks are part of the cells' names.
+  UpdateAccessibleCells();
 }
 
 void TChessBrd::Select(Square square) {

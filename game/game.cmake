@@ -16,6 +16,8 @@ add_library(brenvik_game STATIC
   ${CMAKE_CURRENT_LIST_DIR}/navigation.cpp
   ${CMAKE_CURRENT_LIST_DIR}/san.h
   ${CMAKE_CURRENT_LIST_DIR}/san.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/move_words.h
+  ${CMAKE_CURRENT_LIST_DIR}/move_words.cpp
   ${CMAKE_CURRENT_LIST_DIR}/words.h
   ${CMAKE_CURRENT_LIST_DIR}/words.cpp
   ${CMAKE_CURRENT_LIST_DIR}/fen.h

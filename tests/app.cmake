@@ -5,7 +5,7 @@
 brenvik_add_test(app_window_test LABEL ui
   SOURCES ui_main.cpp app_window_test.cpp app_newgame_test.cpp app_reactions_test.cpp
     app_status_test.cpp app_keys_test.cpp app_move_table_test.cpp
-    app_files_test.cpp app_picture_prefetch_test.cpp
+    app_files_test.cpp app_picture_prefetch_test.cpp app_accessible_test.cpp
   LIBS brenvik_app Qt6::Test)
 target_include_directories(app_window_test PRIVATE ${PROJECT_SOURCE_DIR})
 # The wave player through SDL's audio path (the disk driver stands in for a device).

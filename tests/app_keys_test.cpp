@@ -32,7 +32,14 @@ TEST_F(WindowTest, EachKeyRunsItsCommand) {
   Key(Qt::Key_N, Qt::ControlModifier);
   EXPECT_TRUE(window_->NewGamePanel->isVisible());
   EXPECT_TRUE(window_->ClickShield->isVisible());
-  // Keys work with the panel open, EXIT too.
+  // The keys of entries under the panel's shield rest as the entries do.
+  for (Qt::Key key : {Qt::Key_Left, Qt::Key_PageDown}) Key(key);
+  Key(Qt::Key_R, Qt::ControlModifier);
+  Key(Qt::Key_M, Qt::ControlModifier);
+  EXPECT_EQ(Board().Board()[E5], 'p');
+  EXPECT_TRUE(Board().WhiteOnTop());
+  EXPECT_FALSE(window_->SoundOn());
+  // The others work with the panel open, EXIT too.
   Key(Qt::Key_Q, Qt::ControlModifier);
   EXPECT_FALSE(window_->isVisible());
 }
@@ -66,9 +73,10 @@ TEST_F(WindowTest, TheKeyHelpListsEveryKeyAndAClickClosesIt) {
   ASSERT_TRUE(help->isVisible());
   QStringList keys;
   for (const THelpOverlay::Row& row : help->Rows()) keys << row.Keys;
-  EXPECT_EQ(keys, (QStringList{"CTRL+N", "CTRL+Q", "LEFT, PAGE UP", "RIGHT, PAGE DOWN", "UP, DOWN",
-                               "CTRL+R", "CTRL+M", "CTRL+O", "CTRL+S", "CTRL+C", "CTRL+SHIFT+C",
-                               "CTRL+V", "F1", "F11", "TAB", "ESC"}));
+  EXPECT_EQ(keys,
+            (QStringList{"CTRL+N", "CTRL+Q", "LEFT, PAGE UP", "RIGHT, PAGE DOWN", "UP, DOWN",
+                         "CTRL+R", "CTRL+M", "CTRL+O", "CTRL+S", "CTRL+C", "CTRL+SHIFT+C", "CTRL+V",
+                         "F1", "F11", "TAB, SHIFT+TAB", "ENTER, SPACE", "ARROWS, ENTER", "ESC"}));
   // Every row has room, on the board.
   EXPECT_GE(help->height(), THelpOverlay::HeightFor(static_cast<int>(keys.size())));
   EXPECT_TRUE(window_->Board->geometry().contains(help->geometry()));

@@ -8,5 +8,5 @@ brenvik_add_test(game_test LABEL core
   LIBS brenvik_game GTest::gmock GTest::gtest_main)
 # The notations of the game: moves in SAN, positions in FEN and games in PGN.
 brenvik_add_test(game_notation_test LABEL core
-  SOURCES game_san_test.cpp game_fen_test.cpp game_pgn_test.cpp
+  SOURCES game_san_test.cpp game_fen_test.cpp game_pgn_test.cpp game_move_words_test.cpp
   LIBS brenvik_game brenvik_matchlib GTest::gtest_main)

@@ -7,4 +7,5 @@ brenvik_add_test(ui_input_test LABEL ui
 # readers), driven the same way.
 brenvik_add_test(ui_input_options_test LABEL ui
   SOURCES ui_main.cpp ui_input_options_test.cpp ui_accessible_test.cpp
+    ui_accessible_input_test.cpp
   LIBS brenvik_ui Qt6::Widgets Qt6::Test)

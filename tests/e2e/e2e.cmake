@@ -11,6 +11,14 @@ if(TARGET brenvik)
             ${PROJECT_SOURCE_DIR}/assets/sounds)
   set_tests_properties(e2e.PlayAMoveAtTheScreensFactor PROPERTIES LABELS e2e TIMEOUT 120
     RUN_SERIAL TRUE)
+  # The program through a screen reader's bus (AT-SPI) alone: a private session bus and the
+  # accessibility bus, a game started, played by keys and by pressing cells, and ended, read by
+  # Debian's python3-pyatspi (scripts/setup installs it).
+  add_test(NAME e2e.PlayThroughTheAccessibilityBus
+    COMMAND ${CMAKE_CURRENT_LIST_DIR}/atspi_test.sh $<TARGET_FILE:brenvik>
+            ${PROJECT_SOURCE_DIR}/assets/sounds)
+  set_tests_properties(e2e.PlayThroughTheAccessibilityBus PROPERTIES LABELS e2e TIMEOUT 180
+    RUN_SERIAL TRUE)
 endif()
 # The program started from a folder without wave files plays a move with its sound; and the same
 # for the Debian package, made, checked, installed, played and removed (as root only: skipped

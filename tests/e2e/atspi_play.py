@@ -1,0 +1,194 @@
+#!/usr/bin/python3
+"""Drives the running game through AT-SPI alone, as a screen reader would.
+
+    atspi_play.py <pid of the game>
+
+Finds the game's application on the accessibility bus, walks its whole tree and fails on a
+visible leaf that is unnamed, a bare filler, or a button without an action; presses WHITE; gives
+the board the focus and plays e2-e4 with arrow and Enter key events, reading the focused cell's
+name after each key; waits for the computer's reply by the cells' names and by the status
+object's name-change event; opens NEW GAME, presses 2 PLAYERS, plays a fool's mate by pressing
+cells and reads the result; presses EXIT. Every wait is for something observable, with a
+generous bound. Exits non-zero, saying what failed, on the first fault.
+"""
+import sys
+import time
+
+import pyatspi
+from gi.repository import GLib
+
+GAME_PID = int(sys.argv[1])
+BOUND = 60  # seconds any one wait may take on a busy machine
+
+said = []  # the status object's names, as its name-change events brought them
+
+
+def fail(why):
+    print("atspi_play: FAILED: " + why, file=sys.stderr)
+    sys.exit(1)
+
+
+def pump():
+    context = GLib.MainContext.default()
+    while context.pending():
+        context.iteration(False)
+
+
+def wait_for(what, condition):
+    end = time.monotonic() + BOUND
+    while time.monotonic() < end:
+        pump()
+        try:
+            value = condition()
+        except Exception:  # an object may go while it is read
+            value = None
+        if value:
+            return value
+        time.sleep(0.05)
+    fail("waited %d s for %s" % (BOUND, what))
+
+
+def showing(acc):
+    return acc.getState().contains(pyatspi.STATE_SHOWING)
+
+
+def walk(acc):
+    yield acc
+    for i in range(acc.childCount):
+        child = acc.getChildAtIndex(i)
+        if child is not None:
+            yield from walk(child)
+
+
+def find_app():
+    desktop = pyatspi.Registry.getDesktop(0)
+    for i in range(desktop.childCount):
+        app = desktop.getChildAtIndex(i)
+        if app is not None and app.get_process_id() == GAME_PID:
+            return app
+    return None
+
+
+def named(app, name, role=None):
+    for acc in walk(app):
+        if acc.name == name and (role is None or acc.getRole() == role) and showing(acc):
+            return acc
+    return None
+
+
+def press(app, name, role=None):
+    control = wait_for("a shown control named " + name, lambda: named(app, name, role))
+    action = control.queryAction()
+    if action.nActions == 0 or action.getName(0) != "Press":
+        fail(name + " has no Press action")
+    action.doAction(0)
+
+
+def check_tree(app):
+    faults = []
+    buttons = (pyatspi.ROLE_PUSH_BUTTON, pyatspi.ROLE_RADIO_BUTTON, pyatspi.ROLE_TABLE_CELL)
+    for acc in walk(app):
+        if acc.childCount > 0 or not showing(acc):
+            continue
+        role = acc.getRole()
+        what = "%s %r" % (acc.getRoleName(), acc.name)
+        if not acc.name:
+            faults.append("unnamed " + what)
+        if role == pyatspi.ROLE_FILLER:
+            faults.append("bare filler " + what)
+        # A disabled element (under the new-game panel's shield) offers nothing to press.
+        if role in buttons and acc.getState().contains(pyatspi.STATE_ENABLED):
+            try:
+                if acc.queryAction().nActions == 0:
+                    faults.append("no action on " + what)
+            except NotImplementedError:
+                faults.append("no action on " + what)
+    if faults:
+        fail("the tree has faults:\n  " + "\n  ".join(faults))
+
+
+def board(app):
+    return named(app, "Chess board", pyatspi.ROLE_TABLE)
+
+
+def cell(table, name_start):
+    for i in range(table.childCount):
+        c = table.getChildAtIndex(i)
+        if c.name.startswith(name_start):
+            return c
+    fail("no cell " + name_start)
+
+
+def focused_cell(table):
+    for i in range(table.childCount):
+        c = table.getChildAtIndex(i)
+        if c.getState().contains(pyatspi.STATE_FOCUSED):
+            return c.name
+    return None
+
+
+def key(name):
+    keysym = {"Up": 0xFF52, "Return": 0xFF0D, "Tab": 0xFF09}[name]
+    pyatspi.Registry.generateKeyboardEvent(keysym, None, pyatspi.KEY_SYM)
+
+
+def on_name_change(event):
+    if event.source is not None and event.source.getRole() == pyatspi.ROLE_STATUS_BAR:
+        said.append(event.source.name)
+
+
+def main():
+    pyatspi.Registry.registerEventListener(on_name_change, "object:property-change:accessible-name")
+    app = wait_for("the game on the accessibility bus", find_app)
+    wait_for("the new-game panel", lambda: named(app, "New game", pyatspi.ROLE_DIALOG))
+    check_tree(app)
+    for entry in ("WHITE", "BLACK", "2 PLAYERS", "NOVICE", "MASTER", "CANCEL", "EXIT",
+                  "OPEN GAME", "SAVE GAME"):
+        wait_for(entry, lambda: named(app, entry))
+
+    # A game as White, the board played by keys.
+    press(app, "WHITE", pyatspi.ROLE_RADIO_BUTTON)
+    wait_for("the panel to close", lambda: named(app, "New game") is None)
+    check_tree(app)
+    table = board(app)
+    if table is None:
+        fail("no table 'Chess board'")
+    table.queryComponent().grabFocus()
+    wait_for("the focus square e2", lambda: focused_cell(table) == "e2, white pawn")
+    expected = ["e2, white pawn, picked up", "e3, empty, can move here",
+                "e4, empty, can move here", "e4, white pawn"]
+    for k, name in zip(["Return", "Up", "Up", "Return"], expected):
+        key(k)
+        wait_for("the focused cell to read %r" % name, lambda: focused_cell(table) == name)
+        print("atspi_play: %s -> %s" % (k, name))
+    # The computer's reply: a black piece leaves its first rank or pawn row, and the status says so.
+    wait_for("the status object to tell Black's move",
+             lambda: any(s.startswith("Black: ") for s in said))
+    reply = [s for s in said if s.startswith("Black: ")][-1]
+    print("atspi_play: heard %r" % reply)
+    words = reply.split(". ")[0].split()  # "Black:", piece, from, "to"/"takes", ..., to
+    to_square = words[-1]
+    wait_for("cell %s to show the black %s" % (to_square, words[1]),
+             lambda: cell(table, to_square + ",").name == "%s, black %s" % (to_square, words[1]))
+
+    # A game of two players, a fool's mate by pressing cells.
+    press(app, "NEW GAME")
+    wait_for("the new-game panel", lambda: named(app, "New game", pyatspi.ROLE_DIALOG))
+    press(app, "2 PLAYERS")
+    wait_for("the panel to close", lambda: named(app, "New game") is None)
+    for frm, to in (("f2", "f3"), ("e7", "e5"), ("g2", "g4"), ("d8", "h4")):
+        c = cell(table, frm + ",")
+        c.queryAction().doAction(0)
+        wait_for(frm + " picked up", lambda: cell(table, frm + ",").name.endswith("picked up"))
+        cell(table, to + ",").queryAction().doAction(0)
+        wait_for("the move to " + to, lambda: not cell(table, to + ",").name.endswith("empty"))
+    result = wait_for("the result", lambda: [s for s in said if "CHECKMATE" in s])
+    print("atspi_play: heard %r" % result[-1])
+    if result[-1] != "Black: queen d8 to h4, checkmate. CHECKMATE - BLACK WINS":
+        fail("the result was told as %r" % result[-1])
+    wait_for("the result banner", lambda: named(app, "CHECKMATE - BLACK WINS"))
+    check_tree(app)  # the banner and the list's rows among the leaves
+    press(app, "EXIT")
+
+
+main()
