@@ -1,4 +1,4 @@
-#include "match/child_process.h"
+#include "uci_client/child_process.h"
 
 #include <fcntl.h>
 #include <poll.h>

@@ -1,5 +1,5 @@
 // A program run as a child process with its standard input and output on pipes, spoken to one line
-// at a time: the way brenvik-match talks to a UCI engine.
+// at a time: the way a UCI engine is spoken to (by brenvik-match and the game).
 //
 // Contract:
 // - Start runs argv[0] (a path, or a name looked up in PATH) with the given arguments directly,

@@ -1,0 +1,43 @@
+// A UCI engine run as a child process: the handshake, its options, one search at a time.
+//
+// Contract:
+// - Start runs the program (argv, no shell), sends "uci" and waits for "uciok", sets each option
+//   with "setoption", and waits for "readyok". NewGame sends "ucinewgame" and waits for "readyok".
+// - Search sends one "position" line and "go <limits>" and returns the engine's "bestmove" line.
+// - Every failure (a program that cannot start, dies, or gives no awaited answer within the
+//   timeout) throws UciError with a one-line text naming the engine and what failed.
+// - One object is used by one thread at a time.
+#pragma once
+
+#include <chrono>
+#include <stdexcept>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "uci_client/child_process.h"
+
+class UciError : public std::runtime_error {
+ public:
+  using std::runtime_error::runtime_error;
+};
+
+class UciEngine {
+ public:
+  // `name` names the engine in error texts; `timeout` bounds the wait for every answer.
+  UciEngine(std::string name, std::chrono::milliseconds timeout);
+
+  void Start(const std::vector<std::string>& argv,
+             const std::vector<std::pair<std::string, std::string>>& options);
+  void NewGame();
+  std::string Search(const std::string& position, const std::string& limits);
+
+ private:
+  template <typename F>
+  void Talk(F&& f);
+  std::string Await(const std::string& word);
+
+  std::string name_;
+  std::chrono::milliseconds timeout_;
+  ChildProcess child_;
+};
