@@ -3,6 +3,7 @@
 #include <fcntl.h>
 #include <poll.h>
 #include <signal.h>
+#include <sys/prctl.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -16,9 +17,6 @@
 namespace {
 
 using namespace std::chrono_literals;
-
-// How long a child may take to end after "quit" before it is killed.
-constexpr auto kQuitGrace = 300ms;
 
 // The path exec should run: argv[0] itself when it holds a slash, else the first executable file
 // of that name in PATH. Looked up here because the child, forked from a threaded process, may only
@@ -58,14 +56,20 @@ void ChildProcess::Start(const std::vector<std::string>& argv) {
 
   // toChild, fromChild: the two pipes; report: closed by a successful exec, else carries errno.
   int toChild[2], fromChild[2], report[2];
-  if (pipe2(toChild, O_CLOEXEC) != 0 || pipe2(fromChild, O_CLOEXEC) != 0 ||
+  const int silence = open("/dev/null", O_WRONLY | O_CLOEXEC);
+  if (silence < 0 || pipe2(toChild, O_CLOEXEC) != 0 || pipe2(fromChild, O_CLOEXEC) != 0 ||
       pipe2(report, O_CLOEXEC) != 0) {
     throw std::runtime_error("cannot start engine '" + program_ + "': no pipes");
   }
+  const pid_t parent = getpid();
   pid_ = fork();
   if (pid_ == 0) {
+    // Die with the parent; if it has already gone, the signal would never come.
+    prctl(PR_SET_PDEATHSIG, SIGKILL);
+    if (getppid() != parent) _exit(127);
     dup2(toChild[0], STDIN_FILENO);
     dup2(fromChild[1], STDOUT_FILENO);
+    dup2(silence, STDERR_FILENO);
     execv(path.c_str(), args.data());
     const int error = errno;
     [[maybe_unused]] const ssize_t written = write(report[1], &error, sizeof error);
@@ -74,6 +78,7 @@ void ChildProcess::Start(const std::vector<std::string>& argv) {
   close(toChild[0]);
   close(fromChild[1]);
   close(report[1]);
+  close(silence);
   input_ = toChild[1];
   output_ = fromChild[0];
   int error = 0;
@@ -122,7 +127,7 @@ std::optional<std::string> ChildProcess::ReadLine(Clock::time_point deadline) {
 // Why the child stopped talking: its exit, once it has ended, else the closed pipe.
 std::string ChildProcess::ExitText() {
   int status = 0;
-  const auto deadline = Clock::now() + kQuitGrace;
+  const auto deadline = Clock::now() + grace_;
   while (pid_ > 0 && Clock::now() < deadline) {
     if (waitpid(pid_, &status, WNOHANG) == pid_) {
       pid_ = -1;
@@ -134,25 +139,40 @@ std::string ChildProcess::ExitText() {
   return "closed its pipe";
 }
 
-void ChildProcess::Stop() {
+// Whether the child ended (and was reaped) within `wait`.
+bool ChildProcess::AwaitEnd(Clock::duration wait) {
+  const auto deadline = Clock::now() + wait;
+  while (true) {
+    const pid_t got = waitpid(pid_, nullptr, WNOHANG);
+    if (got == pid_ || (got < 0 && errno != EINTR)) return true;
+    if (Clock::now() >= deadline) return false;
+    std::this_thread::sleep_for(2ms);
+  }
+}
+
+ChildProcess::Ending ChildProcess::Stop() {
+  Ending ending = Ending::NotRunning;
   if (pid_ > 0) {
     if (input_ >= 0) {
       const char quit[] = "quit\n";
       [[maybe_unused]] const ssize_t n = write(input_, quit, sizeof quit - 1);
     }
     CloseIfOpen(input_);
-    const auto deadline = Clock::now() + kQuitGrace;
-    bool ended = false;
-    while (!(ended = waitpid(pid_, nullptr, WNOHANG) != 0) && Clock::now() < deadline) {
-      std::this_thread::sleep_for(5ms);
-    }
-    if (!ended) {
-      kill(pid_, SIGKILL);
-      waitpid(pid_, nullptr, 0);
+    ending = Ending::Quit;
+    if (!AwaitEnd(grace_)) {
+      ending = Ending::Terminated;
+      kill(pid_, SIGTERM);
+      if (!AwaitEnd(grace_)) {
+        ending = Ending::Killed;
+        kill(pid_, SIGKILL);
+        while (waitpid(pid_, nullptr, 0) < 0 && errno == EINTR) {
+        }
+      }
     }
     pid_ = -1;
   }
   CloseIfOpen(input_);
   CloseIfOpen(output_);
   pending_.clear();
+  return ending;
 }

@@ -1,7 +1,7 @@
 #include "uci_client/uci_engine.h"
 
-UciEngine::UciEngine(std::string name, std::chrono::milliseconds timeout)
-    : name_(std::move(name)), timeout_(timeout) {}
+UciEngine::UciEngine(std::string name, UciLimits limits)
+    : name_(std::move(name)), limits_(limits), child_(limits.Grace) {}
 
 template <typename F>
 void UciEngine::Talk(F&& f) {
@@ -48,12 +48,12 @@ std::string UciEngine::Search(const std::string& position, const std::string& li
 
 // The first line that starts with `word` (as a whole word); earlier lines are skipped.
 std::string UciEngine::Await(const std::string& word) {
-  const auto deadline = ChildProcess::Clock::now() + timeout_;
+  const auto deadline = ChildProcess::Clock::now() + limits_.Answer;
   while (true) {
     const std::optional<std::string> line = child_.ReadLine(deadline);
     if (!line) {
       throw UciError("engine '" + name_ + "' gave no '" + word + "' within " +
-                     std::to_string(timeout_.count()) + " ms");
+                     std::to_string(limits_.Answer.count()) + " ms");
     }
     if (line->starts_with(word) && (line->size() == word.size() || (*line)[word.size()] == ' '))
       return *line;

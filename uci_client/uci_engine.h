@@ -22,15 +22,25 @@ class UciError : public std::runtime_error {
   using std::runtime_error::runtime_error;
 };
 
+// The bounds of talking to an engine; tests shorten them.
+struct UciLimits {
+  std::chrono::milliseconds Answer{10000};  // the wait for any awaited answer
+  std::chrono::milliseconds Grace{300};     // to end after "quit", and again after SIGTERM
+};
+
 class UciEngine {
  public:
-  // `name` names the engine in error texts; `timeout` bounds the wait for every answer.
-  UciEngine(std::string name, std::chrono::milliseconds timeout);
+  // `name` names the engine in error texts.
+  UciEngine(std::string name, UciLimits limits);
 
   void Start(const std::vector<std::string>& argv,
              const std::vector<std::pair<std::string, std::string>>& options);
   void NewGame();
   std::string Search(const std::string& position, const std::string& limits);
+  // Ends the engine (see ChildProcess::Stop); the destructor does it too.
+  ChildProcess::Ending Quit() { return child_.Stop(); }
+  // The running engine's process id, or -1.
+  pid_t Pid() const { return child_.Pid(); }
 
  private:
   template <typename F>
@@ -38,6 +48,6 @@ class UciEngine {
   std::string Await(const std::string& word);
 
   std::string name_;
-  std::chrono::milliseconds timeout_;
+  UciLimits limits_;
   ChildProcess child_;
 };
