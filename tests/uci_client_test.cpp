@@ -123,4 +123,22 @@ TEST(UciChild, DiesWithTheProcessThatStartedIt) {
   EXPECT_TRUE(WaitFor([&] { return Ended(engine); }));
 }
 
+
+TEST(UciEngine, CutsOffAnEngineThatFloodsItsOutput) {
+  // The answer timeout is far away: the bound on what is read must end these first.
+  const std::pair<const char*, const char*> cases[] = {
+      {"flood", "engine '" BRENVIK_FAKE_ENGINE "' sent a line longer than 65536 bytes"},
+      {"floodlines", "engine 'fake' sent more than 1048576 bytes without 'bestmove'"},
+  };
+  for (const auto& [mode, error] : cases) {
+    UciEngine engine("fake", {.Answer = 60s, .Grace = 200ms});
+    engine.Start({BRENVIK_FAKE_ENGINE, mode}, {});
+    EXPECT_THAT([&] { engine.Search("position startpos", "depth 1"); },
+                testing::ThrowsMessage<UciError>(HasSubstr(error)));
+    const pid_t pid = engine.Pid();
+    engine.Quit();
+    EXPECT_TRUE(Reaped(pid));
+  }
+}
+
 }  // namespace

@@ -116,6 +116,10 @@ std::optional<std::string> ChildProcess::ReadLine(Clock::time_point deadline) {
     const int ready = left.count() > 0 ? poll(&p, 1, static_cast<int>(left.count())) : 0;
     if (ready < 0 && errno == EINTR) continue;
     if (ready <= 0) return std::nullopt;
+    if (pending_.size() > maxLine_) {
+      throw std::runtime_error("engine '" + program_ + "' sent a line longer than " +
+                               std::to_string(maxLine_) + " bytes");
+    }
     char buffer[4096];
     const ssize_t n = read(output_, buffer, sizeof buffer);
     if (n < 0 && errno == EINTR) continue;

@@ -11,7 +11,9 @@
 // - The first Start makes the whole process ignore SIGPIPE, so that writing to a child that has
 //   died is a reported error rather than the end of the caller.
 // - WriteLine and ReadLine throw std::runtime_error when the child has gone (its exit status in
-//   the text). ReadLine returns nothing when no whole line arrives before the deadline.
+//   the text). ReadLine returns nothing when no whole line arrives before the deadline; it keeps
+//   at most maxLine bytes of a line unread and throws when a line grows longer (an engine that
+//   floods without an end of line is cut off, not followed into memory).
 // - The destructor (or Stop) ends the child: it sends "quit" and closes its input, gives it the
 //   grace time to end, then sends SIGTERM, gives it the grace time again, then SIGKILL; the
 //   child is always reaped, and Stop never takes much longer than twice the grace time.
@@ -31,8 +33,9 @@ class ChildProcess {
   // How a child was ended by Stop.
   enum class Ending { NotRunning, Quit, Terminated, Killed };
 
-  explicit ChildProcess(std::chrono::milliseconds grace = std::chrono::milliseconds(300))
-      : grace_(grace) {}
+  explicit ChildProcess(std::chrono::milliseconds grace = std::chrono::milliseconds(300),
+                        std::size_t maxLine = 64 * 1024)
+      : grace_(grace), maxLine_(maxLine) {}
   ~ChildProcess() { Stop(); }
   ChildProcess(const ChildProcess&) = delete;
   ChildProcess& operator=(const ChildProcess&) = delete;
@@ -49,6 +52,7 @@ class ChildProcess {
   bool AwaitEnd(Clock::duration wait);
 
   std::chrono::milliseconds grace_;
+  std::size_t maxLine_;
   pid_t pid_ = -1;
   int input_ = -1;   // the child's standard input, written here
   int output_ = -1;  // the child's standard output, read here

@@ -1,7 +1,7 @@
 #include "uci_client/uci_engine.h"
 
 UciEngine::UciEngine(std::string name, UciLimits limits)
-    : name_(std::move(name)), limits_(limits), child_(limits.Grace) {}
+    : name_(std::move(name)), limits_(limits), child_(limits.Grace, limits.MaxLine) {}
 
 template <typename F>
 void UciEngine::Talk(F&& f) {
@@ -49,6 +49,7 @@ std::string UciEngine::Search(const std::string& position, const std::string& li
 // The first line that starts with `word` (as a whole word); earlier lines are skipped.
 std::string UciEngine::Await(const std::string& word) {
   const auto deadline = ChildProcess::Clock::now() + limits_.Answer;
+  std::size_t read = 0;
   while (true) {
     const std::optional<std::string> line = child_.ReadLine(deadline);
     if (!line) {
@@ -57,5 +58,10 @@ std::string UciEngine::Await(const std::string& word) {
     }
     if (line->starts_with(word) && (line->size() == word.size() || (*line)[word.size()] == ' '))
       return *line;
+    read += line->size() + 1;
+    if (read > limits_.MaxAnswer) {
+      throw UciError("engine '" + name_ + "' sent more than " + std::to_string(limits_.MaxAnswer) +
+                     " bytes without '" + word + "'");
+    }
   }
 }

@@ -5,7 +5,9 @@
 //   with "setoption", and waits for "readyok". NewGame sends "ucinewgame" and waits for "readyok".
 // - Search sends one "position" line and "go <limits>" and returns the engine's "bestmove" line.
 // - Every failure (a program that cannot start, dies, or gives no awaited answer within the
-//   timeout) throws UciError with a one-line text naming the engine and what failed.
+//   timeout, a line longer than MaxLine, more than MaxAnswer bytes of other lines while an answer
+//   is awaited) throws UciError with a one-line text naming the engine and what failed. After
+//   one, the engine is only ended (Quit or the destructor).
 // - One object is used by one thread at a time.
 #pragma once
 
@@ -26,6 +28,8 @@ class UciError : public std::runtime_error {
 struct UciLimits {
   std::chrono::milliseconds Answer{10000};  // the wait for any awaited answer
   std::chrono::milliseconds Grace{300};     // to end after "quit", and again after SIGTERM
+  std::size_t MaxLine = 64 * 1024;          // the longest line read
+  std::size_t MaxAnswer = 1024 * 1024;      // the most text read while awaiting one answer
 };
 
 class UciEngine {
