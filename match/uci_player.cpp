@@ -18,11 +18,8 @@ class UciPlayer : public Player {
   }
 
   BoardMove Choose(const PositionSnapshot&, const std::vector<std::string>& moves) override {
-    std::string position = "position startpos";
-    if (!moves.empty()) position += " moves";
-    for (const std::string& m : moves) position.append(" ").append(m);
     std::string answer;
-    Talk([&] { answer = engine_.Search(position, setup_.Go); });
+    Talk([&] { answer = engine_.Search("", moves, setup_.Go); });
     const std::size_t end = answer.find(' ', 9);
     const std::string text = answer.size() > 9 ? answer.substr(9, end - 9) : "";
     const std::optional<BoardMove> move = UciToMove(text);

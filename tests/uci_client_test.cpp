@@ -8,6 +8,7 @@
 #include <gtest/gtest.h>
 
 #include <chrono>
+#include <cstdlib>
 #include <fstream>
 #include <string>
 #include <thread>
@@ -91,7 +92,7 @@ TEST(UciChild, KeepsTheEnginesStandardErrorOutOfOurs) {
     // complaints were written; "mute" answers only there, so its handshake fails.
     UciEngine noisy("noisy", Limits());
     noisy.Start({BRENVIK_FAKE_ENGINE, "noisy"}, {});
-    EXPECT_THAT(noisy.Search("position startpos", "depth 1"), testing::StartsWith("bestmove "));
+    EXPECT_THAT(noisy.Search("", {}, "depth 1"), testing::StartsWith("bestmove "));
     UciEngine mute("mute", {.Answer = 300ms, .Grace = 200ms});
     EXPECT_THAT([&] { mute.Start({BRENVIK_FAKE_ENGINE, "mute"}, {}); },
                 testing::ThrowsMessage<UciError>(HasSubstr("engine 'mute' gave no 'uciok'")));
@@ -133,11 +134,159 @@ TEST(UciEngine, CutsOffAnEngineThatFloodsItsOutput) {
   for (const auto& [mode, error] : cases) {
     UciEngine engine("fake", {.Answer = 60s, .Grace = 200ms});
     engine.Start({BRENVIK_FAKE_ENGINE, mode}, {});
-    EXPECT_THAT([&] { engine.Search("position startpos", "depth 1"); },
+    EXPECT_THAT([&] { engine.Search("", {}, "depth 1"); },
                 testing::ThrowsMessage<UciError>(HasSubstr(error)));
     const pid_t pid = engine.Pid();
     engine.Quit();
     EXPECT_TRUE(Reaped(pid));
+  }
+}
+
+
+// Debian's stockfish, where it is installed: an independent reading of the same protocol.
+std::string Stockfish() {
+  for (const char* path : {"/usr/games/stockfish", "/usr/bin/stockfish"}) {
+    if (access(path, X_OK) == 0) return path;
+  }
+  return "";
+}
+
+// Whether a "bestmove" line plays a black piece in the opening: its move starts on rank 7 or 8.
+bool MovesBlack(const std::string& answer) {
+  return answer.size() > 10 && (answer[10] == '7' || answer[10] == '8');
+}
+
+// After 1. f3 e5 2. g4, given as a FEN and a move: black mates at once with Qh4.
+const std::string kFoolsMate = "rnbqkbnr/pppp1ppp/8/4p3/8/5P2/PPPPP1PP/RNBQKBNR w KQkq - 0 2";
+
+TEST(UciProtocol, ReadsOptionLines) {
+  const std::pair<const char*, std::optional<UciOption>> cases[] = {
+      {"option name Skill Level type spin default 20 min 0 max 20",
+       UciOption{"Skill Level", "spin", "20", "0", "20", {}}},
+      {"option name Debug Log File type string default ",
+       UciOption{"Debug Log File", "string", "", "", "", {}}},
+      {"option name Style type combo default Normal var Solid var Normal var Very Risky",
+       UciOption{"Style", "combo", "Normal", "", "", {"Solid", "Normal", "Very Risky"}}},
+      {"option name Clear Hash type button", UciOption{"Clear Hash", "button", "", "", "", {}}},
+      {"option  name  Ponder  type check default false",
+       UciOption{"Ponder", "check", "false", "", "", {}}},
+      {"option name Nameless", std::nullopt},  // no type
+      {"options name X type check", std::nullopt},
+      {"info string option name X type check", std::nullopt},
+  };
+  for (const auto& [line, option] : cases) EXPECT_EQ(ParseUciOption(line), option) << line;
+}
+
+TEST(UciProtocol, WritesPositionsFromAFenAndTheMovesSince) {
+  EXPECT_EQ(PositionCommand("", {}), "position startpos");
+  EXPECT_EQ(PositionCommand("", {"e2e4", "e7e5"}), "position startpos moves e2e4 e7e5");
+  EXPECT_EQ(PositionCommand(kFoolsMate, {}), "position fen " + kFoolsMate);
+  EXPECT_EQ(PositionCommand(kFoolsMate, {"g2g4"}), "position fen " + kFoolsMate + " moves g2g4");
+}
+
+TEST(UciEngine, KeepsTheNameAndOptionsOfTheHandshake) {
+  UciEngine fake("fake", Limits());
+  fake.Start({BRENVIK_FAKE_ENGINE}, {{"Hash", "8"}});
+  EXPECT_EQ(fake.Name(), "Fake Engine 1.0");
+  ASSERT_EQ(fake.Options().size(), 5u);
+  EXPECT_EQ(fake.Options()[0], (UciOption{"Hash", "spin", "16", "1", "1024", {}}));
+  EXPECT_EQ(fake.Options()[3].Vars, (std::vector<std::string>{"Solid", "Normal", "Risky"}));
+  ASSERT_NE(fake.FindOption("skill level"), nullptr);
+  EXPECT_EQ(fake.FindOption("skill level")->Max, "20");
+  EXPECT_EQ(fake.FindOption("UCI_Elo"), nullptr);
+
+  const std::string stockfish = Stockfish();
+  if (stockfish.empty()) GTEST_SKIP() << "stockfish is not installed";
+  UciEngine real("stockfish", Limits());
+  real.Start({stockfish}, {{"Threads", "1"}, {"Hash", "16"}});
+  EXPECT_THAT(real.Name(), testing::StartsWith("Stockfish "));
+  const UciOption* elo = real.FindOption("UCI_Elo");
+  ASSERT_NE(elo, nullptr);
+  EXPECT_EQ(elo->Type, "spin");
+  EXPECT_LT(std::atoi(elo->Min.c_str()), std::atoi(elo->Max.c_str()));
+  ASSERT_NE(real.FindOption("UCI_LimitStrength"), nullptr);
+  EXPECT_EQ(real.FindOption("UCI_LimitStrength")->Type, "check");
+}
+
+TEST(UciEngine, SearchesAPositionGivenAsAFenAndTheMovesSince) {
+  UciEngine fake("fake", Limits());
+  fake.Start({BRENVIK_FAKE_ENGINE}, {});
+  fake.NewGame();
+  EXPECT_FALSE(MovesBlack(fake.Search("", {}, "depth 1")));
+  EXPECT_TRUE(MovesBlack(fake.Search("", {"e2e4"}, "depth 1")));
+  EXPECT_TRUE(MovesBlack(fake.Search(kFoolsMate, {"g2g4"}, "depth 1")));
+
+  const std::string stockfish = Stockfish();
+  if (stockfish.empty()) GTEST_SKIP() << "stockfish is not installed";
+  UciEngine real("stockfish", Limits());
+  real.Start({stockfish}, {{"Threads", "1"}, {"Hash", "16"}});
+  real.NewGame();
+  EXPECT_THAT(real.Search(kFoolsMate, {"g2g4"}, "depth 6"), testing::StartsWith("bestmove d8h4"));
+}
+
+// Polls as a user-interface thread would: only looking, until the answer is there.
+std::string PollUntilAnswered(UciEngine& engine) {
+  std::optional<std::string> answer;
+  EXPECT_TRUE(WaitFor([&] { return (answer = engine.Poll()).has_value(); }));
+  return answer.value_or("");
+}
+
+TEST(UciEngine, PollsWithoutWaitingAndDropsTheMoveOfAStoppedSearch) {
+  std::vector<std::vector<std::string>> engines = {{BRENVIK_FAKE_ENGINE}};
+  if (!Stockfish().empty()) engines.push_back({Stockfish()});
+  for (const std::vector<std::string>& command : engines) {
+    SCOPED_TRACE(command[0]);
+    UciEngine engine("engine", Limits());
+    engine.Start(command, {{"Threads", "1"}});
+    engine.NewGame();
+    // An infinite search answers only when stopped: looking finds nothing.
+    engine.Go("", {}, "infinite");
+    EXPECT_EQ(engine.Poll(), std::nullopt);
+    EXPECT_TRUE(engine.Searching());
+    // Stopped, its white move is dropped; the next search (held back until that move came,
+    // without waiting here) answers for black.
+    engine.Stop();
+    EXPECT_FALSE(engine.Searching());
+    engine.Go(kFoolsMate, {"g2g4"}, "depth 4");
+    const std::string answer = PollUntilAnswered(engine);
+    EXPECT_TRUE(MovesBlack(answer)) << command[0] << ": " << answer;
+    EXPECT_FALSE(engine.Searching());
+    // Stopped with no second search, the dropped move is read by a later poll or new game.
+    engine.Go("", {}, "infinite");
+    engine.Stop();
+    EXPECT_EQ(engine.Poll(), std::nullopt);
+    engine.NewGame();
+    EXPECT_TRUE(MovesBlack(engine.Search("", {"e2e4"}, "depth 2"))) << command[0];
+  }
+}
+
+TEST(UciEngine, ReportsEachFaultInOneLine) {
+  struct Case {
+    std::vector<std::string> command;
+    const char* error;
+  };
+  const Case cases[] = {
+      {{"/no/such/engine"}, "cannot start engine '/no/such/engine': No such file or directory"},
+      {{BRENVIK_FAKE_ENGINE, "mute"}, "engine 'fake' gave no 'uciok' within 300 ms"},
+      {{BRENVIK_FAKE_ENGINE, "stall"}, "engine 'fake' gave no 'bestmove' within 300 ms"},
+      // It ignores "stop": the next search's answer never comes.
+      {{BRENVIK_FAKE_ENGINE, "deaf"}, "engine 'fake' gave no 'bestmove' within 300 ms"},
+      {{BRENVIK_FAKE_ENGINE, "die", "1"}, "exited (status 3)"},
+  };
+  for (const Case& c : cases) {
+    UciEngine engine("fake", {.Answer = 300ms, .Grace = 100ms});
+    try {
+      engine.Start(c.command, {});
+      engine.Go("", {}, "infinite");
+      engine.Stop();
+      engine.Go("", {"e2e4"}, "depth 1");
+      while (!engine.Poll(UciEngine::Clock::now() + 50ms)) {
+      }
+      ADD_FAILURE() << "no fault from " << c.command[0];
+    } catch (const UciError& e) {
+      EXPECT_THAT(e.what(), HasSubstr(c.error));
+      EXPECT_EQ(std::string(e.what()).find('\n'), std::string::npos);
+    }
   }
 }
 

@@ -11,7 +11,8 @@
 // - The first Start makes the whole process ignore SIGPIPE, so that writing to a child that has
 //   died is a reported error rather than the end of the caller.
 // - WriteLine and ReadLine throw std::runtime_error when the child has gone (its exit status in
-//   the text). ReadLine returns nothing when no whole line arrives before the deadline; it keeps
+//   the text). ReadLine returns nothing when no whole line arrives before the deadline (a deadline
+//   already past only looks at what has come, without waiting); it keeps
 //   at most maxLine bytes of a line unread and throws when a line grows longer (an engine that
 //   floods without an end of line is cut off, not followed into memory).
 // - The destructor (or Stop) ends the child: it sends "quit" and closes its input, gives it the
