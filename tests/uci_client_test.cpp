@@ -22,7 +22,7 @@ using namespace std::chrono_literals;
 using testing::HasSubstr;
 
 // Bounds that only end a failing test: a stalled engine costs this, an answer comes far sooner.
-UciLimits Limits() { return {.Answer = 2000ms, .Grace = 200ms}; }
+UciLimits Limits() { return {.Handshake = 30s, .Answer = 30s, .Grace = 200ms}; }
 
 // Whether `pid` is no longer a child of ours waiting to be reaped.
 bool Reaped(pid_t pid) { return waitpid(pid, nullptr, WNOHANG) < 0 && errno == ECHILD; }
@@ -93,7 +93,7 @@ TEST(UciChild, KeepsTheEnginesStandardErrorOutOfOurs) {
     UciEngine noisy("noisy", Limits());
     noisy.Start({BRENVIK_FAKE_ENGINE, "noisy"}, {});
     EXPECT_THAT(noisy.Search("", {}, "depth 1"), testing::StartsWith("bestmove "));
-    UciEngine mute("mute", {.Answer = 300ms, .Grace = 200ms});
+    UciEngine mute("mute", {.Handshake = 300ms, .Grace = 200ms});
     EXPECT_THAT([&] { mute.Start({BRENVIK_FAKE_ENGINE, "mute"}, {}); },
                 testing::ThrowsMessage<UciError>(HasSubstr("engine 'mute' gave no 'uciok'")));
   }
@@ -132,7 +132,7 @@ TEST(UciEngine, CutsOffAnEngineThatFloodsItsOutput) {
       {"floodlines", "engine 'fake' sent more than 1048576 bytes without 'bestmove'"},
   };
   for (const auto& [mode, error] : cases) {
-    UciEngine engine("fake", {.Answer = 60s, .Grace = 200ms});
+    UciEngine engine("fake", {.Handshake = 30s, .Answer = 60s, .Grace = 200ms});
     engine.Start({BRENVIK_FAKE_ENGINE, mode}, {});
     EXPECT_THAT([&] { engine.Search("", {}, "depth 1"); },
                 testing::ThrowsMessage<UciError>(HasSubstr(error)));
@@ -274,7 +274,9 @@ TEST(UciEngine, ReportsEachFaultInOneLine) {
       {{BRENVIK_FAKE_ENGINE, "die", "1"}, "exited (status 3)"},
   };
   for (const Case& c : cases) {
-    UciEngine engine("fake", {.Answer = 300ms, .Grace = 100ms});
+    // Only the awaited fault is bounded tightly: a slow start must not fail the others.
+    const bool mute = c.command.size() > 1 && c.command[1] == "mute";
+    UciEngine engine("fake", {.Handshake = mute ? 300ms : 30s, .Answer = 300ms, .Grace = 100ms});
     try {
       engine.Start(c.command, {});
       engine.Go("", {}, "infinite");

@@ -71,12 +71,12 @@ void UciEngine::Start(const std::vector<std::string>& argv,
   Talk([&] {
     child_.Start(argv);
     child_.WriteLine("uci");
-    Await("uciok");
+    Await("uciok", limits_.Handshake);
     for (const auto& [name, value] : options) {
       child_.WriteLine("setoption name " + name + " value " + value);
     }
     child_.WriteLine("isready");
-    Await("readyok");
+    Await("readyok", limits_.Handshake);
   });
 }
 
@@ -90,10 +90,10 @@ const UciOption* UciEngine::FindOption(std::string_view name) const {
 void UciEngine::NewGame() {
   Stop();
   Talk([&] {
-    if (stale_) Await("bestmove");
+    if (stale_) Await("bestmove", limits_.Answer);
     child_.WriteLine("ucinewgame");
     child_.WriteLine("isready");
-    Await("readyok");
+    Await("readyok", limits_.Handshake);
   });
 }
 
@@ -183,14 +183,14 @@ void UciEngine::Count(const std::string& line, const std::string& word) {
 
 // The first line that starts with `word` (as a whole word); earlier lines are kept (the name and
 // options) or dropped.
-std::string UciEngine::Await(const std::string& word) {
-  const auto deadline = Clock::now() + limits_.Answer;
+std::string UciEngine::Await(const std::string& word, std::chrono::milliseconds limit) {
+  const auto deadline = Clock::now() + limit;
   read_ = 0;
   while (true) {
     const std::optional<std::string> line = child_.ReadLine(deadline);
     if (!line) {
       throw UciError("engine '" + name_ + "' gave no '" + word + "' within " +
-                     std::to_string(limits_.Answer.count()) + " ms");
+                     std::to_string(limit.count()) + " ms");
     }
     if (StartsWithWord(*line, word)) {
       if (word == "bestmove") stale_ = false;

@@ -5,7 +5,7 @@
 // - Start runs the program (argv, no shell; see ChildProcess), sends "uci" and waits for "uciok",
 //   keeping the "id name" and every "option" line it reads on the way, sets each given option
 //   with "setoption", and waits for "readyok". NewGame stops a search (if any), sends
-//   "ucinewgame" and waits for "readyok". Both wait up to the Answer limit.
+//   "ucinewgame" and waits for "readyok". Each answer is awaited up to the Handshake limit.
 // - Go starts a search of a position, given as a FEN (empty for the initial position) and the
 //   moves played since, so the engine sees the history and its repetitions: it sends "position"
 //   and "go <limits>" and returns at once. Poll reads what has come until the given deadline
@@ -15,8 +15,8 @@
 // - Stop ends a search without wanting its move: it sends "stop", and that search's "bestmove" is
 //   read and dropped before the next search is sent (a Go meanwhile is held back until then, so
 //   Go stays without waiting too).
-// - Every failure (a program that cannot start, dies, gives no awaited answer within the Answer
-//   limit -- for a search, counted from its Go --, a line longer than MaxLine, more than
+// - Every failure (a program that cannot start, dies, gives no awaited answer within its limit --
+//   for a search, the Answer limit counted from its Go --, a line longer than MaxLine, more than
 //   MaxAnswer bytes of other lines while an answer is awaited) throws UciError with a one-line
 //   text naming the engine and what failed. After one, the engine is only ended (Quit or the
 //   destructor). Writing a command is the only step not bounded by a deadline: a command is far
@@ -42,7 +42,8 @@ class UciError : public std::runtime_error {
 
 // The bounds of talking to an engine; tests shorten them.
 struct UciLimits {
-  std::chrono::milliseconds Answer{10000};  // the wait for any awaited answer
+  std::chrono::milliseconds Handshake{10000};  // the wait for "uciok" and each "readyok"
+  std::chrono::milliseconds Answer{10000};     // the wait for a search's "bestmove"
   std::chrono::milliseconds Grace{300};     // to end after "quit", and again after SIGTERM
   std::size_t MaxLine = 64 * 1024;          // the longest line read
   std::size_t MaxAnswer = 1024 * 1024;      // the most text read while awaiting one answer
@@ -92,7 +93,7 @@ class UciEngine {
  private:
   template <typename F>
   void Talk(F&& f);
-  std::string Await(const std::string& word);
+  std::string Await(const std::string& word, std::chrono::milliseconds limit);
   // Counts a line read while `word` is awaited against MaxAnswer.
   void Count(const std::string& line, const std::string& word);
   void Send(const std::string& position, const std::string& limits);
