@@ -2,8 +2,6 @@
 # core only; brenvik_matchlib holds everything but main() for the tests and the benchmark.
 add_library(brenvik_matchlib STATIC
   ${CMAKE_CURRENT_LIST_DIR}/san.h
-  ${CMAKE_CURRENT_LIST_DIR}/child_process.h
-  ${CMAKE_CURRENT_LIST_DIR}/child_process.cpp
   ${CMAKE_CURRENT_LIST_DIR}/player.h
   ${CMAKE_CURRENT_LIST_DIR}/player.cpp
   ${CMAKE_CURRENT_LIST_DIR}/engine_player.cpp
@@ -23,7 +21,7 @@ add_library(brenvik_matchlib STATIC
 )
 target_include_directories(brenvik_matchlib PUBLIC ${PROJECT_SOURCE_DIR})
 find_package(Threads REQUIRED)
-target_link_libraries(brenvik_matchlib PUBLIC brenvik_core Threads::Threads)
+target_link_libraries(brenvik_matchlib PUBLIC brenvik_core brenvik_uci_client Threads::Threads)
 
 add_executable(brenvik-match ${CMAKE_CURRENT_LIST_DIR}/main.cpp)
 target_link_libraries(brenvik-match PRIVATE brenvik_matchlib)

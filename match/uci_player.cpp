@@ -1,46 +1,26 @@
-// A UCI engine as a player, spoken to over pipes: handshake, options, one search per move.
+// A UCI engine as a player: the engine client of uci_client/, one search per move.
 #include <memory>
 
-#include "match/child_process.h"
 #include "match/player.h"
+#include "uci_client/uci_engine.h"
 
 namespace {
 
 class UciPlayer : public Player {
  public:
-  explicit UciPlayer(const PlayerSetup& setup) : setup_(setup) {
-    try {
-      engine_.Start(setup.Command);
-      engine_.WriteLine("uci");
-      Await("uciok");
-      for (const auto& [name, value] : setup.Options) {
-        engine_.WriteLine("setoption name " + name + " value " + value);
-      }
-      engine_.WriteLine("isready");
-      Await("readyok");
-    } catch (const std::runtime_error& e) {
-      throw PlayerError(e.what());
-    }
+  explicit UciPlayer(const PlayerSetup& setup)
+      : setup_(setup), engine_(setup.Name, {.Handshake = std::chrono::milliseconds(setup.TimeoutMs),
+                            .Answer = std::chrono::milliseconds(setup.TimeoutMs)}) {
+    Talk([&] { engine_.Start(setup.Command, setup.Options); });
   }
 
   void NewGame() override {
-    Talk([&] {
-      engine_.WriteLine("ucinewgame");
-      engine_.WriteLine("isready");
-      Await("readyok");
-    });
+    Talk([&] { engine_.NewGame(); });
   }
 
   BoardMove Choose(const PositionSnapshot&, const std::vector<std::string>& moves) override {
-    std::string position = "position startpos";
-    if (!moves.empty()) position += " moves";
-    for (const std::string& m : moves) position.append(" ").append(m);
     std::string answer;
-    Talk([&] {
-      engine_.WriteLine(position);
-      engine_.WriteLine("go " + setup_.Go);
-      answer = Await("bestmove");
-    });
+    Talk([&] { answer = engine_.Search("", moves, setup_.Go); });
     const std::size_t end = answer.find(' ', 9);
     const std::string text = answer.size() > 9 ? answer.substr(9, end - 9) : "";
     const std::optional<BoardMove> move = UciToMove(text);
@@ -53,29 +33,13 @@ class UciPlayer : public Player {
   void Talk(F&& f) {
     try {
       f();
-    } catch (const PlayerError&) {
-      throw;
-    } catch (const std::runtime_error& e) {
+    } catch (const UciError& e) {
       throw PlayerError(e.what());
     }
   }
 
-  // The first line that starts with `word` (as a whole word); earlier lines are skipped.
-  std::string Await(const std::string& word) {
-    const auto deadline = ChildProcess::Clock::now() + std::chrono::milliseconds(setup_.TimeoutMs);
-    while (true) {
-      const std::optional<std::string> line = engine_.ReadLine(deadline);
-      if (!line) {
-        throw PlayerError("engine '" + setup_.Name + "' gave no '" + word + "' within " +
-                          std::to_string(setup_.TimeoutMs) + " ms");
-      }
-      if (line->starts_with(word) && (line->size() == word.size() || (*line)[word.size()] == ' '))
-        return *line;
-    }
-  }
-
   PlayerSetup setup_;
-  ChildProcess engine_;
+  UciEngine engine_;
 };
 
 }  // namespace

@@ -1,31 +1,68 @@
-// A stand-in UCI engine for the match tests: it answers the handshake and plays the first legal
-// move of every position, and misbehaves on request.
+// A stand-in UCI engine for the match and engine-client tests: it answers the handshake (a name
+// and a few options), plays the first legal move of every position, answers "go infinite" only
+// when told to stop, and misbehaves on request.
 //
 //   match_fake_engine            plays normally
 //   match_fake_engine die N      exits with status 3 on its N-th "go"
 //   match_fake_engine stall      never answers "go"
 //   match_fake_engine nonsense   answers every "go" with "bestmove z9z9"
+//   match_fake_engine noisy      writes to its standard error before every answer, then plays
+//   match_fake_engine mute       writes every answer to its standard error only
+//   match_fake_engine deaf       ignores "stop", "quit", SIGTERM and the end of its input
+//   match_fake_engine stubborn   ignores "quit" and the end of its input (SIGTERM ends it)
+//   match_fake_engine flood      answers "go" with endless text and no end of line
+//   match_fake_engine floodlines answers "go" with endless "info" lines
+#include <signal.h>
+#include <unistd.h>
+
 #include <cstdlib>
 #include <iostream>
 #include <string>
 
 #include "engine/engine.h"
+#include "game/words.h"
 #include "uci/move_text.h"
 #include "uci/position_command.h"
-#include "game/words.h"
 
 int main(int argc, char** argv) {
   const std::string mode = argc > 1 ? argv[1] : "";
   const int dieAt = mode == "die" && argc > 2 ? std::atoi(argv[2]) : 0;
+  const bool deaf = mode == "deaf";
+  if (deaf) signal(SIGTERM, SIG_IGN);
+  std::ostream& out = mode == "mute" ? std::cerr : std::cout;
+  const auto answer = [&](const std::string& text) {
+    if (mode == "noisy") std::cerr << "fake engine: about to say '" << text << "'" << std::endl;
+    out << text << std::endl;
+  };
   engine::ChessEngine* board = new engine::ChessEngine();  // large: on the heap
   PositionSnapshot position;
   int searches = 0;
+  bool searching = false;  // a "go infinite" waits for "stop"
+  const auto best = [&] {
+    board->ReadBoard(position);
+    const auto legal = board->LegalMoves();
+    answer("info depth 1 score cp 0");
+    answer("bestmove " + (legal.empty() ? std::string("(none)")
+                                        : engine::ToLongAlgebraic(legal.front())));
+  };
   for (std::string line; std::getline(std::cin, line);) {
     const std::vector<std::string_view> words = SplitWords(line);
     if (words.empty()) continue;
-    if (words[0] == "uci") std::cout << "id name fake\nuciok" << std::endl;
-    if (words[0] == "isready") std::cout << "readyok" << std::endl;
-    if (words[0] == "quit") return 0;
+    if (words[0] == "uci") {
+      answer("id name Fake Engine 1.0\nid author nobody");
+      answer("option name Hash type spin default 16 min 1 max 1024");
+      answer("option name Skill Level type spin default 20 min 0 max 20");
+      answer("option name Debug Log File type string default ");
+      answer("option name Style type combo default Normal var Solid var Normal var Risky");
+      answer("option name Clear Hash type button");
+      answer("uciok");
+    }
+    if (words[0] == "isready") answer("readyok");
+    if (words[0] == "quit" && !deaf && mode != "stubborn") return 0;
+    if (words[0] == "stop" && searching && !deaf) {
+      searching = false;
+      best();
+    }
     if (words[0] == "position") {
       std::string error;
       ReadPositionCommand(std::span(words).subspan(1), *board, position, error);
@@ -34,13 +71,25 @@ int main(int argc, char** argv) {
     if (++searches == dieAt) std::exit(3);
     if (mode == "stall") continue;
     if (mode == "nonsense") {
-      std::cout << "bestmove z9z9" << std::endl;
+      answer("bestmove z9z9");
       continue;
     }
-    board->ReadBoard(position);
-    const auto legal = board->LegalMoves();
-    std::cout << "info depth 1\nbestmove "
-              << (legal.empty() ? "(none)" : engine::ToLongAlgebraic(legal.front())) << std::endl;
+    if (mode == "flood") {
+      while (std::cout << "xxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxx") {
+      }
+      return 0;
+    }
+    if (mode == "floodlines") {
+      while (std::cout << "info string flooding\n") {
+      }
+      return 0;
+    }
+    if (words.size() > 1 && words[1] == "infinite") {
+      searching = true;
+      continue;
+    }
+    best();
   }
+  while (deaf || mode == "stubborn") pause();
   return 0;
 }

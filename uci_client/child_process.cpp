@@ -1,12 +1,15 @@
-#include "match/child_process.h"
+#include "uci_client/child_process.h"
 
 #include <fcntl.h>
 #include <poll.h>
 #include <signal.h>
+#include <sys/prctl.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
+#include <cstdint>
 #include <cstdlib>
 #include <cstring>
 #include <mutex>
@@ -16,9 +19,6 @@
 namespace {
 
 using namespace std::chrono_literals;
-
-// How long a child may take to end after "quit" before it is killed.
-constexpr auto kQuitGrace = 300ms;
 
 // The path exec should run: argv[0] itself when it holds a slash, else the first executable file
 // of that name in PATH. Looked up here because the child, forked from a threaded process, may only
@@ -58,14 +58,20 @@ void ChildProcess::Start(const std::vector<std::string>& argv) {
 
   // toChild, fromChild: the two pipes; report: closed by a successful exec, else carries errno.
   int toChild[2], fromChild[2], report[2];
-  if (pipe2(toChild, O_CLOEXEC) != 0 || pipe2(fromChild, O_CLOEXEC) != 0 ||
+  const int silence = open("/dev/null", O_WRONLY | O_CLOEXEC);
+  if (silence < 0 || pipe2(toChild, O_CLOEXEC) != 0 || pipe2(fromChild, O_CLOEXEC) != 0 ||
       pipe2(report, O_CLOEXEC) != 0) {
     throw std::runtime_error("cannot start engine '" + program_ + "': no pipes");
   }
+  const pid_t parent = getpid();
   pid_ = fork();
   if (pid_ == 0) {
+    // Die with the parent; if it has already gone, the signal would never come.
+    prctl(PR_SET_PDEATHSIG, SIGKILL);
+    if (getppid() != parent) _exit(127);
     dup2(toChild[0], STDIN_FILENO);
     dup2(fromChild[1], STDOUT_FILENO);
+    dup2(silence, STDERR_FILENO);
     execv(path.c_str(), args.data());
     const int error = errno;
     [[maybe_unused]] const ssize_t written = write(report[1], &error, sizeof error);
@@ -74,6 +80,7 @@ void ChildProcess::Start(const std::vector<std::string>& argv) {
   close(toChild[0]);
   close(fromChild[1]);
   close(report[1]);
+  close(silence);
   input_ = toChild[1];
   output_ = fromChild[0];
   int error = 0;
@@ -106,11 +113,19 @@ std::optional<std::string> ChildProcess::ReadLine(Clock::time_point deadline) {
       if (!line.empty() && line.back() == '\r') line.pop_back();
       return line;
     }
-    const auto left = std::chrono::ceil<std::chrono::milliseconds>(deadline - Clock::now());
+    // Compared before subtracting: a deadline far in the past (time_point::min) would overflow.
+    const auto now = Clock::now();
+    const auto left = deadline > now ? std::chrono::ceil<std::chrono::milliseconds>(deadline - now)
+                                     : std::chrono::milliseconds(0);
     pollfd p{output_, POLLIN, 0};
-    const int ready = left.count() > 0 ? poll(&p, 1, static_cast<int>(left.count())) : 0;
+    // A deadline already past still looks once at what has come.
+    const int ready = poll(&p, 1, static_cast<int>(std::min<std::int64_t>(left.count(), 1 << 30)));
     if (ready < 0 && errno == EINTR) continue;
     if (ready <= 0) return std::nullopt;
+    if (pending_.size() > maxLine_) {
+      throw std::runtime_error("engine '" + program_ + "' sent a line longer than " +
+                               std::to_string(maxLine_) + " bytes");
+    }
     char buffer[4096];
     const ssize_t n = read(output_, buffer, sizeof buffer);
     if (n < 0 && errno == EINTR) continue;
@@ -122,7 +137,7 @@ std::optional<std::string> ChildProcess::ReadLine(Clock::time_point deadline) {
 // Why the child stopped talking: its exit, once it has ended, else the closed pipe.
 std::string ChildProcess::ExitText() {
   int status = 0;
-  const auto deadline = Clock::now() + kQuitGrace;
+  const auto deadline = Clock::now() + grace_;
   while (pid_ > 0 && Clock::now() < deadline) {
     if (waitpid(pid_, &status, WNOHANG) == pid_) {
       pid_ = -1;
@@ -134,25 +149,40 @@ std::string ChildProcess::ExitText() {
   return "closed its pipe";
 }
 
-void ChildProcess::Stop() {
+// Whether the child ended (and was reaped) within `wait`.
+bool ChildProcess::AwaitEnd(Clock::duration wait) {
+  const auto deadline = Clock::now() + wait;
+  while (true) {
+    const pid_t got = waitpid(pid_, nullptr, WNOHANG);
+    if (got == pid_ || (got < 0 && errno != EINTR)) return true;
+    if (Clock::now() >= deadline) return false;
+    std::this_thread::sleep_for(2ms);
+  }
+}
+
+ChildProcess::Ending ChildProcess::Stop() {
+  Ending ending = Ending::NotRunning;
   if (pid_ > 0) {
     if (input_ >= 0) {
       const char quit[] = "quit\n";
       [[maybe_unused]] const ssize_t n = write(input_, quit, sizeof quit - 1);
     }
     CloseIfOpen(input_);
-    const auto deadline = Clock::now() + kQuitGrace;
-    bool ended = false;
-    while (!(ended = waitpid(pid_, nullptr, WNOHANG) != 0) && Clock::now() < deadline) {
-      std::this_thread::sleep_for(5ms);
-    }
-    if (!ended) {
-      kill(pid_, SIGKILL);
-      waitpid(pid_, nullptr, 0);
+    ending = Ending::Quit;
+    if (!AwaitEnd(grace_)) {
+      ending = Ending::Terminated;
+      kill(pid_, SIGTERM);
+      if (!AwaitEnd(grace_)) {
+        ending = Ending::Killed;
+        kill(pid_, SIGKILL);
+        while (waitpid(pid_, nullptr, 0) < 0 && errno == EINTR) {
+        }
+      }
     }
     pid_ = -1;
   }
   CloseIfOpen(input_);
   CloseIfOpen(output_);
   pending_.clear();
+  return ending;
 }
