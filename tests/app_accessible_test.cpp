@@ -279,10 +279,13 @@ TEST_F(AccessibleWindow, TheStatusObjectTellsEachMoveInWordsAndTheResult) {
   QAccessibleInterface* status = Of(window_->SpokenStatus);
   EXPECT_EQ(status->role(), QAccessible::StatusBar);
   Click(window_->PlayWhiteArea);
-  Play({{E2, E4}});
+  ASSERT_TRUE(Board().UserMove(E2, E4));
   // The computer's reply, then its words with the line that follows.
-  ASSERT_TRUE(QTest::qWaitFor([&] { return Board().WhiteToMove(); }, 60000));
-  Settle();
+  ASSERT_TRUE(QTest::qWaitFor(
+      [&] {
+        return Board().WhiteToMove() && status->text(QAccessible::Name).startsWith("Black: ");
+      },
+      60000));
   const QString said = status->text(QAccessible::Name);
   EXPECT_TRUE(said.startsWith("Black: ")) << said.toStdString();
   EXPECT_TRUE(said.endsWith(". WHITE TO MOVE")) << said.toStdString();

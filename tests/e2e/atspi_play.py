@@ -20,7 +20,7 @@ from gi.repository import GLib
 GAME_PID = int(sys.argv[1])
 BOUND = 60  # seconds any one wait may take on a busy machine
 
-said = []  # the status object's names, as its name-change events brought them
+renamed = []  # (object, its new name) of every name-change event, as the events brought them
 
 
 def fail(why):
@@ -133,13 +133,26 @@ def key(name):
 
 
 def on_name_change(event):
-    if event.source is not None and event.source.getRole() == pyatspi.ROLE_STATUS_BAR:
-        said.append(event.source.name)
+    # Nothing is asked of the game here: it may be busy (a glide holds its thread), and a call
+    # that timed out would lose the event. The event brings the new name; whose it is, is asked
+    # later, when the game answers (said()).
+    name = event.any_data if isinstance(event.any_data, str) else None
+    if event.source is not None:
+        renamed.append((event.source, name))
+
+
+def said():
+    """The status object's names, in the order its name-change events came."""
+    return [name if name is not None else source.name
+            for source, name in renamed if source.getRole() == pyatspi.ROLE_STATUS_BAR]
 
 
 def main():
-    pyatspi.Registry.registerEventListener(on_name_change, "object:property-change:accessible-name")
     app = wait_for("the game on the accessibility bus", find_app)
+    # Registered once the game is on the bus, so that the registry tells the game of the
+    # listener then: registered while the game was still joining the bus, on a loaded machine,
+    # the listener heard no event at all.
+    pyatspi.Registry.registerEventListener(on_name_change, "object:property-change:accessible-name")
     wait_for("the new-game panel", lambda: named(app, "New game", pyatspi.ROLE_DIALOG))
     check_tree(app)
     for entry in ("WHITE", "BLACK", "2 PLAYERS", "NOVICE", "MASTER", "CANCEL", "EXIT",
@@ -163,8 +176,8 @@ def main():
         print("atspi_play: %s -> %s" % (k, name))
     # The computer's reply: a black piece leaves its first rank or pawn row, and the status says so.
     wait_for("the status object to tell Black's move",
-             lambda: any(s.startswith("Black: ") for s in said))
-    reply = [s for s in said if s.startswith("Black: ")][-1]
+             lambda: any(s.startswith("Black: ") for s in said()))
+    reply = [s for s in said() if s.startswith("Black: ")][-1]
     print("atspi_play: heard %r" % reply)
     words = reply.split(". ")[0].split()  # "Black:", piece, from, "to"/"takes", ..., to
     to_square = words[-1]
@@ -182,7 +195,7 @@ def main():
         wait_for(frm + " picked up", lambda: cell(table, frm + ",").name.endswith("picked up"))
         cell(table, to + ",").queryAction().doAction(0)
         wait_for("the move to " + to, lambda: not cell(table, to + ",").name.endswith("empty"))
-    result = wait_for("the result", lambda: [s for s in said if "CHECKMATE" in s])
+    result = wait_for("the result", lambda: [s for s in said() if "CHECKMATE" in s])
     print("atspi_play: heard %r" % result[-1])
     if result[-1] != "Black: queen d8 to h4, checkmate. CHECKMATE - BLACK WINS":
         fail("the result was told as %r" % result[-1])
