@@ -6,7 +6,7 @@
 #include <QKeyEvent>
 #include <QPainter>
 
-#include "app/window_colours.h"
+#include "app/focus_frame.h"
 
 TActiveArea::TActiveArea(QWidget* parent, const QRect& rect, const QString& name)
     : QWidget(parent), name_(name) {
@@ -67,11 +67,5 @@ void TActiveArea::paintEvent(QPaintEvent*) {
   // As thick as the window's thin rules at its factor: the areas grow with it.
   const int edge = std::max(1, std::min(width(), height()) / 14);
   QPainter painter(this);
-  painter.setPen(Qt::NoPen);
-  painter.setBrush(kHeadingGold);
-  const QRect r = rect();
-  painter.drawRect(r.left(), r.top(), r.width(), edge);
-  painter.drawRect(r.left(), r.bottom() - edge + 1, r.width(), edge);
-  painter.drawRect(r.left(), r.top(), edge, r.height());
-  painter.drawRect(r.right() - edge + 1, r.top(), edge, r.height());
+  DrawFocusFrame(painter, rect(), edge);
 }

@@ -50,6 +50,7 @@ set_target_properties(brenvik_window_scale PROPERTIES AUTOMOC OFF)
 # The window's pictures are embedded under the resource prefix /window (assets/window.qrc).
 add_library(brenvik_app STATIC
   ${CMAKE_CURRENT_LIST_DIR}/active_area.h
+  ${CMAKE_CURRENT_LIST_DIR}/focus_frame.h
   ${CMAKE_CURRENT_LIST_DIR}/active_area.cpp
   ${CMAKE_CURRENT_LIST_DIR}/spoken_status.h
   ${CMAKE_CURRENT_LIST_DIR}/spoken_status.cpp

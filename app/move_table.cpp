@@ -11,6 +11,7 @@
 #include <QPainter>
 #include <QWheelEvent>
 
+#include "app/focus_frame.h"
 #include "app/window_colours.h"
 #include "platform/font.h"
 
@@ -271,22 +272,13 @@ void TMoveTable::paintEvent(QPaintEvent* event) {
   }
   if (focusFramed_) {
     // Where the keys are, as on the window's entries: a gold frame along the edges.
-    const int edge = std::max(1, rowHeight_ / kRowHeight);
-    painter.setRenderHint(QPainter::Antialiasing, false);
-    painter.setPen(Qt::NoPen);
-    painter.setBrush(kHeadingGold);
-    const QRect r = rect();
-    painter.drawRect(r.left(), r.top(), r.width(), edge);
-    painter.drawRect(r.left(), r.bottom() - edge + 1, r.width(), edge);
-    painter.drawRect(r.left(), r.top(), edge, r.height());
-    painter.drawRect(r.right() - edge + 1, r.top(), edge, r.height());
+    DrawFocusFrame(painter, rect(), std::max(1, rowHeight_ / kRowHeight));
   }
 }
 
 void TMoveTable::focusInEvent(QFocusEvent* event) {
   // Framed when the keyboard brought the focus, not after a click on a move.
-  focusFramed_ =
-      event->reason() == Qt::TabFocusReason || event->reason() == Qt::BacktabFocusReason;
+  focusFramed_ = event->reason() == Qt::TabFocusReason || event->reason() == Qt::BacktabFocusReason;
   QWidget::focusInEvent(event);
 }
 
