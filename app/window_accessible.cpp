@@ -9,6 +9,7 @@
 #include "app/active_area.h"
 #include "app/move_table.h"
 #include "app/spoken_status.h"
+#include "platform/accessible_cell.h"
 
 namespace {
 
@@ -102,74 +103,39 @@ class SpokenStatusAccessible final : public QAccessibleWidget {
 class MoveTableAccessible;
 
 // One row of the move list, its movetext as its name.
-class MoveRowAccessible final : public QAccessibleInterface,
-                                public QAccessibleTableCellInterface,
-                                public QAccessibleActionInterface {
+class MoveRowAccessible final : public TAccessibleCell<TMoveTable> {
  public:
-  MoveRowAccessible(TMoveTable* list, int row) : list_(list), row_(row) {}
+  MoveRowAccessible(TMoveTable* list, int row) : TAccessibleCell(list), row_(row) {}
 
-  bool isValid() const override { return !list_.isNull(); }
-  QObject* object() const override { return nullptr; }
-  QAccessibleInterface* parent() const override {
-    return QAccessible::queryAccessibleInterface(list_.data());
-  }
-  QAccessibleInterface* child(int) const override { return nullptr; }
-  int childCount() const override { return 0; }
-  int indexOfChild(const QAccessibleInterface*) const override { return -1; }
-  QAccessibleInterface* childAt(int, int) const override { return nullptr; }
   QString text(QAccessible::Text t) const override {
-    if (!list_ || t != QAccessible::Name) return {};
-    return list_->RowTexts().value(row_);
+    if (!owner_ || t != QAccessible::Name) return {};
+    return owner_->RowTexts().value(row_);
   }
-  void setText(QAccessible::Text, const QString&) override {}
   QRect rect() const override {
-    if (!list_) return {};
-    const QRect row = list_->CellRect(row_, TMoveTable::NumberColumn)
-                          .united(list_->CellRect(row_, TMoveTable::BlackColumn));
-    return QRect(list_->mapToGlobal(row.topLeft()), row.size());
-  }
-  QAccessible::Role role() const override { return QAccessible::Cell; }
-  QAccessible::State state() const override {
-    QAccessible::State state;
-    if (!list_) return state;
-    state.selectable = true;
-    state.selected = isSelected();
-    state.invisible = !list_->isVisible();
-    state.disabled = !list_->isEnabled();
-    return state;
-  }
-  void* interface_cast(QAccessible::InterfaceType type) override {
-    if (type == QAccessible::TableCellInterface)
-      return static_cast<QAccessibleTableCellInterface*>(this);
-    if (type == QAccessible::ActionInterface) return static_cast<QAccessibleActionInterface*>(this);
-    return nullptr;
+    if (!owner_) return {};
+    const QRect row = owner_->CellRect(row_, TMoveTable::NumberColumn)
+                          .united(owner_->CellRect(row_, TMoveTable::BlackColumn));
+    return QRect(owner_->mapToGlobal(row.topLeft()), row.size());
   }
 
   bool isSelected() const override {
-    if (!list_ || list_->Marked() < 0) return false;
-    const int marked = list_->Marked();
-    return list_->HalfMoveAt(row_, TMoveTable::WhiteColumn) == marked ||
-           list_->HalfMoveAt(row_, TMoveTable::BlackColumn) == marked;
+    if (!owner_ || owner_->Marked() < 0) return false;
+    const int marked = owner_->Marked();
+    return owner_->HalfMoveAt(row_, TMoveTable::WhiteColumn) == marked ||
+           owner_->HalfMoveAt(row_, TMoveTable::BlackColumn) == marked;
   }
-  QList<QAccessibleInterface*> columnHeaderCells() const override { return {}; }
-  QList<QAccessibleInterface*> rowHeaderCells() const override { return {}; }
   int columnIndex() const override { return 0; }
   int rowIndex() const override { return row_; }
-  int columnExtent() const override { return 1; }
-  int rowExtent() const override { return 1; }
-  QAccessibleInterface* table() const override { return parent(); }
 
   QStringList actionNames() const override {
-    if (!list_ || !list_->isEnabled()) return {};
+    if (!owner_ || !owner_->isEnabled()) return {};
     return {pressAction()};
   }
   void doAction(const QString& action) override {
-    if (action == pressAction() && list_) list_->PressRow(row_);
+    if (action == pressAction() && owner_) owner_->PressRow(row_);
   }
-  QStringList keyBindingsForAction(const QString&) const override { return {}; }
 
  private:
-  QPointer<TMoveTable> list_;
   int row_;
 };
 

@@ -8,6 +8,7 @@
 #include <QPointer>
 
 #include "board/chessbrd.h"
+#include "platform/accessible_cell.h"
 
 namespace {
 
@@ -52,75 +53,45 @@ QString PieceName(char letter) {
 class BoardAccessible;
 
 // One square of the board. Owned by the board's interface, which registers it.
-class CellAccessible : public QAccessibleInterface,
-                       public QAccessibleTableCellInterface,
-                       public QAccessibleActionInterface {
+class CellAccessible final : public TAccessibleCell<TChessBrd> {
  public:
-  CellAccessible(TChessBrd* board, int index) : board_(board), index_(index) {}
+  CellAccessible(TChessBrd* board, int index) : TAccessibleCell(board), index_(index) {}
 
-  bool isValid() const override { return !board_.isNull(); }
-  QObject* object() const override { return nullptr; }
-  QAccessibleInterface* parent() const override {
-    return QAccessible::queryAccessibleInterface(board_.data());
-  }
-  QAccessibleInterface* child(int) const override { return nullptr; }
-  int childCount() const override { return 0; }
-  int indexOfChild(const QAccessibleInterface*) const override { return -1; }
-  QAccessibleInterface* childAt(int, int) const override { return nullptr; }
   QString text(QAccessible::Text t) const override {
-    if (!board_ || t != QAccessible::Name) return {};
-    return board_->CellName(columnIndex(), rowIndex());
+    if (!owner_ || t != QAccessible::Name) return {};
+    return owner_->CellName(columnIndex(), rowIndex());
   }
-  void setText(QAccessible::Text, const QString&) override {}
   QRect rect() const override {
-    if (!board_) return {};
-    const int s = board_->SizeOfSquare();
-    const QPoint origin = board_->mapToGlobal(board_->SquareOrigin(CellSq()));
+    if (!owner_) return {};
+    const int s = owner_->SizeOfSquare();
+    const QPoint origin = owner_->mapToGlobal(owner_->SquareOrigin(CellSq()));
     return QRect(origin, QSize(s, s));
   }
-  QAccessible::Role role() const override { return QAccessible::Cell; }
   QAccessible::State state() const override {
-    QAccessible::State state;
-    if (!board_) return state;
-    state.selectable = true;
-    state.selected = isSelected();
-    state.disabled = !board_->isEnabled();
-    state.invisible = !board_->isVisible();
-    state.focusable = board_->KeyboardControl();
-    state.focused = board_->hasFocus() && board_->FocusSquare() == CellSq();
+    QAccessible::State state = TAccessibleCell::state();
+    if (!owner_) return state;
+    state.focusable = owner_->KeyboardControl();
+    state.focused = owner_->hasFocus() && owner_->FocusSquare() == CellSq();
     return state;
-  }
-  void* interface_cast(QAccessible::InterfaceType type) override {
-    if (type == QAccessible::TableCellInterface)
-      return static_cast<QAccessibleTableCellInterface*>(this);
-    if (type == QAccessible::ActionInterface) return static_cast<QAccessibleActionInterface*>(this);
-    return nullptr;
   }
 
   QStringList actionNames() const override {
-    if (!board_ || !board_->isEnabled() || !board_->ClickToMove()) return {};
+    if (!owner_ || !owner_->isEnabled() || !owner_->ClickToMove()) return {};
     return {pressAction()};
   }
   void doAction(const QString& action) override {
-    if (action == pressAction() && board_) board_->PressCell(columnIndex(), rowIndex());
+    if (action == pressAction() && owner_) owner_->PressCell(columnIndex(), rowIndex());
   }
-  QStringList keyBindingsForAction(const QString&) const override { return {}; }
 
-  bool isSelected() const override { return board_ && board_->SelectedSquare() == CellSq(); }
-  QList<QAccessibleInterface*> columnHeaderCells() const override { return {}; }
-  QList<QAccessibleInterface*> rowHeaderCells() const override { return {}; }
+  bool isSelected() const override { return owner_ && owner_->SelectedSquare() == CellSq(); }
   int columnIndex() const override { return index_ % 8; }
   int rowIndex() const override { return index_ / 8; }
-  int columnExtent() const override { return 1; }
-  int rowExtent() const override { return 1; }
-  QAccessibleInterface* table() const override { return parent(); }
 
   int Index() const { return index_; }
 
  private:
-  Square CellSq() const { return CellSquare(*board_, index_); }
+  Square CellSq() const { return CellSquare(*owner_, index_); }
 
-  QPointer<TChessBrd> board_;
   int index_;
 };
 

@@ -21,6 +21,7 @@ add_library(brenvik_platform STATIC
   ${CMAKE_CURRENT_LIST_DIR}/drag_image.cpp
   ${CMAKE_CURRENT_LIST_DIR}/tick_count.h
   ${CMAKE_CURRENT_LIST_DIR}/tick_count.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/accessible_cell.h
   ${CMAKE_CURRENT_LIST_DIR}/time_source.h
   ${CMAKE_CURRENT_LIST_DIR}/time_source.cpp
   ${CMAKE_CURRENT_LIST_DIR}/ui_call.h
