@@ -140,10 +140,9 @@ class MoveRowAccessible final : public TAccessibleCell<TMoveTable> {
 };
 
 // The move list as a table of one column, a row per move.
-class MoveTableAccessible final : public QAccessibleWidget, public QAccessibleTableInterface {
+class MoveTableAccessible final : public TAccessibleCellTable {
  public:
-  explicit MoveTableAccessible(TMoveTable* list)
-      : QAccessibleWidget(list, QAccessible::Table), list_(list) {}
+  explicit MoveTableAccessible(TMoveTable* list) : TAccessibleCellTable(list), list_(list) {}
   ~MoveTableAccessible() override {
     for (QAccessible::Id id : ids_) QAccessible::deleteAccessibleInterface(id);
   }
@@ -164,13 +163,7 @@ class MoveTableAccessible final : public QAccessibleWidget, public QAccessibleTa
     return -1;
   }
   QAccessibleInterface* childAt(int, int) const override { return nullptr; }
-  void* interface_cast(QAccessible::InterfaceType type) override {
-    if (type == QAccessible::TableInterface) return static_cast<QAccessibleTableInterface*>(this);
-    return QAccessibleWidget::interface_cast(type);
-  }
 
-  QAccessibleInterface* caption() const override { return nullptr; }
-  QAccessibleInterface* summary() const override { return nullptr; }
   QAccessibleInterface* cellAt(int row, int column) const override {
     return column == 0 ? child(row) : nullptr;
   }
@@ -185,19 +178,8 @@ class MoveTableAccessible final : public QAccessibleWidget, public QAccessibleTa
   }
   QString columnDescription(int) const override { return QStringLiteral("Moves"); }
   QString rowDescription(int row) const override { return QString::number(row + 1); }
-  int selectedColumnCount() const override { return 0; }
-  int selectedRowCount() const override { return 0; }
   int columnCount() const override { return 1; }
   int rowCount() const override { return list_->RowCount(); }
-  QList<int> selectedColumns() const override { return {}; }
-  QList<int> selectedRows() const override { return {}; }
-  bool isColumnSelected(int) const override { return false; }
-  bool isRowSelected(int) const override { return false; }
-  bool selectRow(int) override { return false; }
-  bool selectColumn(int) override { return false; }
-  bool unselectRow(int) override { return false; }
-  bool unselectColumn(int) override { return false; }
-  void modelChange(QAccessibleTableModelChangeEvent*) override {}
 
  private:
   TMoveTable* list_;

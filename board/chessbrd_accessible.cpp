@@ -95,11 +95,10 @@ class CellAccessible final : public TAccessibleCell<TChessBrd> {
   int index_;
 };
 
-class BoardAccessible : public QAccessibleWidget, public QAccessibleTableInterface {
+class BoardAccessible : public TAccessibleCellTable {
  public:
   explicit BoardAccessible(TChessBrd* board)
-      : QAccessibleWidget(board, QAccessible::Table, QStringLiteral("Chess board")),
-        board_(board) {}
+      : TAccessibleCellTable(board, QStringLiteral("Chess board")), board_(board) {}
   ~BoardAccessible() override {
     for (QAccessible::Id id : ids_)
       if (id) QAccessible::deleteAccessibleInterface(id);
@@ -127,13 +126,7 @@ class BoardAccessible : public QAccessibleWidget, public QAccessibleTableInterfa
     if (!board_->hasFocus() || board_->FocusSquare() == None) return nullptr;
     return child(CellIndex(*board_, board_->FocusSquare()));
   }
-  void* interface_cast(QAccessible::InterfaceType type) override {
-    if (type == QAccessible::TableInterface) return static_cast<QAccessibleTableInterface*>(this);
-    return QAccessibleWidget::interface_cast(type);
-  }
 
-  QAccessibleInterface* caption() const override { return nullptr; }
-  QAccessibleInterface* summary() const override { return nullptr; }
   QAccessibleInterface* cellAt(int row, int column) const override {
     if (row < 0 || row > 7 || column < 0 || column > 7) return nullptr;
     return child(row * 8 + column);
@@ -149,19 +142,8 @@ class BoardAccessible : public QAccessibleWidget, public QAccessibleTableInterfa
   QString rowDescription(int row) const override {
     return QString::number(board_->WhiteOnTop() ? row + 1 : 8 - row);
   }
-  int selectedColumnCount() const override { return 0; }
-  int selectedRowCount() const override { return 0; }
   int columnCount() const override { return 8; }
   int rowCount() const override { return 8; }
-  QList<int> selectedColumns() const override { return {}; }
-  QList<int> selectedRows() const override { return {}; }
-  bool isColumnSelected(int) const override { return false; }
-  bool isRowSelected(int) const override { return false; }
-  bool selectRow(int) override { return false; }
-  bool selectColumn(int) override { return false; }
-  bool unselectRow(int) override { return false; }
-  bool unselectColumn(int) override { return false; }
-  void modelChange(QAccessibleTableModelChangeEvent*) override {}
 
  private:
   TChessBrd* board_;
