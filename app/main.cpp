@@ -1,7 +1,7 @@
 // Program start: the command line and the display are checked before Qt starts, so that --help,
-// --version, a mistake and a missing display are answered in one line (statuses 0, 0, 2 and 1); then the
-// application with its title, the game window and the event loop. Closing the window ends the
-// program (and the board's engine with it); the exit status is the loop's, 0.
+// --version, a mistake and a missing display are answered in one line (statuses 0, 0, 2 and 1);
+// then the application with its title, the game window and the event loop. Closing the window ends
+// the program (and the board's engine with it); the exit status is the loop's, 0.
 #include <cstdio>
 #include <memory>
 
@@ -74,8 +74,8 @@ int main(int argc, char** argv) {
 
   // The wave files are found from the program's own folder, whatever folder it is started in.
   auto sound = std::make_unique<TWavePlayer>();
-  sound->SetFolder(
-      SoundsFolder(QCoreApplication::applicationDirPath(), QStringLiteral(BRENVIK_SOUNDS_FROM_PROGRAM)));
+  sound->SetFolder(SoundsFolder(QCoreApplication::applicationDirPath(),
+                                QStringLiteral(BRENVIK_SOUNDS_FROM_PROGRAM)));
   GameWindow window(std::move(sound));
   window.SetPinnedScale(options.PinnedScale);
   // --window asks for a normal window for this run; else the mode the player last chose (F11).

@@ -126,7 +126,7 @@ class TMoveTable final : public QWidget {
   int rowHeight_ = kRowHeight;
   int scroll_ = 0;                // pixels of rows above the table's top
   mutable int numberWidth_ = -1;  // -1: not measured
-  int dragFrom_ = -1;      // while the handle is dragged: the pointer's y less the handle's top
-  bool choosing_ = false;  // while the button pressed on a half-move is held
+  int dragFrom_ = -1;         // while the handle is dragged: the pointer's y less the handle's top
+  bool choosing_ = false;     // while the button pressed on a half-move is held
   bool focusFramed_ = false;  // the focus came by Tab or Shift+Tab
 };

@@ -2,9 +2,9 @@
 //
 // Contract: ParseMatchArguments reads the words after the program name into `options`, or
 // returns false with a one-line explanation in `error`. --help (-h) and --version end the reading
-// at once and set Help or Version; nothing else is then needed. Exactly two --engine groups are needed;
-// each takes the key=value words after it: level=NAME (a built-in level), or cmd=PROGRAM with
-// any number of arg=WORD, option.NAME=VALUE, go=ARGS (default "movetime 100") and timeout=MS
+// at once and set Help or Version; nothing else is then needed. Exactly two --engine groups are
+// needed; each takes the key=value words after it: level=NAME (a built-in level), or cmd=PROGRAM
+// with any number of arg=WORD, option.NAME=VALUE, go=ARGS (default "movetime 100") and timeout=MS
 // (default 10000); name=TEXT names either kind (default: the level, or the program's file name).
 #pragma once
 

@@ -9,8 +9,9 @@ namespace {
 class UciPlayer : public Player {
  public:
   explicit UciPlayer(const PlayerSetup& setup)
-      : setup_(setup), engine_(setup.Name, {.Handshake = std::chrono::milliseconds(setup.TimeoutMs),
-                            .Answer = std::chrono::milliseconds(setup.TimeoutMs)}) {
+      : setup_(setup),
+        engine_(setup.Name, {.Handshake = std::chrono::milliseconds(setup.TimeoutMs),
+                             .Answer = std::chrono::milliseconds(setup.TimeoutMs)}) {
     Talk([&] { engine_.Start(setup.Command, setup.Options); });
   }
 

@@ -44,7 +44,12 @@ const Case kCases[] = {
     {"help_short", {"-h"}, Action::Help, {}, false, nullptr},
     {"help_with_others", {"--window", "--help"}, Action::Help, {}, true, nullptr},
     {"version", {"--version"}, Action::Version, {}, false, nullptr},
-    {"help_then_version_last_answers", {"--help", "--version"}, Action::Version, {}, false, nullptr},
+    {"help_then_version_last_answers",
+     {"--help", "--version"},
+     Action::Version,
+     {},
+     false,
+     nullptr},
     {"version_then_help_last_answers", {"--version", "-h"}, Action::Help, {}, false, nullptr},
     {"version_with_value", {"--version=2"}, Action::Error, {}, false, "--version takes no value"},
     // Factors off the steps or out of range, and what is no plain number.

@@ -42,8 +42,8 @@ int main(int argc, char** argv) {
     board->ReadBoard(position);
     const auto legal = board->LegalMoves();
     answer("info depth 1 score cp 0");
-    answer("bestmove " + (legal.empty() ? std::string("(none)")
-                                        : engine::ToLongAlgebraic(legal.front())));
+    answer("bestmove " +
+           (legal.empty() ? std::string("(none)") : engine::ToLongAlgebraic(legal.front())));
   };
   for (std::string line; std::getline(std::cin, line);) {
     const std::vector<std::string_view> words = SplitWords(line);

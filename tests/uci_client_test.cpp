@@ -22,10 +22,14 @@ using namespace std::chrono_literals;
 using testing::HasSubstr;
 
 // Bounds that only end a failing test: a stalled engine costs this, an answer comes far sooner.
-UciLimits Limits() { return {.Handshake = 30s, .Answer = 30s, .Grace = 200ms}; }
+UciLimits Limits() {
+  return {.Handshake = 30s, .Answer = 30s, .Grace = 200ms};
+}
 
 // Whether `pid` is no longer a child of ours waiting to be reaped.
-bool Reaped(pid_t pid) { return waitpid(pid, nullptr, WNOHANG) < 0 && errno == ECHILD; }
+bool Reaped(pid_t pid) {
+  return waitpid(pid, nullptr, WNOHANG) < 0 && errno == ECHILD;
+}
 
 // Whether the process `pid` has ended: gone, or a zombie left for another parent to reap.
 bool Ended(pid_t pid) {
@@ -94,8 +98,11 @@ TEST(UciChild, KeepsTheEnginesStandardErrorOutOfOurs) {
     noisy.Start({BRENVIK_FAKE_ENGINE, "noisy"}, {});
     EXPECT_THAT(noisy.Search("", {}, "depth 1"), testing::StartsWith("bestmove "));
     UciEngine mute("mute", {.Handshake = 300ms, .Grace = 200ms});
-    EXPECT_THAT([&] { mute.Start({BRENVIK_FAKE_ENGINE, "mute"}, {}); },
-                testing::ThrowsMessage<UciError>(HasSubstr("engine 'mute' gave no 'uciok'")));
+    EXPECT_THAT(
+        [&] {
+          mute.Start({BRENVIK_FAKE_ENGINE, "mute"}, {});
+        },
+        testing::ThrowsMessage<UciError>(HasSubstr("engine 'mute' gave no 'uciok'")));
   }
   EXPECT_EQ(testing::internal::GetCapturedStderr(), "");
 }
@@ -124,7 +131,6 @@ TEST(UciChild, DiesWithTheProcessThatStartedIt) {
   EXPECT_TRUE(WaitFor([&] { return Ended(engine); }));
 }
 
-
 TEST(UciEngine, CutsOffAnEngineThatFloodsItsOutput) {
   // The answer timeout is far away: the bound on what is read must end these first.
   const std::pair<const char*, const char*> cases[] = {
@@ -141,7 +147,6 @@ TEST(UciEngine, CutsOffAnEngineThatFloodsItsOutput) {
     EXPECT_TRUE(Reaped(pid));
   }
 }
-
 
 // Debian's stockfish, where it is installed: an independent reading of the same protocol.
 std::string Stockfish() {

@@ -52,7 +52,8 @@ bool WriteAll(const QDir& root, bool outlineAreas) {
   for (const int size : {16, 22, 24, 32, 48, 64, 128}) {
     const QString folder = QString("assets/icons/%1x%1").arg(size);
     const QString icon = root.filePath(folder + "/brenvik.png");
-    if (!root.mkpath(folder) || !RenderAppIcon({size / 256.0, 1}).save(icon, "PNG")) return Fail(icon);
+    if (!root.mkpath(folder) || !RenderAppIcon({size / 256.0, 1}).save(icon, "PNG"))
+      return Fail(icon);
   }
   const QString path = root.filePath("docs/window-art-preview.png");
   return preview.save(path, "PNG") || Fail(path);

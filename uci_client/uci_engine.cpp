@@ -12,7 +12,8 @@ bool StartsWithWord(std::string_view line, std::string_view word) {
 
 bool SameName(std::string_view a, std::string_view b) {
   return std::ranges::equal(a, b, [](char x, char y) {
-    return std::tolower(static_cast<unsigned char>(x)) == std::tolower(static_cast<unsigned char>(y));
+    return std::tolower(static_cast<unsigned char>(x)) ==
+           std::tolower(static_cast<unsigned char>(y));
   });
 }
 
@@ -30,13 +31,20 @@ std::optional<UciOption> ParseUciOption(std::string_view line) {
     const std::string_view word = line.substr(start, end - start);
     at = end;
     if (word == "option") continue;
-    if (word == "name") field = &option.Name;
-    else if (word == "type") field = &option.Type;
-    else if (word == "default") field = &option.Default;
-    else if (word == "min") field = &option.Min;
-    else if (word == "max") field = &option.Max;
-    else if (word == "var") field = &option.Vars.emplace_back();
-    else if (field) field->append(field->empty() ? "" : " ").append(word);
+    if (word == "name")
+      field = &option.Name;
+    else if (word == "type")
+      field = &option.Type;
+    else if (word == "default")
+      field = &option.Default;
+    else if (word == "min")
+      field = &option.Min;
+    else if (word == "max")
+      field = &option.Max;
+    else if (word == "var")
+      field = &option.Vars.emplace_back();
+    else if (field)
+      field->append(field->empty() ? "" : " ").append(word);
   }
   if (option.Name.empty() || option.Type.empty()) return std::nullopt;
   return option;

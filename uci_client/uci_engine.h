@@ -44,9 +44,9 @@ class UciError : public std::runtime_error {
 struct UciLimits {
   std::chrono::milliseconds Handshake{10000};  // the wait for "uciok" and each "readyok"
   std::chrono::milliseconds Answer{10000};     // the wait for a search's "bestmove"
-  std::chrono::milliseconds Grace{300};     // to end after "quit", and again after SIGTERM
-  std::size_t MaxLine = 64 * 1024;          // the longest line read
-  std::size_t MaxAnswer = 1024 * 1024;      // the most text read while awaiting one answer
+  std::chrono::milliseconds Grace{300};        // to end after "quit", and again after SIGTERM
+  std::size_t MaxLine = 64 * 1024;             // the longest line read
+  std::size_t MaxAnswer = 1024 * 1024;         // the most text read while awaiting one answer
 };
 
 // One "option" line of the handshake; the fields an option type lacks stay empty.
