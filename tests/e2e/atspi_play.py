@@ -7,7 +7,11 @@ Finds the game's application on the accessibility bus, walks its whole tree and 
 visible leaf that is unnamed, a bare filler, or a button without an action; presses WHITE; gives
 the board the focus and plays e2-e4 with arrow and Enter key events, reading the focused cell's
 name after each key; waits for the computer's reply by the cells' names and by the status
-object's name-change event; opens NEW GAME, presses 2 PLAYERS, plays a fool's mate by pressing
+object's name-change event; presses each level and reads it back as chosen, BACK and PLAY
+(heard through the status object), ROTATE BOARD (read in the cells' order), the two switches
+(named as painted, then pressed back), NEW GAME with CANCEL, and BLACK (the computer's first move
+heard); finds OPEN GAME, SAVE GAME and the three web entries with their Press, unpressed (they
+open a dialog or a web page); opens NEW GAME, presses 2 PLAYERS, plays a fool's mate by pressing
 cells and reads the result; presses EXIT. Every wait is for something observable, with a
 generous bound. Exits non-zero, saying what failed, on the first fault.
 """
@@ -132,6 +136,11 @@ def key(name):
     pyatspi.Registry.generateKeyboardEvent(keysym, None, pyatspi.KEY_SYM)
 
 
+def checked(app, name):
+    control = named(app, name, pyatspi.ROLE_RADIO_BUTTON)
+    return control is not None and control.getState().contains(pyatspi.STATE_CHECKED)
+
+
 def on_name_change(event):
     # Nothing is asked of the game here: it may be busy (a glide holds its thread), and a call
     # that timed out would lose the event. The event brings the new name; whose it is, is asked
@@ -183,6 +192,47 @@ def main():
     to_square = words[-1]
     wait_for("cell %s to show the black %s" % (to_square, words[1]),
              lambda: cell(table, to_square + ",").name == "%s, black %s" % (to_square, words[1]))
+
+    # The left column's levels, each pressed and read back as the one chosen.
+    for level in ("MASTER", "DIFFICULT", "MIDDLE", "NORMAL", "NOVICE"):
+        press(app, level, pyatspi.ROLE_RADIO_BUTTON)
+        wait_for(level + " chosen", lambda: checked(app, level))
+    # BACK takes the reply back (the computer then waits), PLAY lets it answer again.
+    heard = len(said())
+    press(app, "BACK")
+    wait_for("BACK to tell the position after 1. e4",
+             lambda: any(s.startswith("White: pawn e2 to e4.") for s in said()[heard:]))
+    heard = len(said())
+    press(app, "PLAY")
+    wait_for("the computer's reply after PLAY",
+             lambda: any(s.startswith("Black: ") for s in said()[heard:]))
+    # The switches are named as they are painted, and say so once pressed.
+    for shown, pressed in (("ROTATE BOARD", None), ("HIDE BOARDLINES", "SHOW BOARDLINES"),
+                           ("SOUND ON", "SOUND OFF")):
+        press(app, shown)
+        if pressed:
+            press(app, pressed)
+            wait_for(shown + " again", lambda: named(app, shown))
+    wait_for("the board turned", lambda: table.getChildAtIndex(0).name.startswith("h1,"))
+    press(app, "ROTATE BOARD")
+    wait_for("the board turned back", lambda: table.getChildAtIndex(0).name.startswith("a8,"))
+    print("atspi_play: levels, BACK, PLAY, ROTATE BOARD, HIDE BOARDLINES and SOUND ON pressed")
+    # The panel: CANCEL closes it; BLACK lets the computer open as White.
+    press(app, "NEW GAME")
+    wait_for("the new-game panel", lambda: named(app, "New game", pyatspi.ROLE_DIALOG))
+    press(app, "CANCEL")
+    wait_for("the panel to close", lambda: named(app, "New game") is None)
+    heard = len(said())
+    press(app, "NEW GAME")
+    press(app, "BLACK", pyatspi.ROLE_RADIO_BUTTON)
+    wait_for("the computer's first move as White",
+             lambda: any(s.startswith("White: ") for s in said()[heard:]))
+    print("atspi_play: CANCEL and BLACK pressed; heard %r" % [t for t in said() if t.startswith("White: ")][-1])
+    # The entries that open a dialog or a web page are found and offer their press, unpressed.
+    for entry in ("OPEN GAME", "SAVE GAME", "RULES", "BRENVIK.ORG", "SUPPORT"):
+        control = wait_for(entry, lambda: named(app, entry))
+        if control.queryAction().getName(0) != "Press":
+            fail(entry + " has no Press action")
 
     # A game of two players, a fool's mate by pressing cells.
     press(app, "NEW GAME")
