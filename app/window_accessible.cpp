@@ -3,6 +3,7 @@
 #include <vector>
 
 #include <QAccessibleWidget>
+#include <QMetaObject>
 #include <QPointer>
 #include <QWidget>
 
@@ -45,10 +46,16 @@ class ActiveAreaAccessible final : public QAccessibleWidget {
     return names + QAccessibleWidget::actionNames();
   }
   void doAction(const QString& action) override {
-    if (action == pressAction())
-      Area()->Press();
-    else
-      QAccessibleWidget::doAction(action);
+    if (action != pressAction()) return QAccessibleWidget::doAction(action);
+    // Posted: a press that opens a dialog would hold the screen reader's call in the dialog's
+    // event loop until the dialog closed. The call returns at once and the press follows, with
+    // the entry taking it only if it still can.
+    QMetaObject::invokeMethod(
+        Area(),
+        [area = QPointer<TActiveArea>(Area())] {
+          if (area) area->Press();
+        },
+        Qt::QueuedConnection);
   }
   QStringList keyBindingsForAction(const QString& action) const override {
     if (action == pressAction()) return {QStringLiteral("Space")};

@@ -81,6 +81,7 @@ class AccessibleWindow : public WindowTest {
     ASSERT_TRUE(actions->actionNames().contains(QAccessibleActionInterface::pressAction()))
         << NameOf(element).toStdString();
     actions->doAction(QAccessibleActionInterface::pressAction());
+    QCoreApplication::processEvents();  // the press is posted, as for a screen reader's call
   }
   QWidget* Focused() const { return QApplication::focusWidget(); }
 };
@@ -207,6 +208,7 @@ TEST_F(AccessibleWindow, ThePanelIsModalForTheKeyboardAndScreenReaders) {
   Of(window_->RotateBoardArea)
       ->actionInterface()
       ->doAction(QAccessibleActionInterface::pressAction());
+  QCoreApplication::processEvents();
   EXPECT_EQ(rotated.count(), 0);
   EXPECT_FALSE(Board().WhiteOnTop());
 }

@@ -1,7 +1,7 @@
 #!/usr/bin/python3
 """Drives the running game through AT-SPI alone, as a screen reader would.
 
-    atspi_play.py <pid of the game>
+    atspi_play.py <pid of the game> <file the run's browser notes addresses in>
 
 Finds the game's application on the accessibility bus, walks its whole tree and fails on a
 visible leaf that is unnamed, a bare filler, or a button without an action; presses WHITE; gives
@@ -10,10 +10,11 @@ name after each key; waits for the computer's reply by the cells' names and by t
 object's name-change event; presses each level and reads it back as chosen, BACK and PLAY
 (heard through the status object), ROTATE BOARD (read in the cells' order), the two switches
 (named as painted, then pressed back), NEW GAME with CANCEL, and BLACK (the computer's first move
-heard); finds OPEN GAME, SAVE GAME and the three web entries with their Press, unpressed (they
-open a dialog or a web page); opens NEW GAME, presses 2 PLAYERS, plays a fool's mate by pressing
-cells and reads the result; presses EXIT. Every wait is for something observable, with a
-generous bound. Exits non-zero, saying what failed, on the first fault.
+heard); OPEN GAME and SAVE GAME (their dialogs closed by Cancel) and the three web entries (the
+browser given their addresses); opens NEW GAME, presses 2 PLAYERS, plays a fool's mate by pressing
+cells and reads the result, steps BACK and NEXT through it; presses EXIT. Every wait is for
+something observable, with a generous bound. Exits non-zero, saying what failed, on the first
+fault.
 """
 import sys
 import time
@@ -22,6 +23,7 @@ import pyatspi
 from gi.repository import GLib
 
 GAME_PID = int(sys.argv[1])
+OPENED = sys.argv[2]  # the file the run's browser writes each address it is given to
 BOUND = 60  # seconds any one wait may take on a busy machine
 
 renamed = []  # (object, its new name) of every name-change event, as the events brought them
@@ -136,6 +138,25 @@ def key(name):
     pyatspi.Registry.generateKeyboardEvent(keysym, None, pyatspi.KEY_SYM)
 
 
+def open_dialog(app):
+    """A dialog shown over the window, other than the new-game panel."""
+    for i in range(app.childCount):
+        window = app.getChildAtIndex(i)
+        if (window is not None and window.getRole() in (pyatspi.ROLE_DIALOG, pyatspi.ROLE_FILE_CHOOSER)
+                and showing(window)):
+            return window
+    return None
+
+
+def opened():
+    """The addresses the browser was given so far."""
+    try:
+        with open(OPENED) as f:
+            return f.read().split()
+    except FileNotFoundError:
+        return []
+
+
 def checked(app, name):
     control = named(app, name, pyatspi.ROLE_RADIO_BUTTON)
     return control is not None and control.getState().contains(pyatspi.STATE_CHECKED)
@@ -150,10 +171,17 @@ def on_name_change(event):
         renamed.append((event.source, name))
 
 
+def is_status(source):
+    try:
+        return source.getRole() == pyatspi.ROLE_STATUS_BAR
+    except Exception:  # an object gone since its event (a closed dialog's) is not the status
+        return False
+
+
 def said():
     """The status object's names, in the order its name-change events came."""
     return [name if name is not None else source.name
-            for source, name in renamed if source.getRole() == pyatspi.ROLE_STATUS_BAR]
+            for source, name in renamed if is_status(source)]
 
 
 def main():
@@ -228,11 +256,18 @@ def main():
     wait_for("the computer's first move as White",
              lambda: any(s.startswith("White: ") for s in said()[heard:]))
     print("atspi_play: CANCEL and BLACK pressed; heard %r" % [t for t in said() if t.startswith("White: ")][-1])
-    # The entries that open a dialog or a web page are found and offer their press, unpressed.
-    for entry in ("OPEN GAME", "SAVE GAME", "RULES", "BRENVIK.ORG", "SUPPORT"):
-        control = wait_for(entry, lambda: named(app, entry))
-        if control.queryAction().getName(0) != "Press":
-            fail(entry + " has no Press action")
+    # The file entries open their dialog, closed again by its Cancel; the web entries hand their
+    # address to the desktop's browser (the run's own, which notes what it is given).
+    for entry in ("OPEN GAME", "SAVE GAME"):
+        press(app, entry)
+        dialog = wait_for("the dialog of " + entry, lambda: open_dialog(app))
+        cancel = wait_for("its Cancel", lambda: named(dialog, "Cancel", pyatspi.ROLE_PUSH_BUTTON))
+        cancel.queryAction().doAction(0)
+        wait_for("the dialog of %s to close" % entry, lambda: open_dialog(app) is None)
+    for count, entry in enumerate(("RULES", "BRENVIK.ORG", "SUPPORT"), start=1):
+        press(app, entry)
+        wait_for(entry + "'s address opened", lambda: len(opened()) == count)
+    print("atspi_play: OPEN GAME and SAVE GAME pressed and cancelled; opened %s" % opened())
 
     # A game of two players, a fool's mate by pressing cells.
     press(app, "NEW GAME")
@@ -250,6 +285,14 @@ def main():
     if result[-1] != "Black: queen d8 to h4, checkmate. CHECKMATE - BLACK WINS":
         fail("the result was told as %r" % result[-1])
     wait_for("the result banner", lambda: named(app, "CHECKMATE - BLACK WINS"))
+    # BACK and NEXT step through the finished game, heard move by move.
+    heard = len(said())
+    press(app, "BACK")
+    wait_for("BACK to tell 2. g4", lambda: any(t.startswith("White: pawn g2 to g4.")
+                                              for t in said()[heard:]))
+    heard = len(said())
+    press(app, "NEXT")
+    wait_for("NEXT to tell the mate", lambda: any("CHECKMATE" in t for t in said()[heard:]))
     check_tree(app)  # the banner and the list's rows among the leaves
     press(app, "EXIT")
 

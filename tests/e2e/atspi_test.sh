@@ -44,18 +44,24 @@ for _ in $(seq 100); do
   sleep 0.1
 done
 
+# The desktop's browser, for the web entries: it notes each address it is given.
+printf '#!/bin/sh\necho "$1" >>"%s"\n' "$work/opened" >"$work/browser"
+chmod +x "$work/browser"
+export BROWSER="$work/browser"
+unset DEFAULT_BROWSER
+
 export QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1
 export QT_ACCESSIBILITY=1
 cd "$work/game"
 "$program" --scale 1 >"$work/game.log" 2>&1 &
 game_pid=$!
 
-if ! /usr/bin/python3 "$here/atspi_play.py" "$game_pid"; then
+if ! /usr/bin/python3 "$here/atspi_play.py" "$game_pid" "$work/opened"; then
   shot
   fail "see the lines above"
 fi
 # EXIT was pressed through AT-SPI: the program ends by itself.
-for _ in $(seq 100); do kill -0 "$game_pid" 2>/dev/null || break; sleep 0.1; done
+for _ in $(seq 300); do kill -0 "$game_pid" 2>/dev/null || break; sleep 0.1; done
 kill -0 "$game_pid" 2>/dev/null && fail "EXIT did not end the program"
 wait "$game_pid" || fail "the program ended with status $?"
 game_pid=""
