@@ -9,12 +9,12 @@ the board the focus and plays e2-e4 with arrow and Enter key events, reading the
 name after each key; waits for the computer's reply by the cells' names and by the status
 object's name-change event; presses each level and reads it back as chosen, BACK and PLAY
 (heard through the status object), ROTATE BOARD (read in the cells' order), the two switches
-(named as painted, then pressed back), NEW GAME with CANCEL, and BLACK (the computer's first move
-heard); OPEN GAME and SAVE GAME (their dialogs closed by Cancel) and the three web entries (the
-browser given their addresses); opens NEW GAME, presses 2 PLAYERS, plays a fool's mate by pressing
-cells and reads the result, steps BACK and NEXT through it; presses EXIT. Every wait is for
-something observable, with a generous bound. Exits non-zero, saying what failed, on the first
-fault.
+(named as painted, then pressed back), NEW GAME with the panel's levels and CANCEL, and BLACK
+(the computer's first move heard); OPEN GAME and SAVE GAME (their dialogs closed by Cancel) and
+the three web entries (the browser given their addresses); opens NEW GAME, presses 2 PLAYERS,
+plays a fool's mate by pressing cells and reads the result, steps BACK and NEXT through it;
+presses EXIT. Every wait is for something observable, with a generous bound. Exits non-zero,
+saying what failed, on the first fault.
 """
 import sys
 import time
@@ -247,7 +247,13 @@ def main():
     print("atspi_play: levels, BACK, PLAY, ROTATE BOARD, HIDE BOARDLINES and SOUND ON pressed")
     # The panel: CANCEL closes it; BLACK lets the computer open as White.
     press(app, "NEW GAME")
-    wait_for("the new-game panel", lambda: named(app, "New game", pyatspi.ROLE_DIALOG))
+    panel = wait_for("the new-game panel", lambda: named(app, "New game", pyatspi.ROLE_DIALOG))
+    for level in ("MASTER", "DIFFICULT", "NORMAL", "MIDDLE", "NOVICE"):  # the panel's own
+        control = wait_for(level + " in the panel",
+                           lambda: named(panel, level, pyatspi.ROLE_RADIO_BUTTON))
+        control.queryAction().doAction(0)
+        wait_for(level + " chosen in the panel", lambda: named(
+            panel, level, pyatspi.ROLE_RADIO_BUTTON).getState().contains(pyatspi.STATE_CHECKED))
     press(app, "CANCEL")
     wait_for("the panel to close", lambda: named(app, "New game") is None)
     heard = len(said())
