@@ -57,8 +57,12 @@ TEST(UciChild, IsEndedByQuitThenSigtermThenSigkillAndAlwaysReaped) {
       {"stubborn", ChildProcess::Ending::Terminated},
       {"deaf", ChildProcess::Ending::Killed},
   };
+  // A grace that only a child ignoring quit or SIGTERM waits out: an obedient one (slow to exit
+  // under a sanitizer on a loaded machine) ends well within it, as it asks.
+  UciLimits limits = Limits();
+  limits.Grace = 3s;
   for (const auto& [mode, ending] : cases) {
-    UciEngine engine("fake", Limits());
+    UciEngine engine("fake", limits);
     engine.Start({BRENVIK_FAKE_ENGINE, mode}, {});
     const pid_t pid = engine.Pid();
     ASSERT_GT(pid, 0);
@@ -279,9 +283,13 @@ TEST(UciEngine, ReportsEachFaultInOneLine) {
       {{BRENVIK_FAKE_ENGINE, "die", "1"}, "exited (status 3)"},
   };
   for (const Case& c : cases) {
-    // Only the awaited fault is bounded tightly: a slow start must not fail the others.
-    const bool mute = c.command.size() > 1 && c.command[1] == "mute";
-    UciEngine engine("fake", {.Handshake = mute ? 300ms : 30s, .Answer = 300ms, .Grace = 100ms});
+    // Only the awaited fault is bounded tightly: a slow start or a slow answer must not fail
+    // the others (a dying engine is known by its end, not by a bound).
+    const std::string mode = c.command.size() > 1 ? c.command[1] : "";
+    const bool silent = mode == "stall" || mode == "deaf";
+    UciEngine engine("fake", {.Handshake = mode == "mute" ? 300ms : 30s,
+                              .Answer = silent ? 300ms : 30s,
+                              .Grace = 100ms});
     try {
       engine.Start(c.command, {});
       engine.Go("", {}, "infinite");
