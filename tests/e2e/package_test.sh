@@ -122,12 +122,7 @@ grep -q 'sound file' "$work/game.log" && fail "a sound was missing: $(cat "$work
 
 # --- Ctrl+Q ends it -------------------------------------------------------------------------------
 xdotool key ctrl+q
-for _ in $(seq 300); do kill -0 "$game_pid" 2>/dev/null || break; sleep 0.1; done
-kill -0 "$game_pid" 2>/dev/null && fail "Ctrl+Q did not end the program"
-status=0
-wait "$game_pid" || status=$?
-game_pid=""
-[ "$status" = 0 ] || fail "the program ended with status $status: $(cat "$work/game.log")"
+ends_cleanly Ctrl+Q
 
 # --- Removed: no file of the package is left, and no folder that only it used ------------------
 if [ -n "$build" ]; then

@@ -189,12 +189,7 @@ wait_until 30 banner_shown || fail "no result banner after the mate"
 click $((70 + 36)) $((155 + 7))  # NEW GAME
 wait_until 30 newgame_open || fail "NEW GAME did not open the panel"
 click $((106 + 18)) $((171 + 7))
-for _ in $(seq 300); do kill -0 "$game_pid" 2>/dev/null || break; sleep 0.1; done
-kill -0 "$game_pid" 2>/dev/null && fail "EXIT did not end the program"
-status=0
-wait "$game_pid" || status=$?
-game_pid=""
-[ "$status" = 0 ] || fail "the program ended with status $status: $(cat "$work/game.log")"
+ends_cleanly EXIT
 
 # --- The game is kept: the finished game comes back with its banner, and a game in progress ---
 # --- survives the program being killed --------------------------------------------------------
@@ -236,10 +231,5 @@ wait_until 30 empty b 8 || fail "the game that came back did not go on (b8-c6)"
 black_replied() { ! uniform "$(black_cell 1)" && uniform "$(row 2)"; }  # 2. Nf3 Nc6
 wait_until 30 black_replied || fail "the move list does not show the fourth half-move"
 click $((106 + 18)) $((171 + 7))  # EXIT
-for _ in $(seq 300); do kill -0 "$game_pid" 2>/dev/null || break; sleep 0.1; done
-kill -0 "$game_pid" 2>/dev/null && fail "EXIT did not end the program that came back"
-status=0
-wait "$game_pid" || status=$?
-game_pid=""
-[ "$status" = 0 ] || fail "the program that came back ended with status $status"
+ends_cleanly "EXIT of the program that came back"
 echo "e2e: 1 passed, 0 failed"

@@ -91,3 +91,14 @@ start_game() {
   timeout 20 xdotool search --sync --onlyvisible --name '^Brenvik$' >/dev/null ||
     fail "no window named Brenvik appeared: $(cat "$work/game.log")"
 }
+
+# ends_cleanly <what ended it>: waits up to 30 s for the program to end by itself, then fails
+# unless it ended with status 0.
+ends_cleanly() {
+  for _ in $(seq 300); do kill -0 "$game_pid" 2>/dev/null || break; sleep 0.1; done
+  kill -0 "$game_pid" 2>/dev/null && fail "$1 did not end the program"
+  local status=0
+  wait "$game_pid" || status=$?
+  game_pid=""
+  [ "$status" = 0 ] || fail "after $1 the program ended with status $status: $(cat "$work/game.log")"
+}
