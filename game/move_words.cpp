@@ -18,11 +18,6 @@ std::string PieceWord(char letter) {
   return {};
 }
 
-std::string SquareWord(Square square) {
-  return {static_cast<char>('a' + SquareFile(square) - 1),
-          static_cast<char>('0' + SquareRank(square))};
-}
-
 std::string MoveInWords(const PositionSnapshot& before, const BoardMove& move) {
   const char piece = before.Board[move.From];
   const char target = before.Board[move.To];
@@ -34,14 +29,14 @@ std::string MoveInWords(const PositionSnapshot& before, const BoardMove& move) {
   if (king && (fileStep == 2 || fileStep == -2)) {
     words += fileStep > 0 ? "castles kingside" : "castles queenside";
   } else {
-    words += PieceWord(piece) + ' ' + SquareWord(move.From);
+    words += PieceWord(piece) + ' ' + SquareText(move.From);
     const bool pawn = (piece | 0x20) == 'p';
     if (target != ' ')
-      words += " takes " + PieceWord(target) + ' ' + SquareWord(move.To);
+      words += " takes " + PieceWord(target) + ' ' + SquareText(move.To);
     else if (pawn && fileStep != 0)
-      words += " takes pawn " + SquareWord(move.To) + " en passant";
+      words += " takes pawn " + SquareText(move.To) + " en passant";
     else
-      words += " to " + SquareWord(move.To);
+      words += " to " + SquareText(move.To);
     if (move.Promotion) words += ", promotes to " + PieceWord(move.Promotion);
   }
   if (!san.empty() && san.back() == '#')

@@ -16,5 +16,3 @@ std::string MoveInWords(const PositionSnapshot& before, const BoardMove& move);
 
 // A piece letter's English name ("knight" for 'N' or 'n'); "" for anything else.
 std::string PieceWord(char letter);
-// "e4".
-std::string SquareWord(Square square);

@@ -6,11 +6,11 @@
 
 #include "game/rules.h"
 
-namespace {
-
-std::string SquareName(Square s) {
+std::string SquareText(Square s) {
   return {static_cast<char>('a' + SquareFile(s) - 1), static_cast<char>('0' + SquareRank(s))};
 }
+
+namespace {
 
 char Upper(char c) {
   return static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
@@ -35,7 +35,7 @@ std::string Disambiguation(const PositionSnapshot& pos, const BoardMove& move) {
     sameRank |= SquareRank(other) == SquareRank(move.From);
   }
   if (!rival) return "";
-  const std::string name = SquareName(move.From);
+  const std::string name = SquareText(move.From);
   if (!sameFile) return name.substr(0, 1);
   if (!sameRank) return name.substr(1, 1);
   return name;
@@ -172,13 +172,13 @@ std::string MoveToSan(const PositionSnapshot& pos, const BoardMove& move) {
     // A pawn's diagonal step is a capture, en passant included.
     const bool capture = PieceSide(pos.Board[move.To]) >= 0 || (kind == 'P' && fileStep != 0);
     if (kind == 'P') {
-      if (capture) san += SquareName(move.From).front();
+      if (capture) san += SquareText(move.From).front();
     } else {
       san += kind;
       san += Disambiguation(pos, move);
     }
     if (capture) san += 'x';
-    san += SquareName(move.To);
+    san += SquareText(move.To);
     if (IsPawnOnLastRank(pos, move.From, move.To)) {
       san += '=';
       san += move.Promotion != 0 ? Upper(move.Promotion) : 'Q';
@@ -221,7 +221,7 @@ std::optional<BoardMove> SanToMove(const PositionSnapshot& pos, std::string_view
 }
 
 std::string MoveToUci(const BoardMove& move) {
-  std::string text = SquareName(move.From) + SquareName(move.To);
+  std::string text = SquareText(move.From) + SquareText(move.To);
   if (move.Promotion != 0) text += static_cast<char>(Upper(move.Promotion) | 0x20);
   return text;
 }
