@@ -1,6 +1,7 @@
 // The UCI engine client: how its child is started and ended, and how the protocol is spoken,
 // against the fake engine (which misbehaves on request) and, where installed, Debian's stockfish.
 #include <signal.h>
+#include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -14,6 +15,7 @@
 #include <thread>
 #include <vector>
 
+#include "uci_client/program_path.h"
 #include "uci_client/uci_engine.h"
 
 namespace {
@@ -153,12 +155,7 @@ TEST(UciEngine, CutsOffAnEngineThatFloodsItsOutput) {
 }
 
 // Debian's stockfish, where it is installed: an independent reading of the same protocol.
-std::string Stockfish() {
-  for (const char* path : {"/usr/games/stockfish", "/usr/bin/stockfish"}) {
-    if (access(path, X_OK) == 0) return path;
-  }
-  return "";
-}
+std::string Stockfish() { return FindProgram("stockfish").value_or(""); }
 
 // Whether a "bestmove" line plays a black piece in the opening: its move starts on rank 7 or 8.
 bool MovesBlack(const std::string& answer) {
@@ -306,3 +303,26 @@ TEST(UciEngine, ReportsEachFaultInOneLine) {
 }
 
 }  // namespace
+
+TEST(UciProgramPath, FindsTheFirstExecutableFileAlongThePath) {
+  const std::string root = testing::TempDir() + "uci-program-path-" + std::to_string(getpid());
+  const std::string first = root + "/first", second = root + "/second/";
+  ASSERT_EQ(system(("rm -rf '" + root + "' && mkdir -p '" + first + "/engine' '" + second +
+                    "' && touch '" + first + "/plain' '" + second + "plain'")
+                       .c_str()),
+            0);
+  // A folder and a file without the execute bit are passed over; a later folder's program found.
+  ASSERT_EQ(chmod((second + "plain").c_str(), 0755), 0);
+  const std::string path = ":" + first + "::" + second;
+  EXPECT_EQ(FindProgram("plain", path), second + "plain");
+  EXPECT_EQ(FindProgram("engine", path), std::nullopt);
+  EXPECT_EQ(FindProgram("missing", path), std::nullopt);
+  // Names with a folder are never looked up, and an empty name finds nothing.
+  EXPECT_EQ(FindProgram("second/plain", root), std::nullopt);
+  EXPECT_EQ(FindProgram("", path), std::nullopt);
+  // Debian's games folder is searched even when PATH lacks it.
+  if (access("/usr/games/stockfish", X_OK) == 0) {
+    EXPECT_EQ(FindProgram("stockfish", first), "/usr/games/stockfish");
+  }
+  std::system(("rm -rf '" + root + "'").c_str());
+}
