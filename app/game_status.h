@@ -30,6 +30,14 @@ constexpr std::string_view OutcomeBanner(GameOutcome outcome) {
       return "DRAW - THREEFOLD REPETITION";
     case GameOutcome::FiftyMoves:
       return "DRAW - FIFTY MOVES";
+    case GameOutcome::WhiteResigns:
+      return "WHITE RESIGNS - BLACK WINS";
+    case GameOutcome::BlackResigns:
+      return "BLACK RESIGNS - WHITE WINS";
+    case GameOutcome::WhiteLosesOnTime:
+      return "WHITE LOSES ON TIME - BLACK WINS";
+    case GameOutcome::BlackLosesOnTime:
+      return "BLACK LOSES ON TIME - WHITE WINS";
   }
   return {};
 }

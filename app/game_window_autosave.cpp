@@ -109,6 +109,7 @@ void GameWindow::SaveGameNow() {
   saved.ComputerPlaysBlack = Board->ComputerPlaysBlack();
   saved.Level = static_cast<int>(GameLevel());
   saved.WhiteOnTop = Board->WhiteOnTop();
+  saved.Declared = Board->DeclaredEnding();
   QString error;
   const bool written = SaveTextFile(AutosavePath(), WriteSavedGame(saved), error);
   if (!written && !saveWarned_) {
@@ -181,6 +182,8 @@ bool GameWindow::RestoreAutosave() {
   Board->SetComputerPlaysWhite(saved.ComputerPlaysWhite);
   Board->SetComputerPlaysBlack(saved.ComputerPlaysBlack);
   Board->StopThinking();
+  // A resignation or a loss on time ends the game where the position does not.
+  if (saved.Declared != GameOutcome::Ongoing) Board->DeclareEnding(saved.Declared);
   recordOutcome_ = Board->Outcome();
   if (saved.Shown < moves.size()) {
     const GameRecord& record = Board->Record();
@@ -212,8 +215,10 @@ bool GameWindow::RestoreAutosave() {
       QMetaObject::invokeMethod(
           this,
           [this] {
-            // Unless the player has opened the panel or stepped back in the meantime.
+            // Unless the player has opened the panel or stepped back in the meantime; a
+            // resigned game has nothing left for the computer to play.
             if (NewGamePanel->isVisible() || !AtRecordEnd(*Board)) return;
+            if (IsDeclaredEnding(Board->Outcome())) return;
             Board->StartThinking();
             ShowGameState();
           },

@@ -1,6 +1,7 @@
 #include "app/saved_game.h"
 
 #include <algorithm>
+#include <array>
 #include <charconv>
 #include <optional>
 #include <utility>
@@ -21,10 +22,23 @@ constexpr std::string_view kComputerTag = "BrenvikComputer";  // "White", "Black
 constexpr std::string_view kLevelTag = "BrenvikLevel";        // a level's name
 constexpr std::string_view kShownTag = "BrenvikShown";        // half-moves to the shown position
 constexpr std::string_view kTopTag = "BrenvikTop";            // the side at the top
+constexpr std::string_view kEndingTag = "BrenvikEnding";      // a declared ending, if any
 
 bool IsWindowTag(std::string_view name) {
-  return name == kComputerTag || name == kLevelTag || name == kShownTag || name == kTopTag;
+  return name == kComputerTag || name == kLevelTag || name == kShownTag || name == kTopTag ||
+         name == kEndingTag;
 }
+
+struct NamedEnding {
+  GameOutcome Ending;
+  std::string_view Name;
+};
+constexpr std::array<NamedEnding, 4> kEndingNames = {{
+    {GameOutcome::WhiteResigns, "White resigns"},
+    {GameOutcome::BlackResigns, "Black resigns"},
+    {GameOutcome::WhiteLosesOnTime, "White loses on time"},
+    {GameOutcome::BlackLosesOnTime, "Black loses on time"},
+}};
 
 }  // namespace
 
@@ -39,6 +53,8 @@ std::string WriteSavedGame(const SavedGame& saved) {
   game.SetTag(kLevelTag, std::string(engine::kLevels[level].Name));
   game.SetTag(kShownTag, std::to_string(std::min(saved.Shown, game.Moves.size())));
   game.SetTag(kTopTag, saved.WhiteOnTop ? "White" : "Black");
+  for (const NamedEnding& named : kEndingNames)
+    if (named.Ending == saved.Declared) game.SetTag(kEndingTag, std::string(named.Name));
   return WritePgn(game);
 }
 
@@ -89,6 +105,16 @@ bool ReadSavedGame(std::string_view text, SavedGame& out, std::string& error) {
     return false;
   }
   read.WhiteOnTop = top == "White";
+  const std::string ending = game.Tag(kEndingTag);
+  if (!ending.empty()) {
+    const auto named = std::find_if(kEndingNames.begin(), kEndingNames.end(),
+                                    [&](const NamedEnding& n) { return n.Name == ending; });
+    if (named == kEndingNames.end()) {
+      error = std::string(kEndingTag) + " \"" + ending + "\" is not an ending";
+      return false;
+    }
+    read.Declared = named->Ending;
+  }
   std::erase_if(game.Tags, [](const PgnTag& tag) { return IsWindowTag(tag.Name); });
   read.Game = std::move(game);
   out = std::move(read);

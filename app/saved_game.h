@@ -29,6 +29,9 @@ struct SavedGame {
   bool ComputerPlaysBlack = false;
   int Level = 2;             // 0 (NOVICE) .. 4 (MASTER)
   bool WhiteOnTop = false;
+  // A declared ending of the record's end (a resignation, a loss on time), or Ongoing: the
+  // position does not show it, so it travels in a tag of its own.
+  GameOutcome Declared = GameOutcome::Ongoing;
 };
 
 std::string WriteSavedGame(const SavedGame& saved);

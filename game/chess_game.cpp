@@ -116,6 +116,7 @@ void ChessGame::InitGame() {
 }
 
 void ChessGame::ResetToStart() {
+  declared_ = GameOutcome::Ongoing;
   {
     std::lock_guard lock(positionLock_);
     std::copy(InitialPosition.begin(), InitialPosition.end(), &pos_.Board[1]);
@@ -145,7 +146,7 @@ bool ChessGame::IsThreefoldRepetition() const {
 bool ChessGame::IsLegalMove(Square oldSq, Square newSq) const {
   // Both tests are pure, so the cheap one goes first: most pairs fail on the board alone, and
   // the draw rules' walk over the record is only paid for a move the rules of movement allow.
-  return IsLegalByRules(pos_, oldSq, newSq) && !DrawnByRule();
+  return IsLegalByRules(pos_, oldSq, newSq) && !DrawnByRule() && !EndedByDeclaration();
 }
 
 GameOutcome ChessGame::Outcome() const {
@@ -156,7 +157,24 @@ GameOutcome ChessGame::Outcome() const {
   if (IsDeadPosition(pos_.Board)) return GameOutcome::DeadPosition;
   if (IsThreefoldRepetition()) return GameOutcome::Threefold;
   if (FiftyMovesPassed()) return GameOutcome::FiftyMoves;
-  return GameOutcome::Ongoing;
+  return EndedByDeclaration() ? declared_ : GameOutcome::Ongoing;
+}
+
+bool ChessGame::AtRecordEnd() const {
+  return currentMove_ == record_.RecordEndMove && pos_.WhiteToMove == record_.RecordEndWhite;
+}
+
+bool ChessGame::EndedByDeclaration() const {
+  return declared_ != GameOutcome::Ongoing && AtRecordEnd();
+}
+
+bool ChessGame::DeclareEnding(GameOutcome ending) {
+  if (!IsDeclaredEnding(ending) || !AtRecordEnd() || Outcome() != GameOutcome::Ongoing)
+    return false;
+  StopThinking();
+  declared_ = ending;
+  gameOver_ = true;
+  return true;
 }
 
 bool ChessGame::FiftyMovesPassed() const {
@@ -168,7 +186,7 @@ bool ChessGame::DrawnByRule() const {
 }
 
 bool ChessGame::HasLegalMove() const {
-  return !DrawnByRule() && HasLegalMoveByRules(pos_);
+  return !DrawnByRule() && !EndedByDeclaration() && HasLegalMoveByRules(pos_);
 }
 
 void ChessGame::StopThinking() {

@@ -93,8 +93,8 @@ class ChessGame {
 
   char PromotionPiece() const { return promotionPiece_; }
   void SetPromotionPiece(char piece) { promotionPiece_ = piece; }
-  // Set just before OnMate or OnDraw fires (only when that event is assigned); cleared by the
-  // next PerformMove and by InitGame / NewGame.
+  // Set just before OnMate or OnDraw fires (only when that event is assigned) and by
+  // DeclareEnding; cleared by the next PerformMove and by InitGame / NewGame.
   bool GameOver() const { return gameOver_; }
   // Set by every StopThinking, cleared by UserMove.
   bool Halted() const { return halted_; }
@@ -117,7 +117,22 @@ class ChessGame {
   int HalfMoveClock() const { return halfMoveClock_; }
   // How the game stands at the shown position, judged from it and the record before it (so a jump
   // in the record changes the answer). See game/outcome.h for the order when several rules hold.
+  // At the record's end a declared ending is the answer when the position does not end the game.
   GameOutcome Outcome() const;
+
+  // --- Endings by declaration ------------------------------------------------------------------
+  // Ends the game at the record's end by a declaration (a resignation, a loss on time), which the
+  // position does not decide: from then on Outcome() gives it whenever the end is shown, and no
+  // move is legal there, while earlier positions are judged and played from as before. A move
+  // played from an earlier position starts a new line and drops the declaration, as InitGame, a
+  // set-up position and LoadGame do. Refused (false, nothing changed) for an outcome that is no
+  // declared ending, when the shown position is not the record's end, or when the game there is
+  // already over. Sets GameOver and stops the engine; no event.
+  bool DeclareEnding(GameOutcome ending);
+  // The declared ending of the record's end, or Ongoing.
+  GameOutcome DeclaredEnding() const { return declared_; }
+  // Whether the shown position is the record's end.
+  bool AtRecordEnd() const;
 
   // --- Playing moves -------------------------------------------------------------------------
   // Plays a legal move with all its effects and events; false (and no change but GameOver
@@ -208,6 +223,8 @@ class ChessGame {
   bool FiftyMovesPassed() const;
   // Whether a dead position, a threefold repetition or the fifty-move rule has ended the game.
   bool DrawnByRule() const;
+  // Whether a declared ending holds at the shown position (the record's end).
+  bool EndedByDeclaration() const;
 
   PositionSnapshot pos_;
   int currentMove_ = 1;
@@ -215,5 +232,6 @@ class ChessGame {
   GameRecord record_;
   char promotionPiece_ = 'q';
   bool gameOver_ = false;
+  GameOutcome declared_ = GameOutcome::Ongoing;
   int movesInProgress_ = 0;  // nested PerformMove calls under way
 };

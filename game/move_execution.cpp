@@ -54,6 +54,8 @@ bool ChessGame::PerformMove(Square oldSq, Square newSq, char promotion) {
 bool ChessGame::PlayMove(Square oldSq, Square newSq, char& promotion) {
   gameOver_ = false;
   if (!IsLegalMove(oldSq, newSq)) return false;
+  // A legal move is never played at a declared ending: it starts a new line, which goes on.
+  declared_ = GameOutcome::Ongoing;
   // Until PositionChanged below the position is half made: its hooks and events run inside.
   ++movesInProgress_;
 

@@ -3,6 +3,8 @@
 // Contract: mate and stalemate are judged by the rules of movement alone; the draw rules (dead
 // position, threefold repetition, fifty moves) end the game only when the side to move could still
 // move. When several draw rules hold at once, the first in the order below is the answer.
+// The declared endings are never judged from a position: a host declares them (ChessGame::
+// DeclareEnding) and the game keeps them beside its record.
 #pragma once
 
 enum class GameOutcome {
@@ -13,4 +15,21 @@ enum class GameOutcome {
   DeadPosition,  // no sequence of moves can end in mate (IsDeadPosition)
   Threefold,     // the position stands for the third time (RepetitionKey)
   FiftyMoves,    // fifty moves of each side without a pawn move or a capture
+  // Declared endings: the side named loses whatever the position says.
+  WhiteResigns,
+  BlackResigns,
+  WhiteLosesOnTime,
+  BlackLosesOnTime,
 };
+
+constexpr bool IsDeclaredEnding(GameOutcome outcome) {
+  return outcome == GameOutcome::WhiteResigns || outcome == GameOutcome::BlackResigns ||
+         outcome == GameOutcome::WhiteLosesOnTime || outcome == GameOutcome::BlackLosesOnTime;
+}
+
+// The side that wins the game: true for White, false for Black; meaningful only for mates and
+// declared endings.
+constexpr bool WhiteWins(GameOutcome outcome) {
+  return outcome == GameOutcome::WhiteMates || outcome == GameOutcome::BlackResigns ||
+         outcome == GameOutcome::BlackLosesOnTime;
+}

@@ -329,9 +329,12 @@ const char* PgnResult(GameOutcome outcome) {
     case GameOutcome::Ongoing:
       return "*";
     case GameOutcome::WhiteMates:
-      return "1-0";
     case GameOutcome::BlackMates:
-      return "0-1";
+    case GameOutcome::WhiteResigns:
+    case GameOutcome::BlackResigns:
+    case GameOutcome::WhiteLosesOnTime:
+    case GameOutcome::BlackLosesOnTime:
+      return WhiteWins(outcome) ? "1-0" : "0-1";
     default:
       return "1/2-1/2";
   }
@@ -339,7 +342,11 @@ const char* PgnResult(GameOutcome outcome) {
 
 void SetPgnResult(PgnGame& game, GameOutcome outcome) {
   game.SetTag("Result", PgnResult(outcome));
-  game.SetTag("Termination", outcome == GameOutcome::Ongoing ? "unterminated" : "normal");
+  const bool onTime =
+      outcome == GameOutcome::WhiteLosesOnTime || outcome == GameOutcome::BlackLosesOnTime;
+  game.SetTag("Termination", outcome == GameOutcome::Ongoing ? "unterminated"
+                             : onTime                        ? "time forfeit"
+                                                             : "normal");
 }
 
 PgnGame RecordToPgn(const GameRecord& record) {

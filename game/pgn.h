@@ -59,8 +59,8 @@ std::string WritePgn(const PgnGame& game);
 
 // "1-0", "0-1", "1/2-1/2", and "*" for a game still going.
 const char* PgnResult(GameOutcome outcome);
-// Sets Result from the outcome, and Termination: "normal" for a finished game, "unterminated" for
-// one still going.
+// Sets Result from the outcome, and Termination: "time forfeit" for a loss on time, "normal" for
+// any other finished game (a resignation included), "unterminated" for one still going.
 void SetPgnResult(PgnGame& game, GameOutcome outcome);
 
 // The game of a record: Start is the record's first position (its move number, side, castling

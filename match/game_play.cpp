@@ -47,6 +47,12 @@ const char* EndingText(GameOutcome how) {
       return "threefold repetition";
     case GameOutcome::FiftyMoves:
       return "fifty-move rule";
+    case GameOutcome::WhiteResigns:
+    case GameOutcome::BlackResigns:
+      return "resignation";
+    case GameOutcome::WhiteLosesOnTime:
+    case GameOutcome::BlackLosesOnTime:
+      return "time forfeit";
     case GameOutcome::Ongoing:
       return "ply limit";
   }

@@ -20,7 +20,7 @@ std::string Held(const SavedGame& saved) {
   for (const PgnTag& tag : saved.Game.Tags) held += tag.Name + "=" + tag.Value + " ";
   return held + "|" + std::to_string(saved.Shown) + (saved.ComputerPlaysWhite ? " W" : "") +
          (saved.ComputerPlaysBlack ? " B" : "") + " L" + std::to_string(saved.Level) +
-         (saved.WhiteOnTop ? " top" : "");
+         (saved.WhiteOnTop ? " top" : "") + " E" + std::to_string(static_cast<int>(saved.Declared));
 }
 
 PgnGame Game(std::string_view pgn) {
@@ -42,7 +42,12 @@ TEST(SavedGame, RoundTripsTheGameAndTheWindowsState) {
   setUp.ComputerPlaysWhite = true;
   setUp.Level = 0;
   setUp.WhiteOnTop = true;
-  for (const SavedGame& saved : {computerBlack, setUp}) {
+  // A resignation that the position does not show, in a game of two players.
+  SavedGame resigned;
+  resigned.Game = Game("[Result \"0-1\"]\n\n1. d4 d5 0-1");
+  resigned.Shown = 2;
+  resigned.Declared = GameOutcome::WhiteResigns;
+  for (const SavedGame& saved : {computerBlack, setUp, resigned}) {
     const std::string text = WriteSavedGame(saved);
     SavedGame read;
     std::string error;
@@ -57,6 +62,8 @@ TEST(SavedGame, RoundTripsTheGameAndTheWindowsState) {
   }
   EXPECT_THAT(WriteSavedGame(setUp), testing::HasSubstr("[BrenvikComputer \"White\"]"));
   EXPECT_THAT(WriteSavedGame(setUp), testing::HasSubstr("[BrenvikLevel \"NOVICE\"]"));
+  EXPECT_THAT(WriteSavedGame(setUp), testing::Not(testing::HasSubstr("BrenvikEnding")));
+  EXPECT_THAT(WriteSavedGame(resigned), testing::HasSubstr("[BrenvikEnding \"White resigns\"]"));
 }
 
 TEST(SavedGame, APlainGameIsTwoPlayersAtItsEnd) {
@@ -78,6 +85,7 @@ TEST(SavedGame, DamagedTextIsRefusedAndChangesNothing) {
       {"[BrenvikShown \"-1\"]\n\n1. e4", "is not a half-move"},
       {"[BrenvikComputer \"Both\"]\n\n1. e4", "\"Both\" is not"},
       {"[BrenvikTop \"Left\"]\n\n1. e4", "\"Left\" is not"},
+      {"[BrenvikEnding \"White wins\"]\n\n1. e4", "\"White wins\" is not an ending"},
       {"[FEN \"8/8/8/8/8/8/8/8 w - - 0 1\"]\n\n*", "king"},
   };
   SavedGame kept;

@@ -4,7 +4,7 @@ brenvik_add_test(rules_test LABEL core
   LIBS brenvik_game brenvik_matchlib GTest::gtest_main)
 brenvik_add_test(game_test LABEL core
   SOURCES game_state_test.cpp game_move_test.cpp game_navigation_test.cpp game_outcome_test.cpp
-    game_setup_test.cpp
+    game_setup_test.cpp game_declared_ending_test.cpp
   LIBS brenvik_game GTest::gmock GTest::gtest_main)
 # The notations of the game: moves in SAN, positions in FEN and games in PGN.
 brenvik_add_test(game_notation_test LABEL core

@@ -31,8 +31,10 @@ inline std::string BoardText(std::initializer_list<std::string_view> ranks) {
 
 // Failure messages name the outcome.
 inline void PrintTo(GameOutcome o, std::ostream* os) {
-  constexpr const char* kNames[] = {"Ongoing",      "WhiteMates", "BlackMates", "Stalemate",
-                                    "DeadPosition", "Threefold",  "FiftyMoves"};
+  constexpr const char* kNames[] = {"Ongoing",          "WhiteMates",      "BlackMates",
+                                    "Stalemate",        "DeadPosition",    "Threefold",
+                                    "FiftyMoves",       "WhiteResigns",    "BlackResigns",
+                                    "WhiteLosesOnTime", "BlackLosesOnTime"};
   *os << kNames[static_cast<int>(o)];
 }
 
