@@ -89,6 +89,8 @@ add_library(brenvik_app STATIC
   ${CMAKE_CURRENT_LIST_DIR}/game_window_status.cpp
   ${CMAKE_CURRENT_LIST_DIR}/game_window_keys.cpp
   ${CMAKE_CURRENT_LIST_DIR}/game_window_files.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/dialog_engine_stop.h
+  ${CMAKE_CURRENT_LIST_DIR}/game_window_resign.cpp
   ${CMAKE_CURRENT_LIST_DIR}/game_chooser.h
   ${CMAKE_CURRENT_LIST_DIR}/game_chooser.cpp
   ${CMAKE_CURRENT_LIST_DIR}/game_window_autosave.cpp

@@ -107,6 +107,7 @@ void GameWindow::CreateCentralPanel() {
   BackArea = new TActiveArea(CentralPanel, {663, 515, 43, 15});
   PlayArea = new TActiveArea(CentralPanel, {714, 515, 30, 15});
   NextArea = new TActiveArea(CentralPanel, {751, 515, 45, 15});
+  ResignArea = new TActiveArea(CentralPanel, kResign.area);
   for (std::size_t i = 0; i < LevelEntryAreas.size(); ++i)
     LevelEntryAreas[i] = new TActiveArea(CentralPanel, kLevels[i].EntryArea);
   CreateWhoseMoveLine();
@@ -210,6 +211,7 @@ void GameWindow::ConnectCommands() {
   on(BackArea, &GameWindow::BackClick);
   on(PlayArea, &GameWindow::PlayClick);
   on(NextArea, &GameWindow::NextClick);
+  on(ResignArea, &GameWindow::ResignClick);
   on(PlayWhiteArea, &GameWindow::PlayWhiteClick);
   on(PlayBlackArea, &GameWindow::PlayBlackClick);
   on(TwoPlayersArea, &GameWindow::TwoPlayersClick);
@@ -227,6 +229,7 @@ void GameWindow::ConnectCommands() {
 void GameWindow::NameEntries() {
   const std::pair<TActiveArea*, const PanelEntry&> entries[] = {{NewGameArea, kNewGame},
                                                                 {ExitArea, kExit},
+                                                                {ResignArea, kResign},
                                                                 {RotateBoardArea, kRotateBoard},
                                                                 {BoardLinesArea, kHideBoardlines},
                                                                 {SoundArea, kSoundOn},
@@ -268,7 +271,7 @@ void GameWindow::OrderTabChain() {
   // column top to bottom, the board, the list and the entries under it.
   std::vector<QWidget*> chain{PlayWhiteArea, PlayBlackArea, TwoPlayersArea};
   chain.insert(chain.end(), LevelAreas.begin(), LevelAreas.end());
-  chain.insert(chain.end(), {CancelArea, NewGameArea, ExitArea});
+  chain.insert(chain.end(), {CancelArea, NewGameArea, ExitArea, ResignArea});
   chain.insert(chain.end(), LevelEntryAreas.begin(), LevelEntryAreas.end());
   chain.insert(chain.end(),
                {RotateBoardArea, BoardLinesArea, SoundArea, RulesArea, WebSiteArea, SupportArea,
@@ -308,6 +311,7 @@ void GameWindow::ShowEntryStates() {
     // The marker beside the LEVEL group is hidden in a game of two players.
     LevelEntryAreas[i]->SetChecked(chosen && !LevelMarker->isHidden());
   }
+  ShowResignState();
 }
 
 void GameWindow::ShieldUnderPanel(bool on) {
@@ -319,6 +323,7 @@ void GameWindow::ShieldUnderPanel(bool on) {
       static_cast<QWidget*>(child)->setEnabled(!on);
   }
   for (QShortcut* key : shieldedKeys_) key->setEnabled(!on);
+  ShowResignState();
   // A player on the keyboard who closes the panel goes on with the board.
   if (!on && NewGamePanel->isAncestorOf(QApplication::focusWidget()))
     Board->setFocus(Qt::TabFocusReason);

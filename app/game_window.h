@@ -110,6 +110,7 @@ class GameWindow final : public QWidget {
   TActiveArea* BackArea;
   TActiveArea* PlayArea;
   TActiveArea* NextArea;
+  TActiveArea* ResignArea;  // disabled while the game at the record's end is over
   std::array<TActiveArea*, kLevels.size()> LevelEntryAreas;  // over the LEVEL group's entries
   QLabel* WhoseMoveLine;                                     // in the strip under the frame
   TSpokenStatus* SpokenStatus;  // over the whose-move line: what screen readers are told
@@ -313,6 +314,25 @@ class GameWindow final : public QWidget {
   void SayGameState(const QString& whoseMove);
   QString spokenPosition_;  // the shown position last told, with its side to move
   QString spokenWhoseMove_;
+
+  // --- Endings by declaration and RESIGN (game_window_resign.cpp) ----------------------------
+ public:
+  // Ends the game at the record's end by a declaration (a resignation, a loss on time): the end
+  // is shown, the ending declared on the board (ChessGame::DeclareEnding), the mate's sound
+  // played, and the banner, the list's score and the autosave follow. Whether the game ended
+  // (false, and nothing changed, when it was already over or `ending` is no declared ending).
+  bool EndGameByDeclaration(GameOutcome ending);
+  // RESIGN: against the computer the person's side resigns, whoever is to move; in a game of two
+  // players the side to move at the record's end. Asks first when the game has moves; does
+  // nothing while the game is over.
+  void ResignClick();
+  // The side RESIGN gives the game up for: true for White.
+  bool ResigningSideIsWhite() const;
+
+ private:
+  bool ConfirmResigning();
+  // RESIGN is pressable while the new-game panel is closed and the game is not over.
+  void ShowResignState();
 
   // --- Games as files and on the clipboard (game_window_files.cpp) ----------------------------
   // OPEN GAME and SAVE GAME (the FILE group), Ctrl+O and Ctrl+S; Ctrl+C copies the game as PGN,

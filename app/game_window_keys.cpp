@@ -16,9 +16,10 @@ struct KeyCommand {
 };
 
 // Every key of the window, in the order the help lists them. The README carries the same table.
-const std::array<KeyCommand, 18> kKeyCommands{{
+const std::array<KeyCommand, 19> kKeyCommands{{
     {{Qt::CTRL | Qt::Key_N}, "CTRL+N", "NEW GAME", &GameWindow::NewGameClick},
     {{Qt::CTRL | Qt::Key_Q}, "CTRL+Q", "EXIT", &GameWindow::ExitClick},
+    {{Qt::CTRL | Qt::SHIFT | Qt::Key_R}, "CTRL+SHIFT+R", "RESIGN", &GameWindow::ResignClick},
     {{QKeyCombination(Qt::Key_Left), QKeyCombination(Qt::Key_PageUp)},
      "LEFT, PAGE UP",
      "BACK",
@@ -64,9 +65,9 @@ void GameWindow::CreateHelpOverlay() {
 void GameWindow::ConnectKeys() {
   // The keys of entries that the new-game panel's shield covers rest while it is open, as the
   // entries do (ShieldUnderPanel); EXIT and the file and clipboard commands stay.
-  const std::array<void (GameWindow::*)(), 5> shielded{
-      &GameWindow::NewGameClick, &GameWindow::BackClick, &GameWindow::NextClick,
-      &GameWindow::RotateBoardClick, &GameWindow::SoundClick};
+  const std::array<void (GameWindow::*)(), 6> shielded{
+      &GameWindow::NewGameClick,     &GameWindow::BackClick,  &GameWindow::NextClick,
+      &GameWindow::RotateBoardClick, &GameWindow::SoundClick, &GameWindow::ResignClick};
   for (const KeyCommand& key : kKeyCommands) {
     if (!key.command) continue;
     for (const QKeyCombination& combination : key.keys) {

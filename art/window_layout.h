@@ -41,9 +41,12 @@ inline constexpr PanelEntry kNext{"NEXT", QRect(751, 515, 45, 15)};
 inline constexpr PanelEntry kOpenGame{"OPEN GAME", QRect(66, 520, 78, 15)};
 inline constexpr PanelEntry kSaveGame{"SAVE GAME", QRect(68, 535, 76, 15)};
 
-inline constexpr std::array<PanelEntry, 10> kLeftColumnEntries{
-    kNewGame, kExit,    kRotateBoard, kHideBoardlines, kSoundOn,
-    kRules,   kWebSite, kSupport,     kOpenGame,       kSaveGame};
+// Under EXIT in the GAME group: giving the game up.
+inline constexpr PanelEntry kResign{"RESIGN", QRect(83, 186, 61, 15)};
+
+inline constexpr std::array<PanelEntry, 11> kLeftColumnEntries{
+    kNewGame, kExit,    kResign,  kRotateBoard, kHideBoardlines, kSoundOn,
+    kRules,   kWebSite, kSupport, kOpenGame,    kSaveGame};
 inline constexpr std::array<PanelEntry, 3> kHistoryEntries{kBack, kPlay, kNext};
 
 // The pictures that cover an entry with its other wording.

@@ -46,6 +46,11 @@ brenvik_add_test(app_autosave_test LABEL ui
   SOURCES ui_main.cpp app_autosave_test.cpp
   LIBS brenvik_app Qt6::Test)
 target_include_directories(app_autosave_test PRIVATE ${PROJECT_SOURCE_DIR})
+# RESIGN and the endings declared by it, through the window.
+brenvik_add_test(app_resign_test LABEL ui
+  SOURCES ui_main.cpp app_resign_test.cpp
+  LIBS brenvik_app Qt6::Test)
+target_include_directories(app_resign_test PRIVATE ${PROJECT_SOURCE_DIR})
 # The game kept between runs: its text and its files.
 brenvik_add_test(app_saved_game_test LABEL ui
   SOURCES app_saved_game_test.cpp

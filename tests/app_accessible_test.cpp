@@ -41,6 +41,7 @@ struct Entry {
 const Entry kEntries[] = {
     {&GameWindow::NewGameArea, "NEW GAME", QAccessible::Button},
     {&GameWindow::ExitArea, "EXIT", QAccessible::Button},
+    {&GameWindow::ResignArea, "RESIGN", QAccessible::Button},
     {&GameWindow::RotateBoardArea, "ROTATE BOARD", QAccessible::Button},
     {&GameWindow::BoardLinesArea, "HIDE BOARDLINES", QAccessible::Button},
     {&GameWindow::SoundArea, "SOUND ON", QAccessible::Button},
@@ -238,7 +239,7 @@ TEST_F(AccessibleWindow, TheKeyboardGoesThroughTheEntriesInReadingOrderAndPresse
     chain.push_back(at);
     Key(Qt::Key_Tab, Qt::NoModifier, at);
   }
-  std::vector<QWidget*> expected{window_->NewGameArea, window_->ExitArea};
+  std::vector<QWidget*> expected{window_->NewGameArea, window_->ExitArea, window_->ResignArea};
   for (TActiveArea* level : window_->LevelEntryAreas) expected.push_back(level);
   expected.insert(
       expected.end(),
