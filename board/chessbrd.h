@@ -56,6 +56,7 @@
 #include <QAccessible>
 #include <QImage>
 #include <QKeyEvent>
+#include <QPainter>
 #include <QPoint>
 #include <QString>
 #include <QTimer>
@@ -231,6 +232,28 @@ class TChessBrd : public TDragControl, public ChessGame {
   Square LastMoveFrom() const { return marks_.from; }
   Square LastMoveTo() const { return marks_.to; }
   Square CheckSquare() const { return marks_.check; }
+
+  // --- Arrows over the board (chessbrd_arrows.cpp) ----------------------------------------------
+  // ShowArrows, off by default like the marks: the arrows the host sets, each from the centre of
+  // one square to the centre of another, drawn in ArrowColor (an orange apart from the last-move
+  // tint) over the pieces. They lie on a transparent layer of their own above the board's drawing,
+  // which takes no input, so the partial redraw, a glide and the marks never cut them; they follow
+  // the orientation and the square size. The host sets and clears them: a move or a jump leaves
+  // them as they are. Arrows with None or the same square at both ends are not drawn.
+  struct TArrow {
+    Square from = None;
+    Square to = None;
+    bool operator==(const TArrow&) const = default;
+  };
+  bool ShowArrows() const { return showArrows_; }
+  void SetShowArrows(bool on);
+  const std::vector<TArrow>& Arrows() const { return arrows_; }
+  void SetArrows(std::vector<TArrow> arrows);
+  void ClearArrows() { SetArrows({}); }
+  TColor ArrowColor() const { return arrowColor_; }
+  void SetArrowColor(TColor color);
+  // Draws the arrows with `painter` in the control's pixels (the layer's paint).
+  void DrawArrows(QPainter& painter) const;
 
   // --- Mouse: drag and drop, resizing (chessbrd_mouse.cpp) -----------------------------------
   // A press of any button on a piece of the side to move, when the computer does not play that
@@ -584,6 +607,13 @@ class TChessBrd : public TDragControl, public ChessGame {
   Marks marks_;
   QImage lastMoveTint_;
   QImage checkGlow_;
+
+  // The arrows (chessbrd_arrows.cpp) and the layer that shows them, made when first needed.
+  void UpdateArrowLayer();
+  bool showArrows_ = false;
+  std::vector<TArrow> arrows_;
+  TColor arrowColor_ = RGBColor(240, 120, 20);
+  QWidget* arrowLayer_ = nullptr;
 
   bool boardLines_ = false;
   TPen lineStyle_;

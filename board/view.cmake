@@ -7,6 +7,7 @@ add_library(brenvik_ui STATIC
   ${CMAKE_CURRENT_LIST_DIR}/chessbrd_pieceset.cpp
   ${CMAKE_CURRENT_LIST_DIR}/chessbrd_paint.cpp
   ${CMAKE_CURRENT_LIST_DIR}/chessbrd_marks.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/chessbrd_arrows.cpp
   ${CMAKE_CURRENT_LIST_DIR}/chessbrd_engine.cpp
   ${CMAKE_CURRENT_LIST_DIR}/chessbrd_mouse.cpp
   ${CMAKE_CURRENT_LIST_DIR}/chessbrd_animation.cpp

@@ -201,3 +201,48 @@ TEST_F(Marks, ColoursCanBeChosen) {
 }
 
 }  // namespace
+
+// The board as the screen shows it: its drawing with the arrow layer over it.
+namespace {
+
+bool Orange(QRgb c) {
+  return qRed(c) > 150 && qRed(c) > qGreen(c) + 40 && qGreen(c) > qBlue(c);
+}
+
+class Arrows : public Marks {
+ protected:
+  QRgb Shown(QPoint at) { return board_.grab().toImage().pixel(at); }
+  QPoint Centre(Square s) const { return board_.SquareOrigin(s) + QPoint(27, 27); }
+  // Midway between two squares' centres.
+  QPoint Between(Square a, Square b) const { return (Centre(a) + Centre(b)) / 2; }
+};
+
+TEST_F(Arrows, LieOverThePiecesWhenShownAndFollowTheBoard) {
+  board_.SetArrows({{G1, F3}});
+  EXPECT_FALSE(board_.ShowArrows()) << "off by default";
+  EXPECT_EQ(Shown(Between(G1, F3)), board_.BackingImage().pixel(Between(G1, F3)));
+
+  board_.SetShowArrows(true);
+  EXPECT_TRUE(Orange(Shown(Between(G1, F3))));
+  const QPoint overKnight = Centre(G1) + (Centre(F3) - Centre(G1)) / 16;
+  EXPECT_EQ(board_.BackingImage().pixel(overKnight), PieceColor(0, 1));
+  EXPECT_TRUE(Orange(Shown(overKnight))) << "over the piece";
+
+  // The move along the arrow redraws both squares in part; the arrow stays whole.
+  Play({{G1, F3}});
+  EXPECT_TRUE(Orange(Shown(overKnight)));
+  EXPECT_TRUE(Orange(Shown(Centre(F3) - (Centre(F3) - Centre(G1)) / 4)));
+
+  // Turned half round, the arrow joins the same squares where they stand now.
+  board_.SetWhiteOnTop(true);
+  EXPECT_TRUE(Orange(Shown(Between(G1, F3))));
+  EXPECT_FALSE(Orange(Shown(QPoint(432, 432) - Between(G1, F3))));
+
+  board_.ClearArrows();
+  EXPECT_EQ(Shown(Between(G1, F3)), board_.BackingImage().pixel(Between(G1, F3)));
+  board_.SetArrows({{E2, E4}});
+  board_.SetShowArrows(false);
+  EXPECT_EQ(Shown(Between(E2, E4)), board_.BackingImage().pixel(Between(E2, E4)));
+}
+
+}  // namespace
