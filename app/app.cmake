@@ -91,6 +91,9 @@ add_library(brenvik_app STATIC
   ${CMAKE_CURRENT_LIST_DIR}/game_window_files.cpp
   ${CMAKE_CURRENT_LIST_DIR}/dialog_engine_stop.h
   ${CMAKE_CURRENT_LIST_DIR}/game_window_resign.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/hint_search.h
+  ${CMAKE_CURRENT_LIST_DIR}/hint_search.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/game_window_hint.cpp
   ${CMAKE_CURRENT_LIST_DIR}/game_chooser.h
   ${CMAKE_CURRENT_LIST_DIR}/game_chooser.cpp
   ${CMAKE_CURRENT_LIST_DIR}/game_window_autosave.cpp
@@ -98,6 +101,8 @@ add_library(brenvik_app STATIC
 )
 target_link_libraries(brenvik_app PUBLIC brenvik_ui brenvik_desktop brenvik_art brenvik_window_scale
   Qt6::Widgets)
+# The hint asks Stockfish as a UCI engine.
+target_link_libraries(brenvik_app PRIVATE brenvik_uci_client)
 set_source_files_properties(${CMAKE_CURRENT_LIST_DIR}/web_addresses.cpp PROPERTIES
   COMPILE_DEFINITIONS "BRENVIK_RULES_URL=\"${BRENVIK_RULES_URL}\";BRENVIK_HOME_URL=\"${BRENVIK_HOME_URL}\"")
 

@@ -17,6 +17,7 @@
 #include "app/window_accessible.h"
 #include "app/window_colours.h"
 #include "art/window_layout.h"
+#include "uci_client/program_path.h"
 
 namespace {
 constexpr TColor kDarkSquareColour = RGBColor(0, 21, 121);
@@ -44,6 +45,7 @@ GameWindow::GameWindow(std::unique_ptr<TSoundPlayer> sound, std::unique_ptr<TLin
   setWindowTitle("Brenvik");
   FillWithColour(this, kNavy);
 
+  UseHintEngine(FindProgram("stockfish"));
   CreateCentralPanel();
   CreateFileEntries();
   CreateNewGamePanel();
@@ -108,6 +110,7 @@ void GameWindow::CreateCentralPanel() {
   PlayArea = new TActiveArea(CentralPanel, {714, 515, 30, 15});
   NextArea = new TActiveArea(CentralPanel, {751, 515, 45, 15});
   ResignArea = new TActiveArea(CentralPanel, kResign.area);
+  HintArea = new TActiveArea(CentralPanel, kHint.area);
   for (std::size_t i = 0; i < LevelEntryAreas.size(); ++i)
     LevelEntryAreas[i] = new TActiveArea(CentralPanel, kLevels[i].EntryArea);
   CreateWhoseMoveLine();
@@ -185,6 +188,7 @@ void GameWindow::ConfigureBoard() {
   Board->SetClickToMove(true);
   Board->SetShowLegalTargets(true);
   Board->SetKeyboardControl(true);
+  Board->SetShowArrows(true);  // the hint's
   Board->EndUpdate();
 }
 
@@ -212,6 +216,7 @@ void GameWindow::ConnectCommands() {
   on(PlayArea, &GameWindow::PlayClick);
   on(NextArea, &GameWindow::NextClick);
   on(ResignArea, &GameWindow::ResignClick);
+  on(HintArea, &GameWindow::HintClick);
   on(PlayWhiteArea, &GameWindow::PlayWhiteClick);
   on(PlayBlackArea, &GameWindow::PlayBlackClick);
   on(TwoPlayersArea, &GameWindow::TwoPlayersClick);
@@ -230,6 +235,7 @@ void GameWindow::NameEntries() {
   const std::pair<TActiveArea*, const PanelEntry&> entries[] = {{NewGameArea, kNewGame},
                                                                 {ExitArea, kExit},
                                                                 {ResignArea, kResign},
+                                                                {HintArea, kHint},
                                                                 {RotateBoardArea, kRotateBoard},
                                                                 {BoardLinesArea, kHideBoardlines},
                                                                 {SoundArea, kSoundOn},
@@ -273,9 +279,9 @@ void GameWindow::OrderTabChain() {
   chain.insert(chain.end(), LevelAreas.begin(), LevelAreas.end());
   chain.insert(chain.end(), {CancelArea, NewGameArea, ExitArea, ResignArea});
   chain.insert(chain.end(), LevelEntryAreas.begin(), LevelEntryAreas.end());
-  chain.insert(chain.end(),
-               {RotateBoardArea, BoardLinesArea, SoundArea, RulesArea, WebSiteArea, SupportArea,
-                OpenGameArea, SaveGameArea, Board, MoveList, BackArea, PlayArea, NextArea});
+  chain.insert(chain.end(), {RotateBoardArea, BoardLinesArea, SoundArea, RulesArea, WebSiteArea,
+                             SupportArea, HintArea, OpenGameArea, SaveGameArea, Board, MoveList,
+                             BackArea, PlayArea, NextArea});
   for (std::size_t i = 1; i < chain.size(); ++i) setTabOrder(chain[i - 1], chain[i]);
   tabChain_ = std::move(chain);
 }

@@ -51,6 +51,7 @@
 
 #include "app/active_area.h"
 #include "app/help_overlay.h"
+#include "app/hint_search.h"
 #include "app/levels.h"
 #include "app/move_table.h"
 #include "app/result_banner.h"
@@ -111,6 +112,7 @@ class GameWindow final : public QWidget {
   TActiveArea* PlayArea;
   TActiveArea* NextArea;
   TActiveArea* ResignArea;  // disabled while the game at the record's end is over
+  TActiveArea* HintArea;
   std::array<TActiveArea*, kLevels.size()> LevelEntryAreas;  // over the LEVEL group's entries
   QLabel* WhoseMoveLine;                                     // in the strip under the frame
   TSpokenStatus* SpokenStatus;  // over the whose-move line: what screen readers are told
@@ -333,6 +335,37 @@ class GameWindow final : public QWidget {
   bool ConfirmResigning();
   // RESIGN is pressable while the new-game panel is closed and the game is not over.
   void ShowResignState();
+
+  // --- HINT (game_window_hint.cpp) --------------------------------------------------------------
+ public:
+  // HINT and the key H: when a person is to move at the record's end of a game going on, the
+  // best move found apart from the board's engine (hint_search.h) is shown as an arrow on the
+  // board and on the whose-move line ("HINT: Nf3") until the shown position changes (a move, a
+  // step), NEW GAME or a rotation; otherwise the line says why there is none. The record and the
+  // PGN never hold it.
+  void HintClick();
+  // The hint's note on the whose-move line ("HINT: Nf3", "HINT: THINKING", why there is none),
+  // or "".
+  const QString& HintNote() const { return hintNote_; }
+  // Whether a hint is being searched.
+  bool HintSearching() const;
+  // The engine the hints ask: Stockfish's program, or nothing for the built-in engine. The window
+  // asks Stockfish when it is installed.
+  void UseHintEngine(std::optional<std::string> stockfish);
+
+ private:
+  void HintFound(const THintAnswer& answer);
+  void ClearHint();
+  // Why no hint can be given for the shown position, or "" when one can.
+  QString WhyNoHint() const;
+  // The shown position as far as the hint depends on it.
+  QString HintPositionKey() const;
+  // The hint goes when the shown position is no longer the one it was asked for, or the
+  // new-game panel opened (ShowGameState calls it).
+  void FollowHintPosition();
+  std::unique_ptr<THintSearch> hintSearch_;
+  QString hintNote_;
+  QString hintPosition_;
 
   // --- Games as files and on the clipboard (game_window_files.cpp) ----------------------------
   // OPEN GAME and SAVE GAME (the FILE group), Ctrl+O and Ctrl+S; Ctrl+C copies the game as PGN,

@@ -16,7 +16,7 @@ struct KeyCommand {
 };
 
 // Every key of the window, in the order the help lists them. The README carries the same table.
-const std::array<KeyCommand, 19> kKeyCommands{{
+const std::array<KeyCommand, 20> kKeyCommands{{
     {{Qt::CTRL | Qt::Key_N}, "CTRL+N", "NEW GAME", &GameWindow::NewGameClick},
     {{Qt::CTRL | Qt::Key_Q}, "CTRL+Q", "EXIT", &GameWindow::ExitClick},
     {{Qt::CTRL | Qt::SHIFT | Qt::Key_R}, "CTRL+SHIFT+R", "RESIGN", &GameWindow::ResignClick},
@@ -29,6 +29,7 @@ const std::array<KeyCommand, 19> kKeyCommands{{
      "NEXT",
      &GameWindow::NextClick},
     {{}, "UP, DOWN", "A MOVE OF THE HISTORY LIST", nullptr},
+    {{QKeyCombination(Qt::Key_H)}, "H", "HINT", &GameWindow::HintClick},
     {{Qt::CTRL | Qt::Key_R}, "CTRL+R", "ROTATE BOARD", &GameWindow::RotateBoardClick},
     {{Qt::CTRL | Qt::Key_M}, "CTRL+M", "SOUND ON / OFF", &GameWindow::SoundClick},
     {{Qt::CTRL | Qt::Key_O}, "CTRL+O", "OPEN GAME", &GameWindow::OpenGameClick},
@@ -65,9 +66,10 @@ void GameWindow::CreateHelpOverlay() {
 void GameWindow::ConnectKeys() {
   // The keys of entries that the new-game panel's shield covers rest while it is open, as the
   // entries do (ShieldUnderPanel); EXIT and the file and clipboard commands stay.
-  const std::array<void (GameWindow::*)(), 6> shielded{
+  const std::array<void (GameWindow::*)(), 7> shielded{
       &GameWindow::NewGameClick,     &GameWindow::BackClick,  &GameWindow::NextClick,
-      &GameWindow::RotateBoardClick, &GameWindow::SoundClick, &GameWindow::ResignClick};
+      &GameWindow::RotateBoardClick, &GameWindow::SoundClick, &GameWindow::ResignClick,
+      &GameWindow::HintClick};
   for (const KeyCommand& key : kKeyCommands) {
     if (!key.command) continue;
     for (const QKeyCombination& combination : key.keys) {

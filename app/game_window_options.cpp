@@ -8,6 +8,8 @@
 void GameWindow::RotateBoardClick() {
   PlaySound("bip.wav");
   SetOrientation(!Board->WhiteOnTop());
+  ClearHint();
+  ShowGameState();
   KeepGameChange();
 }
 

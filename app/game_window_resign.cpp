@@ -15,6 +15,7 @@ bool GameWindow::EndGameByDeclaration(GameOutcome ending) {
   // The game ends where it stands, whatever position the player had stepped back to.
   if (!Board->AtRecordEnd()) Board->GotoMove(record.RecordEndMove, record.RecordEndWhite);
   if (!Board->DeclareEnding(ending)) return false;
+  ClearHint();  // nothing is left to suggest
   PlaySound("Mate.wav");
   ShowGameState();
   SaveGameSoon();

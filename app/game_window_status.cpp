@@ -45,6 +45,7 @@ bool GameWindow::ComputerHeld() const {
 }
 
 void GameWindow::ShowGameState() {
+  FollowHintPosition();
   const GameRecord& record = Board->Record();
   const GameOutcome shown = Board->Outcome();
   // A finished game's record cannot go on, so its end keeps the result while the player steps
@@ -66,6 +67,7 @@ void GameWindow::ShowGameState() {
   QString whoseMove = FromView(WhoseMoveText({shown, white, computerToMove, ComputerHeld()}));
   // Kept while the game cannot be written, so a player learns it before relying on it.
   if (SaveFailing()) whoseMove += " - NOT KEPT: DATA FOLDER NOT WRITABLE";
+  if (!hintNote_.isEmpty()) whoseMove += " - " + hintNote_;
   WhoseMoveLine->setText(whoseMove);
   SayGameState(whoseMove);
   ShowEntryStates();

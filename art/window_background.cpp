@@ -16,7 +16,7 @@ struct Heading {
   double middle;
 };
 constexpr Heading kHeadings[] = {{"GAME MODE", 45}, {"GAME", 139}, {"LEVEL", 213},
-                                 {"OPTION", 327},   {"HELP", 415}, {"FILE", 502}};
+                                 {"OPTION", 327},   {"HELP", 415}, {"FILE", 510}};
 
 // The two wordings of each switch; the background shows the first.
 struct Wording {

@@ -38,15 +38,17 @@ inline constexpr PanelEntry kBack{"BACK", QRect(663, 515, 43, 15)};
 inline constexpr PanelEntry kPlay{"PLAY", QRect(714, 515, 30, 15)};
 inline constexpr PanelEntry kNext{"NEXT", QRect(751, 515, 45, 15)};
 // The FILE group below HELP: opening a saved game and saving the game in progress.
-inline constexpr PanelEntry kOpenGame{"OPEN GAME", QRect(66, 520, 78, 15)};
-inline constexpr PanelEntry kSaveGame{"SAVE GAME", QRect(68, 535, 76, 15)};
+inline constexpr PanelEntry kOpenGame{"OPEN GAME", QRect(66, 528, 78, 15)};
+inline constexpr PanelEntry kSaveGame{"SAVE GAME", QRect(68, 543, 76, 15)};
 
-// Under EXIT in the GAME group: giving the game up.
+// Under EXIT in the GAME group: giving the game up; under SUPPORT in the HELP group: a move
+// suggested.
 inline constexpr PanelEntry kResign{"RESIGN", QRect(83, 186, 61, 15)};
+inline constexpr PanelEntry kHint{"HINT", QRect(100, 478, 44, 14)};
 
-inline constexpr std::array<PanelEntry, 11> kLeftColumnEntries{
+inline constexpr std::array<PanelEntry, 12> kLeftColumnEntries{
     kNewGame, kExit,    kResign,  kRotateBoard, kHideBoardlines, kSoundOn,
-    kRules,   kWebSite, kSupport, kOpenGame,    kSaveGame};
+    kRules,   kWebSite, kSupport, kHint,        kOpenGame,       kSaveGame};
 inline constexpr std::array<PanelEntry, 3> kHistoryEntries{kBack, kPlay, kNext};
 
 // The pictures that cover an entry with its other wording.

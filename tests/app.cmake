@@ -51,6 +51,11 @@ brenvik_add_test(app_resign_test LABEL ui
   SOURCES ui_main.cpp app_resign_test.cpp
   LIBS brenvik_app Qt6::Test)
 target_include_directories(app_resign_test PRIVATE ${PROJECT_SOURCE_DIR})
+# HINT: the search apart from the board's engine, and the window's entry and key.
+brenvik_add_test(app_hint_test LABEL ui
+  SOURCES ui_main.cpp app_hint_test.cpp
+  LIBS brenvik_app brenvik_uci_client Qt6::Test)
+target_include_directories(app_hint_test PRIVATE ${PROJECT_SOURCE_DIR})
 # The game kept between runs: its text and its files.
 brenvik_add_test(app_saved_game_test LABEL ui
   SOURCES app_saved_game_test.cpp

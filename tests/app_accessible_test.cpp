@@ -48,6 +48,7 @@ const Entry kEntries[] = {
     {&GameWindow::RulesArea, "RULES", QAccessible::Button},
     {&GameWindow::WebSiteArea, "BRENVIK.ORG", QAccessible::Button},
     {&GameWindow::SupportArea, "SUPPORT", QAccessible::Button},
+    {&GameWindow::HintArea, "HINT", QAccessible::Button},
     {&GameWindow::OpenGameArea, "OPEN GAME", QAccessible::Button},
     {&GameWindow::SaveGameArea, "SAVE GAME", QAccessible::Button},
     {&GameWindow::BackArea, "BACK", QAccessible::Button},
@@ -241,11 +242,11 @@ TEST_F(AccessibleWindow, TheKeyboardGoesThroughTheEntriesInReadingOrderAndPresse
   }
   std::vector<QWidget*> expected{window_->NewGameArea, window_->ExitArea, window_->ResignArea};
   for (TActiveArea* level : window_->LevelEntryAreas) expected.push_back(level);
-  expected.insert(
-      expected.end(),
-      {window_->RotateBoardArea, window_->BoardLinesArea, window_->SoundArea, window_->RulesArea,
-       window_->WebSiteArea, window_->SupportArea, window_->OpenGameArea, window_->SaveGameArea,
-       window_->Board, window_->MoveList, window_->BackArea, window_->PlayArea, window_->NextArea});
+  expected.insert(expected.end(),
+                  {window_->RotateBoardArea, window_->BoardLinesArea, window_->SoundArea,
+                   window_->RulesArea, window_->WebSiteArea, window_->SupportArea,
+                   window_->HintArea, window_->OpenGameArea, window_->SaveGameArea, window_->Board,
+                   window_->MoveList, window_->BackArea, window_->PlayArea, window_->NextArea});
   EXPECT_EQ(chain, expected);
 
   // Enter on NEW GAME opens the panel with the keys in it.

@@ -73,10 +73,26 @@ TEST_F(WindowTest, TheKeyHelpListsEveryKeyAndAClickClosesIt) {
   ASSERT_TRUE(help->isVisible());
   QStringList keys;
   for (const THelpOverlay::Row& row : help->Rows()) keys << row.Keys;
-  EXPECT_EQ(keys, (QStringList{"CTRL+N", "CTRL+Q", "CTRL+SHIFT+R", "LEFT, PAGE UP",
-                               "RIGHT, PAGE DOWN", "UP, DOWN", "CTRL+R", "CTRL+M", "CTRL+O",
-                               "CTRL+S", "CTRL+C", "CTRL+SHIFT+C", "CTRL+V", "F1", "F11",
-                               "TAB, SHIFT+TAB", "ENTER, SPACE", "ARROWS, ENTER", "ESC"}));
+  EXPECT_EQ(keys, (QStringList{"CTRL+N",
+                               "CTRL+Q",
+                               "CTRL+SHIFT+R",
+                               "LEFT, PAGE UP",
+                               "RIGHT, PAGE DOWN",
+                               "UP, DOWN",
+                               "H",
+                               "CTRL+R",
+                               "CTRL+M",
+                               "CTRL+O",
+                               "CTRL+S",
+                               "CTRL+C",
+                               "CTRL+SHIFT+C",
+                               "CTRL+V",
+                               "F1",
+                               "F11",
+                               "TAB, SHIFT+TAB",
+                               "ENTER, SPACE",
+                               "ARROWS, ENTER",
+                               "ESC"}));
   // Every row has room, on the board.
   EXPECT_GE(help->height(), THelpOverlay::HeightFor(static_cast<int>(keys.size())));
   EXPECT_TRUE(window_->Board->geometry().contains(help->geometry()));

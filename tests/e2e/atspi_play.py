@@ -11,7 +11,8 @@ object's name-change event; presses each level and reads it back as chosen, BACK
 (heard through the status object), ROTATE BOARD (read in the cells' order), the two switches
 (named as painted, then pressed back), NEW GAME with the panel's levels and CANCEL, and BLACK
 (the computer's first move heard); OPEN GAME and SAVE GAME (their dialogs closed by Cancel) and
-the three web entries (the browser given their addresses); RESIGN with its question answered; opens NEW GAME, presses 2 PLAYERS,
+the three web entries (the browser given their addresses); HINT, read on the status line, and
+RESIGN with its question answered; opens NEW GAME, presses 2 PLAYERS,
 plays a fool's mate by pressing cells and reads the result, steps BACK and NEXT through it;
 presses EXIT. Every wait is for something observable, with a generous bound. Exits non-zero,
 saying what failed, on the first fault.
@@ -274,14 +275,18 @@ def main():
         press(app, entry)
         wait_for(entry + "'s address opened", lambda: len(opened()) == count)
     print("atspi_play: OPEN GAME and SAVE GAME pressed and cancelled; opened %s" % opened())
-    # RESIGN asks first, then ends the game.
+    # HINT: the person's move on the status line. RESIGN asks first, then ends the game.
+    heard = len(said())
+    press(app, "HINT")
+    hinted = lambda: [s for s in said()[heard:] if " - HINT: " in s and "THINKING" not in s]
+    print("atspi_play: heard %r" % wait_for("the hint on the status line", hinted)[-1])
     press(app, "RESIGN")
     dialog = wait_for("the question before resigning", lambda: open_dialog(app))
     resign = wait_for("its Resign", lambda: named(dialog, "Resign", pyatspi.ROLE_PUSH_BUTTON))
     resign.queryAction().doAction(0)
     wait_for("the resignation's banner", lambda: named(app, "BLACK RESIGNS - WHITE WINS"))
     wait_for("the resignation told", lambda: any("BLACK RESIGNS - WHITE WINS" in s for s in said()))
-    print("atspi_play: RESIGN pressed")
+    print("atspi_play: HINT and RESIGN pressed")
 
     # A game of two players, a fool's mate by pressing cells.
     press(app, "NEW GAME")
