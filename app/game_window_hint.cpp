@@ -16,7 +16,8 @@ void GameWindow::UseHintEngine(std::optional<std::string> stockfish) {
 }
 
 QString GameWindow::WhyNoHint() const {
-  if (IsOver(Board->Outcome())) return "NO HINT: THE GAME IS OVER";
+  // Over where it stands, even while the player looks at an earlier position.
+  if (IsOver(Board->Outcome()) || IsOver(recordOutcome_)) return "NO HINT: THE GAME IS OVER";
   if (!Board->AtRecordEnd()) return "NO HINT: GO TO THE LAST MOVE (NEXT)";
   const bool computerToMove =
       Board->WhiteToMove() ? Board->ComputerPlaysWhite() : Board->ComputerPlaysBlack();

@@ -160,6 +160,9 @@ TEST_F(HintTest, WithoutAPersonToMoveAtTheGamesEndTheLineSaysWhyNot) {
   Play({{F2, F3}, {E7, E5}, {G2, G4}, {D8, H4}});
   window_->HintClick();
   EXPECT_EQ(Line(), "CHECKMATE - BLACK WINS - NO HINT: THE GAME IS OVER");
+  window_->BackClick();
+  window_->HintClick();
+  EXPECT_EQ(window_->HintNote(), "NO HINT: THE GAME IS OVER");
 }
 
 TEST_F(HintTest, TheComputersTurnHasNoHintAndNewGameTakesItAway) {
