@@ -109,6 +109,7 @@ void GameWindow::CreateCentralPanel() {
   BackArea = new TActiveArea(CentralPanel, {663, 515, 43, 15});
   PlayArea = new TActiveArea(CentralPanel, {714, 515, 30, 15});
   NextArea = new TActiveArea(CentralPanel, {751, 515, 45, 15});
+  CreateResignDimmer();
   ResignArea = new TActiveArea(CentralPanel, kResign.area);
   HintArea = new TActiveArea(CentralPanel, kHint.area);
   for (std::size_t i = 0; i < LevelEntryAreas.size(); ++i)

@@ -111,6 +111,7 @@ class GameWindow final : public QWidget {
   TActiveArea* BackArea;
   TActiveArea* PlayArea;
   TActiveArea* NextArea;
+  QWidget* ResignDimmer;    // dims RESIGN's lettering while the game is over
   TActiveArea* ResignArea;  // disabled while the game at the record's end is over
   TActiveArea* HintArea;
   std::array<TActiveArea*, kLevels.size()> LevelEntryAreas;  // over the LEVEL group's entries
@@ -333,6 +334,7 @@ class GameWindow final : public QWidget {
 
  private:
   bool ConfirmResigning();
+  void CreateResignDimmer();
   // RESIGN is pressable while the new-game panel is closed and the game is not over.
   void ShowResignState();
 

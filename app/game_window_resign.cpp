@@ -8,6 +8,10 @@
 #include "app/game_status.h"
 #include "app/game_window.h"
 #include "app/move_list_rows.h"
+#include "app/widgets.h"
+#include "app/window_accessible.h"
+#include "app/window_colours.h"
+#include "art/window_layout.h"
 
 bool GameWindow::EndGameByDeclaration(GameOutcome ending) {
   const GameRecord& record = Board->Record();
@@ -56,6 +60,22 @@ bool GameWindow::ConfirmResigning() {
   return box.clickedButton() == resign;
 }
 
+void GameWindow::CreateResignDimmer() {
+  // The window's ground, mostly opaque, over the lettering: the word stays legible but reads as
+  // out of use, as the level names that cannot be pressed are dimmer than the entries.
+  ResignDimmer = new QWidget(CentralPanel);
+  ResignDimmer->setGeometry(kResign.area);
+  ResignDimmer->setAttribute(Qt::WA_TransparentForMouseEvents);
+  QColor dim = kNavy;
+  dim.setAlpha(170);
+  FillWithColour(ResignDimmer, dim);
+  HideFromScreenReaders(ResignDimmer);
+  ResignDimmer->hide();
+}
+
 void GameWindow::ShowResignState() {
-  ResignArea->setEnabled(ClickShield->isHidden() && !IsOver(recordOutcome_));
+  const bool over = IsOver(recordOutcome_);
+  ResignArea->setEnabled(ClickShield->isHidden() && !over);
+  // Under the new-game panel's shield every entry rests alike, undimmed.
+  ResignDimmer->setVisible(over);
 }

@@ -45,6 +45,7 @@ TEST_F(ResignTest, AgainstTheComputerThePersonResignsAndTheGameStaysFinished) {
   EXPECT_EQ(ListLines().back(), "1-0");
   EXPECT_EQ(TakeSounds(), QStringList{"Mate.wav"});
   EXPECT_FALSE(ResignPressable());
+  EXPECT_TRUE(window_->ResignDimmer->isVisible());
   ASSERT_TRUE(WaitUntilComputerRests());
   EXPECT_EQ(Board().Record().RecordEndMove, 1) << "the computer plays no more";
 
@@ -100,6 +101,7 @@ TEST_F(ResignTest, InAGameOfTwoPlayersTheSideToMoveAtTheEndResigns) {
   EXPECT_FALSE(window_->ResultBanner->isVisible());
   EXPECT_EQ(ListLines().back(), "1. e4 d5");
   EXPECT_TRUE(ResignPressable());
+  EXPECT_FALSE(window_->ResignDimmer->isVisible());
   EXPECT_EQ(window_->GameAsPgn().Tag("Result"), "*");
 }
 
