@@ -55,6 +55,7 @@
 #include "app/move_table.h"
 #include "app/result_banner.h"
 #include "app/spoken_status.h"
+#include "app/uci_opponent.h"
 #include "board/chessbrd.h"
 #include "game/pgn.h"
 #include "platform/sound.h"
@@ -345,6 +346,46 @@ class GameWindow final : public QWidget {
   bool ReplaceGame(const PgnGame& game, bool keepTags, const QString& where);
   bool ConfirmReplacingGame();
   void ShowFileMessage(const QString& what, const QString& why);
+  // --- Engines as opponents (game_window_engines.cpp) ------------------------------------------
+  // With an engine chosen, a game against the computer is played by that program instead of the
+  // built-in engine: the board asks it for each move (OnRequestMove) and plays its answer. A
+  // fault of the program (it cannot start, dies, hangs, answers what is not a legal move) hands
+  // its side at once to the built-in engine at MASTER, which moves if that side is to move; the
+  // whose-move line then names the engine and the fault until the next game, and the player tags
+  // say who played on. The program is ended with the game it played (or the window).
+ public:
+  void SetPendingEngine(std::optional<EngineChoice> engine) { pendingEngine_ = std::move(engine); }
+  const std::optional<EngineChoice>& PendingEngine() const { return pendingEngine_; }
+  // The program playing the game in progress; null while the built-in engine plays.
+  UciOpponent* Opponent() const { return opponent_; }
+  // The engine's name as the window shows it ("STOCKFISH 15.1 (1500)"), empty with none.
+  QString EngineTitle() const;
+  // The whose-move line's note on an engine's fault, empty with none.
+  const QString& EngineNote() const { return engineNote_; }
+  // The bounds of talking to the programs of later games (the handshake's, and the grace past a
+  // move's time), 5 s each by default; tests shorten them. The time per move is 1 s by default.
+  void SetEngineLimits(UciLimits limits) { engineLimits_ = limits; }
+  void SetEngineMoveTime(int milliseconds) { engineMoveTime_ = milliseconds; }
+
+ private:
+  // Before the sides of a new game are set: the chosen engine takes the computer's side, or the
+  // built-in one does.
+  void UseOpponentOfNextGame(const std::optional<EngineChoice>& engine);
+  void DropEngine();
+  void AskEngine(unsigned ticket);
+  void EngineAnswered(unsigned ticket, const std::string& move);
+  void EngineFailed(const std::string& reason);
+  // The engine's name in the player tags ("Stockfish 15.1 (1500)").
+  std::string EnginePlayerName() const;
+  QPointer<UciOpponent> opponent_;
+  std::optional<EngineChoice> pendingEngine_;
+  std::string engineName_;  // its "id name", or its label until the handshake
+  std::optional<int> engineElo_;
+  std::string failedEngine_;  // the player name of an engine that failed in this game
+  QString engineNote_;
+  UciLimits engineLimits_ = UciOpponent::Setup().Limits;
+  int engineMoveTime_ = UciOpponent::Setup().MoveTimeMs;
+
   double scale_ = 1;
   double pixelRatio_ = 1;
   bool laidOut_ = false;  // pictures drawn and elements placed at scale_

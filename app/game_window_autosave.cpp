@@ -142,7 +142,11 @@ void GameWindow::BeginCasualGame() {
 
 std::string GameWindow::PlayerName(bool white) const {
   const bool computer = white ? Board->ComputerPlaysWhite() : Board->ComputerPlaysBlack();
-  return computer ? "Brenvik " + std::string(LevelName(GameLevel())) : "Player";
+  if (!computer) return "Player";
+  if (opponent_) return EnginePlayerName();
+  const std::string builtIn = "Brenvik " + std::string(LevelName(GameLevel()));
+  // After an engine's fault the built-in engine played on.
+  return failedEngine_.empty() ? builtIn : failedEngine_ + ", then " + builtIn;
 }
 
 TLevel GameWindow::GameLevel() const {

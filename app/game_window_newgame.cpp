@@ -45,6 +45,8 @@ void GameWindow::ShowLevelTick(TLevel level) {
 void GameWindow::LevelClick(TLevel level) {
   PlaySound("bip.wav");
   pendingLevel_ = level;
+  // A level is the built-in engine's: an engine program chosen before gives way.
+  pendingEngine_.reset();
   ShowLevelTick(level);
   RememberLevel(level);
   ShowEntryStates();
@@ -70,6 +72,7 @@ void GameWindow::StartGameAgainstComputer(bool computerPlaysWhite) {
   Board->NewGame();
   NewGamePanel->hide();
   UpdateMoveList();
+  UseOpponentOfNextGame(pendingEngine_);
   Board->SetSearchDepth(LevelDepth(pendingLevel_));
   Board->SetComputerPlaysWhite(computerPlaysWhite);
   Board->SetComputerPlaysBlack(!computerPlaysWhite);
@@ -92,6 +95,7 @@ void GameWindow::TwoPlayersClick() {
   Board->NewGame();
   NewGamePanel->hide();
   UpdateMoveList();
+  UseOpponentOfNextGame(std::nullopt);
   Board->SetComputerPlaysWhite(false);
   Board->SetComputerPlaysBlack(false);
   SetOrientation(/*whiteOnTop=*/false);

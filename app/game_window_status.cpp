@@ -41,7 +41,7 @@ void GameWindow::MarkShownMove() {
 bool GameWindow::ComputerHeld() const {
   // Halted stays set when a side setter restarts the engine (a game started as Black), so the
   // engine's own stop request tells whether it was left stopped.
-  return Board->Halted() && Board->EngineThread().StopRequested();
+  return Board->Halted() && Board->EngineStopped();
 }
 
 void GameWindow::ShowGameState() {
@@ -64,6 +64,10 @@ void GameWindow::ShowGameState() {
   const bool white = Board->WhiteToMove();
   const bool computerToMove = white ? Board->ComputerPlaysWhite() : Board->ComputerPlaysBlack();
   QString whoseMove = FromView(WhoseMoveText({shown, white, computerToMove, ComputerHeld()}));
+  // An engine program names itself while it thinks; its fault stays noted until the next game.
+  if (opponent_ && computerToMove && !IsOver(shown) && !ComputerHeld())
+    whoseMove = EngineTitle() + " THINKING";
+  if (!engineNote_.isEmpty()) whoseMove += " - " + engineNote_;
   // Kept while the game cannot be written, so a player learns it before relying on it.
   if (SaveFailing()) whoseMove += " - NOT KEPT: DATA FOLDER NOT WRITABLE";
   WhoseMoveLine->setText(whoseMove);

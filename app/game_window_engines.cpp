@@ -1,0 +1,108 @@
+// Engines as opponents: the chosen program plays the computer's side through the board's outside
+// engine, and a program that fails hands its side to the built-in engine at MASTER.
+#include "app/game_window.h"
+
+#include "app/move_list_rows.h"
+#include "game/fen.h"
+#include "game/pgn.h"
+#include "game/san.h"
+
+void GameWindow::UseOpponentOfNextGame(const std::optional<EngineChoice>& engine) {
+  DropEngine();
+  failedEngine_.clear();
+  engineNote_.clear();
+  if (!engine) return;
+  UciOpponent::Setup setup;
+  setup.Argv = {engine->Path};
+  setup.Label = engine->Label;
+  setup.Strength = engine->Strength;
+  setup.Limits = engineLimits_;
+  setup.MoveTimeMs = engineMoveTime_;
+  engineName_ = engine->Label;
+  engineElo_ = engine->Strength.Elo;
+  opponent_ = new UciOpponent(std::move(setup), this);
+  opponent_->NewGame();
+  opponent_->OnReady = [this](const std::string& name, std::optional<int> elo) {
+    const std::string before = EnginePlayerName();
+    engineName_ = name;
+    engineElo_ = elo;
+    for (PgnTag& tag : gameTags_)
+      if ((tag.Name == "White" || tag.Name == "Black") && tag.Value == before)
+        tag.Value = EnginePlayerName();
+    SaveGameSoon();
+    ShowGameState();
+  };
+  opponent_->OnMove = [this](unsigned ticket, const std::string& move) {
+    EngineAnswered(ticket, move);
+  };
+  opponent_->OnFault = [this](const std::string& reason) { EngineFailed(reason); };
+  Board->OnRequestMove = [this](TChessBrd*, unsigned ticket) { AskEngine(ticket); };
+  Board->OnWithdrawMove = [this](TChessBrd*) {
+    if (opponent_) opponent_->Withdraw();
+  };
+  Board->SetOutsideEngine(true);
+}
+
+void GameWindow::DropEngine() {
+  // The board stops first: no request may reach a program that is going.
+  if (Board->OutsideEngine()) Board->SetOutsideEngine(false);
+  // Later: it may be the program whose callback is running now. Its end is prompt and bounded.
+  if (opponent_) opponent_->deleteLater();
+  opponent_ = nullptr;
+}
+
+void GameWindow::AskEngine(unsigned ticket) {
+  if (!opponent_) return;
+  // The game from its start, so that the engine sees the repetitions.
+  const PgnGame game = RecordToPgn(Board->Record());
+  const GameRecord& record = Board->Record();
+  const int shown = HalfMoveIndex(Board->CurrentMove(), Board->WhiteToMove()) -
+                    HalfMoveIndex(record.RecordStartMove, record.RecordStartWhite);
+  std::string fen = ToFen(game.Start);
+  if (fen == kStartFen) fen.clear();
+  std::vector<std::string> moves;
+  for (int i = 0; i < shown && i < static_cast<int>(game.Moves.size()); ++i)
+    moves.push_back(MoveToUci(game.Moves[static_cast<std::size_t>(i)]));
+  opponent_->Ask(ticket, std::move(fen), std::move(moves));
+}
+
+void GameWindow::EngineAnswered(unsigned ticket, const std::string& move) {
+  // The answer to a search that was withdrawn meanwhile is not judged.
+  if (!Board->AwaitsMove(ticket)) return;
+  // The board asks only where the side to move has a legal move.
+  if (move.empty() || move == "(none)" || move == "0000")
+    return EngineFailed("gave no move ('" + move + "') where moves exist");
+  const std::optional<BoardMove> m = UciToMove(move);
+  if (!m) return EngineFailed("answered '" + move + "', which is not a move");
+  if (Board->DeliverMove(ticket, m->From, m->To, m->Promotion) == TChessBrd::TDelivery::Illegal)
+    EngineFailed("answered the illegal move " + move);
+}
+
+void GameWindow::EngineFailed(const std::string& reason) {
+  if (!opponent_) return;
+  const QString title = EngineTitle();
+  failedEngine_ = EnginePlayerName();
+  const bool held = ComputerHeld();
+  DropEngine();
+  Board->SetSearchDepth(LevelDepth(TLevel::Master));
+  engineNote_ = title + ": " + QString::fromStdString(reason).toUpper() + " - MASTER PLAYS ON";
+  // The built-in engine moves at once where the program would have; a game left stopped (a step
+  // back, the panel open) waits for PLAY as it did.
+  if (!held) Board->StartThinking();
+  for (PgnTag& tag : gameTags_) {
+    if ((tag.Name == "White" && Board->ComputerPlaysWhite()) ||
+        (tag.Name == "Black" && Board->ComputerPlaysBlack()))
+      tag.Value = PlayerName(tag.Name == "White");
+  }
+  SaveGameSoon();
+  ShowGameState();
+}
+
+QString GameWindow::EngineTitle() const {
+  if (!opponent_) return {};
+  return QString::fromStdString(EnginePlayerName()).toUpper();
+}
+
+std::string GameWindow::EnginePlayerName() const {
+  return engineName_ + (engineElo_ ? " (" + std::to_string(*engineElo_) + ")" : "");
+}

@@ -1,0 +1,196 @@
+// Engine programs as opponents in the window: a game against the fake engine played like one
+// against the built-in engine, every fault of the program survived with the built-in MASTER
+// taking over, a hung program ended with the window, and the options that set an engine's
+// strength.
+#include <dirent.h>
+#include <signal.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <QFile>
+#include <QTemporaryDir>
+
+#include "tests/app_fixture.h"
+
+namespace {
+
+// The processes whose parent is this one (the engines the window started and not yet reaped).
+int ChildProcesses() {
+  int count = 0;
+  DIR* proc = opendir("/proc");
+  while (dirent* entry = proc ? readdir(proc) : nullptr) {
+    QFile stat(QString("/proc/%1/stat").arg(entry->d_name));
+    if (!stat.open(QIODevice::ReadOnly)) continue;
+    // "pid (name) state ppid ...": the name may hold spaces, so read after its last ')'.
+    const QByteArray text = stat.readAll();
+    const QList<QByteArray> fields = text.mid(text.lastIndexOf(')') + 2).split(' ');
+    if (fields.size() > 1 && fields[1].toInt() == getpid()) ++count;
+  }
+  if (proc) closedir(proc);
+  return count;
+}
+
+class EngineGame : public WindowTest {
+ protected:
+  EngineGame() {
+    // Short bounds, so that a program that keeps silent is given up soon.
+    window_->SetEngineLimits(UciLimits{.Handshake = std::chrono::milliseconds(1500),
+                                       .Answer = std::chrono::milliseconds(1500)});
+    window_->SetEngineMoveTime(100);
+  }
+  // A program that runs the fake engine in a mode: a peer program as a player installs one.
+  std::string FakeEngine(const std::string& mode) {
+    const QString path = folder_.filePath(QString::fromStdString("engine-" + mode).replace(' ', '-'));
+    QFile script(path);
+    EXPECT_TRUE(script.open(QIODevice::WriteOnly));
+    script.write(("#!/bin/sh\nexec " BRENVIK_FAKE_ENGINE " " + mode + "\n").c_str());
+    script.close();
+    script.setPermissions(QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+    return path.toStdString();
+  }
+  void ChooseEngine(const std::string& path, std::optional<int> elo = std::nullopt) {
+    window_->SetPendingEngine(EngineChoice{path, "fake", {elo}});
+  }
+  QString WhoseMove() const { return window_->WhoseMoveLine->text(); }
+  bool WaitFor(const std::function<bool()>& condition) {
+    return QTest::qWaitFor(
+        [&] {
+          QCoreApplication::sendPostedEvents();
+          return condition();
+        },
+        60000);
+  }
+
+  QTemporaryDir folder_;
+};
+
+TEST_F(EngineGame, TheProgramsMovesArePlayedLikeTheComputers) {
+  ChooseEngine(FakeEngine("play"), 1500);
+  window_->PlayBlackClick();  // the engine plays White and moves at once
+  ASSERT_TRUE(WaitFor([&] { return HalfMovesListed() == 1; }));
+  EXPECT_TRUE(TakeSounds().contains("Place.wav"));
+  EXPECT_EQ(WhoseMove(), "BLACK TO MOVE");
+  ASSERT_TRUE(Board().UserMove(E7, E5));
+  ASSERT_TRUE(WaitFor([&] { return HalfMovesListed() == 3; }));
+  EXPECT_EQ(Board().EngineThread().Searches(), 0u);
+  EXPECT_TRUE(window_->EngineNote().isEmpty());
+  // The fake has only a "Skill Level": no Elo to name.
+  const PgnGame game = window_->GameAsPgn();
+  EXPECT_EQ(game.Tag("White"), "Fake Engine 1.0");
+  EXPECT_EQ(game.Tag("Black"), "Player");
+  // A game of two players ends the program.
+  window_->TwoPlayersClick();
+  EXPECT_TRUE(WaitFor([&] { return ChildProcesses() == 0; }));
+}
+
+// A stop withdraws the search; a program that ignores "stop" never answers the next one.
+TEST_F(EngineGame, WhileItThinksTheLineNamesItAndAStopWithdrawsTheSearch) {
+  ChooseEngine(FakeEngine("stall"));
+  window_->PlayBlackClick();
+  ASSERT_TRUE(WaitFor([&] { return WhoseMove() == "FAKE ENGINE 1.0 THINKING"; }));
+  window_->NewGameClick();
+  EXPECT_FALSE(Board().Thinking());
+  window_->CancelClick();
+  EXPECT_TRUE(Board().Thinking());
+  EXPECT_EQ(WhoseMove(), "FAKE ENGINE 1.0 THINKING");
+  ASSERT_TRUE(WaitFor([&] { return !window_->EngineNote().isEmpty(); }));
+  EXPECT_TRUE(window_->EngineNote().contains("BESTMOVE"));
+}
+
+// Every fault a program may show: the built-in engine at MASTER takes its side at once and moves,
+// one note names the engine and the fault, and no process is left.
+TEST_F(EngineGame, EveryFaultHandsTheSideToMasterAndLeavesNoProcess) {
+  struct Case {
+    std::string mode;     // the fake's mode; "" for a path that is no program
+    const char* fault;    // a word of the note
+    bool secondMove = false;  // the fault comes at the program's second move
+  };
+  const std::vector<Case> cases{
+      {"crash", "STATUS 1"},       {"nouci", "UCIOK"},
+      {"die 1", "STATUS 3"},       {"die 2", "STATUS 3", true},
+      {"kill 1", "SIGNAL 9"},      {"stall", "BESTMOVE"},
+      {"mute", "UCIOK"},           {"illegal", "ILLEGAL MOVE"},
+      {"wrongside", "ILLEGAL MOVE"}, {"none", "(NONE)"},
+      {"nullmove", "0000"},        {"nonsense", "Z9Z9"},
+      {"flood", "LONGER THAN"},    {"floodlines", "BYTES WITHOUT"},
+      {"", "CANNOT START"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.mode);
+    ChooseEngine(c.mode.empty() ? folder_.filePath("no-such-engine").toStdString()
+                                : FakeEngine(c.mode));
+    window_->PlayBlackClick();
+    if (c.secondMove) {
+      ASSERT_TRUE(WaitFor([&] { return HalfMovesListed() == 1; }));
+      ASSERT_TRUE(Board().UserMove(E7, E5));
+    }
+    ASSERT_TRUE(WaitFor([&] { return !window_->EngineNote().isEmpty(); }));
+    const QString note = window_->EngineNote();
+    EXPECT_TRUE(note.contains(c.fault)) << note.toStdString();
+    EXPECT_TRUE(note.endsWith("MASTER PLAYS ON")) << note.toStdString();
+    EXPECT_TRUE(WhoseMove().contains(note));
+    EXPECT_EQ(window_->Opponent(), nullptr);
+    // The built-in engine moves for White without a click.
+    ASSERT_TRUE(WaitFor([&] { return HalfMovesListed() == (c.secondMove ? 3 : 1); }));
+    EXPECT_TRUE(window_->GameAsPgn().Tag("White").ends_with(", then Brenvik MASTER"));
+    EXPECT_TRUE(WaitFor([&] { return ChildProcesses() == 0; }));
+    ASSERT_TRUE(WaitUntilComputerRests());
+  }
+}
+
+TEST_F(EngineGame, AProgramThatCannotRunIsAFaultToo) {
+  const std::string path = FakeEngine("play");
+  ASSERT_EQ(chmod(path.c_str(), 0600), 0);  // not executable
+  ChooseEngine(path);
+  window_->PlayBlackClick();
+  ASSERT_TRUE(WaitFor([&] { return !window_->EngineNote().isEmpty(); }));
+  EXPECT_TRUE(window_->EngineNote().contains("PERMISSION DENIED"));
+}
+
+// EXIT while the program hangs in a search: the window goes at once and takes the program along.
+TEST_F(EngineGame, AHungProgramEndsWithTheWindow) {
+  ChooseEngine(FakeEngine("stall"));
+  window_->PlayBlackClick();
+  ASSERT_TRUE(WaitFor([&] { return WhoseMove() == "FAKE ENGINE 1.0 THINKING"; }));
+  ASSERT_EQ(ChildProcesses(), 1);
+  window_.reset();
+  EXPECT_EQ(ChildProcesses(), 0);
+}
+
+TEST(EngineOptions, StrengthWithinTheEnginesOwnBounds) {
+  const UciOption threads{"Threads", "spin", "1", "1", "512", {}};
+  const UciOption hash{"Hash", "spin", "16", "1", "33554432", {}};
+  const UciOption ponder{"Ponder", "check", "false", "", "", {}};
+  const UciOption limit{"UCI_LimitStrength", "check", "false", "", "", {}};
+  const UciOption elo{"UCI_Elo", "spin", "1350", "1350", "2850", {}};
+  const UciOption skill{"Skill Level", "spin", "20", "0", "20", {}};
+  using Options = std::vector<std::pair<std::string, std::string>>;
+  struct Case {
+    std::vector<UciOption> declared;
+    std::optional<int> wanted;
+    Options expected;
+    std::optional<int> used;
+  };
+  const Options base{{"Threads", "1"}, {"Hash", "16"}, {"Ponder", "false"}};
+  const auto with = [&](Options more) {
+    Options all = base;
+    all.insert(all.end(), more.begin(), more.end());
+    return all;
+  };
+  const std::vector<UciOption> full{threads, hash, ponder, limit, elo, skill};
+  const std::vector<Case> cases{
+      {full, 1500, with({{"UCI_LimitStrength", "true"}, {"UCI_Elo", "1500"}}), 1500},
+      {full, 900, with({{"UCI_LimitStrength", "true"}, {"UCI_Elo", "1350"}}), 1350},
+      {full, 3200, with({{"UCI_LimitStrength", "true"}, {"UCI_Elo", "2850"}}), 2850},
+      {full, std::nullopt, with({{"UCI_LimitStrength", "false"}}), std::nullopt},
+      {{threads, hash, ponder, skill}, 2100, with({{"Skill Level", "10"}}), std::nullopt},
+      {{}, 1500, {}, std::nullopt},
+  };
+  for (const Case& c : cases) {
+    std::optional<int> used = 7;
+    EXPECT_EQ(PlayingOptions(c.declared, {c.wanted}, used), c.expected);
+    EXPECT_EQ(used, c.used);
+  }
+}
+
+}  // namespace
