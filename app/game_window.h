@@ -50,6 +50,7 @@
 #include <QWidget>
 
 #include "app/active_area.h"
+#include "app/command_line.h"
 #include "app/help_overlay.h"
 #include "app/levels.h"
 #include "app/move_table.h"
@@ -355,6 +356,10 @@ class GameWindow final : public QWidget {
   // say who played on. The program is ended with the game it played (or the window).
  public:
   void SetPendingEngine(std::optional<EngineChoice> engine) { pendingEngine_ = std::move(engine); }
+  // Starts a game at once, as the command line asks: the panel closed, a kept game replaced
+  // without a question; for this run, the level or engine given (none: the remembered level).
+  void StartGameNow(GameCommandLine::Side side, std::optional<TLevel> level,
+                    std::optional<EngineChoice> engine);
   const std::optional<EngineChoice>& PendingEngine() const { return pendingEngine_; }
   // The program playing the game in progress; null while the built-in engine plays.
   UciOpponent* Opponent() const { return opponent_; }

@@ -43,6 +43,26 @@ void GameWindow::UseOpponentOfNextGame(const std::optional<EngineChoice>& engine
   Board->SetOutsideEngine(true);
 }
 
+void GameWindow::StartGameNow(GameCommandLine::Side side, std::optional<TLevel> level,
+                              std::optional<EngineChoice> engine) {
+  if (level) {
+    pendingLevel_ = *level;
+    ShowLevelTick(*level);
+  }
+  pendingEngine_ = std::move(engine);
+  switch (side) {
+    case GameCommandLine::Side::White:
+      PlayWhiteClick();
+      break;
+    case GameCommandLine::Side::Black:
+      PlayBlackClick();
+      break;
+    case GameCommandLine::Side::Two:
+      TwoPlayersClick();
+      break;
+  }
+}
+
 void GameWindow::DropEngine() {
   // The board stops first: no request may reach a program that is going.
   if (Board->OutsideEngine()) Board->SetOutsideEngine(false);

@@ -16,6 +16,7 @@
 #include "app/remembered.h"
 #include "app/sounds_folder.h"
 #include "app/start_ahead.h"
+#include "app/uci_opponent.h"
 #include "app/window_scale.h"
 
 namespace {
@@ -46,6 +47,16 @@ int main(int argc, char** argv) {
   if (options.What == GameCommandLine::Action::Error) {
     std::fprintf(stderr, "brenvik: %s\n", options.Error.c_str());
     return 2;
+  }
+  // An engine that is not there is a mistake of the command line, answered before the display.
+  std::optional<EngineChoice> opponent;
+  if (options.Opponent) {
+    std::string error;
+    opponent = OpponentNamed(*options.Opponent, {options.Elo}, error);
+    if (!opponent) {
+      std::fprintf(stderr, "brenvik: %s\n", error.c_str());
+      return 2;
+    }
   }
   if (const std::string missing = NoDisplayMessage(); !missing.empty()) {
     std::fprintf(stderr, "%s\n", missing.c_str());
@@ -78,6 +89,11 @@ int main(int argc, char** argv) {
                                 QStringLiteral(BRENVIK_SOUNDS_FROM_PROGRAM)));
   GameWindow window(std::move(sound));
   window.SetPinnedScale(options.PinnedScale);
+  if (options.StartsGame()) {
+    const auto level = options.Level ? LevelNamed(*options.Level) : std::nullopt;
+    window.StartGameNow(options.Play.value_or(GameCommandLine::Side::White), level,
+                        std::move(opponent));
+  }
   // --window asks for a normal window for this run; else the mode the player last chose (F11).
   if (inWindow)
     window.ShowInWindow();
