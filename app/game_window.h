@@ -365,7 +365,8 @@ class GameWindow final : public QWidget {
   UciOpponent* Opponent() const { return opponent_; }
   // The engine's name as the window shows it ("STOCKFISH 15.1 (1500)"), empty with none.
   QString EngineTitle() const;
-  // The whose-move line's note on an engine's fault, empty with none.
+  // The note on an engine's fault that the whose-move line shows instead of whose move it is,
+  // until the person's next move or the next game; empty with none.
   const QString& EngineNote() const { return engineNote_; }
   // The bounds of talking to the programs of later games (the handshake's, and the grace past a
   // move's time), 5 s each by default; tests shorten them. The time per move is 1 s by default.
@@ -380,12 +381,14 @@ class GameWindow final : public QWidget {
   void AskEngine(unsigned ticket);
   void EngineAnswered(unsigned ticket, const std::string& move);
   void EngineFailed(const std::string& reason);
+  void PersonMovedAfterFault();
   // The engine's name in the player tags ("Stockfish 15.1 (1500)").
   std::string EnginePlayerName() const;
   QPointer<UciOpponent> opponent_;
   std::optional<EngineChoice> pendingEngine_;
   std::string engineName_;  // its "id name", or its label until the handshake
   std::optional<int> engineElo_;
+  std::string engineArgv0_;
   std::string failedEngine_;  // the player name of an engine that failed in this game
   QString engineNote_;
   UciLimits engineLimits_ = UciOpponent::Setup().Limits;

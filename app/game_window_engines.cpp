@@ -2,6 +2,8 @@
 // engine, and a program that fails hands its side to the built-in engine at MASTER.
 #include "app/game_window.h"
 
+#include <cstdio>
+
 #include "app/move_list_rows.h"
 #include "game/fen.h"
 #include "game/pgn.h"
@@ -19,6 +21,7 @@ void GameWindow::UseOpponentOfNextGame(const std::optional<EngineChoice>& engine
   setup.Limits = engineLimits_;
   setup.MoveTimeMs = engineMoveTime_;
   engineName_ = engine->Label;
+  engineArgv0_ = engine->Path;
   engineElo_ = engine->Strength.Elo;
   opponent_ = new UciOpponent(std::move(setup), this);
   opponent_->NewGame();
@@ -86,6 +89,29 @@ void GameWindow::AskEngine(unsigned ticket) {
   opponent_->Ask(ticket, std::move(fen), std::move(moves));
 }
 
+namespace {
+
+// A program's fault in a few words for the whose-move line, which holds one short line; the
+// full reason goes to standard error.
+std::string FaultInWords(const std::string& reason) {
+  const auto has = [&](const char* part) { return reason.find(part) != std::string::npos; };
+  // What the window judged of an answer (EngineAnswered).
+  if (reason.starts_with("gave no move (")) return "GAVE NO MOVE";
+  if (reason.starts_with("answered '")) return "SENT NO MOVE";
+  if (reason.starts_with("played the illegal")) return "PLAYED AN ILLEGAL MOVE";
+  // What the client found (UciError, without the engine's name).
+  if (reason.starts_with("cannot start")) return "WOULD NOT START";
+  if (has("'uciok'")) return "IS NO UCI ENGINE";
+  if (has("'bestmove' within")) return "GAVE NO MOVE IN TIME";
+  if (has("'readyok'")) return "DID NOT ANSWER";
+  if (has("longer than") || has("more than")) return "FLOODED ITS OUTPUT";
+  if (reason.starts_with("exited") || reason.starts_with("died") || has("closed its pipe"))
+    return "DIED";
+  return QString::fromStdString(reason).toUpper().toStdString();
+}
+
+}  // namespace
+
 void GameWindow::EngineAnswered(unsigned ticket, const std::string& move) {
   // The answer to a search that was withdrawn meanwhile is not judged.
   if (!Board->AwaitsMove(ticket)) return;
@@ -95,17 +121,21 @@ void GameWindow::EngineAnswered(unsigned ticket, const std::string& move) {
   const std::optional<BoardMove> m = UciToMove(move);
   if (!m) return EngineFailed("answered '" + move + "', which is not a move");
   if (Board->DeliverMove(ticket, m->From, m->To, m->Promotion) == TChessBrd::TDelivery::Illegal)
-    EngineFailed("answered the illegal move " + move);
+    EngineFailed("played the illegal move " + move);
 }
 
 void GameWindow::EngineFailed(const std::string& reason) {
   if (!opponent_) return;
   const QString title = EngineTitle();
   failedEngine_ = EnginePlayerName();
+  std::fprintf(stderr, "brenvik: engine %s (%s): %s; the built-in MASTER plays on\n",
+               failedEngine_.c_str(), engineArgv0_.c_str(), reason.c_str());
   const bool held = ComputerHeld();
   DropEngine();
   Board->SetSearchDepth(LevelDepth(TLevel::Master));
-  engineNote_ = title + ": " + QString::fromStdString(reason).toUpper() + " - MASTER PLAYS ON";
+  MoveInLayout(LevelMarker, LevelInfo(TLevel::Master).MarkerAt);
+  LevelMarker->show();
+  engineNote_ = title + " " + QString::fromStdString(FaultInWords(reason)) + " - MASTER PLAYS ON";
   // The built-in engine moves at once where the program would have; a game left stopped (a step
   // back, the panel open) waits for PLAY as it did.
   if (!held) Board->StartThinking();
@@ -116,6 +146,12 @@ void GameWindow::EngineFailed(const std::string& reason) {
   }
   SaveGameSoon();
   ShowGameState();
+}
+
+void GameWindow::PersonMovedAfterFault() {
+  const bool moverWhite = !Board->WhiteToMove();
+  const bool computerMoved = moverWhite ? Board->ComputerPlaysWhite() : Board->ComputerPlaysBlack();
+  if (!computerMoved) engineNote_.clear();
 }
 
 QString GameWindow::EngineTitle() const {

@@ -83,6 +83,11 @@ void GameWindow::StartGameAgainstComputer(bool computerPlaysWhite) {
 }
 
 void GameWindow::ShowLevelMarker() {
+  // The LEVEL group is the built-in engine's: no level is ticked while a program plays.
+  if (opponent_) {
+    LevelMarker->hide();
+    return;
+  }
   MoveInLayout(LevelMarker, LevelInfo(pendingLevel_).MarkerAt);
   LevelMarker->show();
 }

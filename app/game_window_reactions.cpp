@@ -7,6 +7,7 @@
 
 void GameWindow::BoardLegalMove() {
   PlaySound("Place.wav");
+  if (!engineNote_.isEmpty()) PersonMovedAfterFault();
   // The move makes a new end of the record, judged once the move is complete.
   recordOutcome_ = GameOutcome::Ongoing;
   UpdateMoveList();

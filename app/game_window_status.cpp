@@ -64,10 +64,10 @@ void GameWindow::ShowGameState() {
   const bool white = Board->WhiteToMove();
   const bool computerToMove = white ? Board->ComputerPlaysWhite() : Board->ComputerPlaysBlack();
   QString whoseMove = FromView(WhoseMoveText({shown, white, computerToMove, ComputerHeld()}));
-  // An engine program names itself while it thinks; its fault stays noted until the next game.
+  // An engine program names itself while it thinks; its fault is told until the person moves.
   if (opponent_ && computerToMove && !IsOver(shown) && !ComputerHeld())
     whoseMove = EngineTitle() + " THINKING";
-  if (!engineNote_.isEmpty()) whoseMove += " - " + engineNote_;
+  if (!engineNote_.isEmpty()) whoseMove = engineNote_;
   // Kept while the game cannot be written, so a player learns it before relying on it.
   if (SaveFailing()) whoseMove += " - NOT KEPT: DATA FOLDER NOT WRITABLE";
   WhoseMoveLine->setText(whoseMove);

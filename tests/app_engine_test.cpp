@@ -68,6 +68,7 @@ TEST_F(EngineGame, TheProgramsMovesArePlayedLikeTheComputers) {
   ChooseEngine(FakeEngine("play"), 1500);
   window_->PlayBlackClick();  // the engine plays White and moves at once
   ASSERT_TRUE(WaitFor([&] { return HalfMovesListed() == 1; }));
+  Settle();
   EXPECT_TRUE(TakeSounds().contains("Place.wav"));
   EXPECT_EQ(WhoseMove(), "BLACK TO MOVE");
   ASSERT_TRUE(Board().UserMove(E7, E5));
@@ -94,7 +95,7 @@ TEST_F(EngineGame, WhileItThinksTheLineNamesItAndAStopWithdrawsTheSearch) {
   EXPECT_TRUE(Board().Thinking());
   EXPECT_EQ(WhoseMove(), "FAKE ENGINE 1.0 THINKING");
   ASSERT_TRUE(WaitFor([&] { return !window_->EngineNote().isEmpty(); }));
-  EXPECT_TRUE(window_->EngineNote().contains("BESTMOVE"));
+  EXPECT_EQ(window_->EngineNote(), "FAKE ENGINE 1.0 GAVE NO MOVE IN TIME - MASTER PLAYS ON");
 }
 
 // Every fault a program may show: the built-in engine at MASTER takes its side at once and moves,
@@ -102,18 +103,25 @@ TEST_F(EngineGame, WhileItThinksTheLineNamesItAndAStopWithdrawsTheSearch) {
 TEST_F(EngineGame, EveryFaultHandsTheSideToMasterAndLeavesNoProcess) {
   struct Case {
     std::string mode;     // the fake's mode; "" for a path that is no program
-    const char* fault;    // a word of the note
+    const char* fault;    // the fault in the note
     bool secondMove = false;  // the fault comes at the program's second move
   };
   const std::vector<Case> cases{
-      {"crash", "STATUS 1"},       {"nouci", "UCIOK"},
-      {"die 1", "STATUS 3"},       {"die 2", "STATUS 3", true},
-      {"kill 1", "SIGNAL 9"},      {"stall", "BESTMOVE"},
-      {"mute", "UCIOK"},           {"illegal", "ILLEGAL MOVE"},
-      {"wrongside", "ILLEGAL MOVE"}, {"none", "(NONE)"},
-      {"nullmove", "0000"},        {"nonsense", "Z9Z9"},
-      {"flood", "LONGER THAN"},    {"floodlines", "BYTES WITHOUT"},
-      {"", "CANNOT START"},
+      {"crash", "DIED"},
+      {"nouci", "IS NO UCI ENGINE"},
+      {"die 1", "DIED"},
+      {"midgame", "DIED", true},
+      {"kill 1", "DIED"},
+      {"stall", "GAVE NO MOVE IN TIME"},
+      {"mute", "IS NO UCI ENGINE"},  // even its uciok goes to stderr
+      {"illegal", "PLAYED AN ILLEGAL MOVE"},
+      {"wrongside", "PLAYED AN ILLEGAL MOVE"},
+      {"none", "GAVE NO MOVE"},
+      {"nullmove", "GAVE NO MOVE"},
+      {"nonsense", "SENT NO MOVE"},
+      {"flood", "FLOODED ITS OUTPUT"},
+      {"floodlines", "FLOODED ITS OUTPUT"},
+      {"", "WOULD NOT START"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.mode);
@@ -124,11 +132,15 @@ TEST_F(EngineGame, EveryFaultHandsTheSideToMasterAndLeavesNoProcess) {
       ASSERT_TRUE(WaitFor([&] { return HalfMovesListed() == 1; }));
       ASSERT_TRUE(Board().UserMove(E7, E5));
     }
-    ASSERT_TRUE(WaitFor([&] { return !window_->EngineNote().isEmpty(); }));
+    ASSERT_TRUE(WaitFor([&] { return !window_->EngineNote().isEmpty(); }))
+        << WhoseMove().toStdString() << " " << HalfMovesListed();
     const QString note = window_->EngineNote();
-    EXPECT_TRUE(note.contains(c.fault)) << note.toStdString();
-    EXPECT_TRUE(note.endsWith("MASTER PLAYS ON")) << note.toStdString();
-    EXPECT_TRUE(WhoseMove().contains(note));
+    const QString engine = c.mode.empty() || c.mode == "crash" || c.mode == "nouci" ||
+                                   c.mode == "mute"
+                               ? "FAKE"
+                               : "FAKE ENGINE 1.0";
+    EXPECT_EQ(note, engine + " " + c.fault + " - MASTER PLAYS ON");
+    EXPECT_EQ(WhoseMove(), note);
     EXPECT_EQ(window_->Opponent(), nullptr);
     // The built-in engine moves for White without a click.
     ASSERT_TRUE(WaitFor([&] { return HalfMovesListed() == (c.secondMove ? 3 : 1); }));
@@ -144,7 +156,13 @@ TEST_F(EngineGame, AProgramThatCannotRunIsAFaultToo) {
   ChooseEngine(path);
   window_->PlayBlackClick();
   ASSERT_TRUE(WaitFor([&] { return !window_->EngineNote().isEmpty(); }));
-  EXPECT_TRUE(window_->EngineNote().contains("PERMISSION DENIED"));
+  EXPECT_EQ(window_->EngineNote(), "FAKE WOULD NOT START - MASTER PLAYS ON");
+  // The note stays until the person moves.
+  ASSERT_TRUE(WaitFor([&] { return HalfMovesListed() == 1; }));
+  EXPECT_EQ(WhoseMove(), window_->EngineNote());
+  ASSERT_TRUE(WaitUntilComputerRests());
+  ASSERT_TRUE(Board().UserMove(E7, E5));
+  EXPECT_TRUE(window_->EngineNote().isEmpty());
 }
 
 // EXIT while the program hangs in a search: the window goes at once and takes the program along.

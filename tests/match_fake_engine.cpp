@@ -15,6 +15,7 @@
 //   match_fake_engine crash      exits with status 1 before reading anything
 //   match_fake_engine nouci      answers "uci" with its name but never "uciok"
 //   match_fake_engine kill N     is killed by SIGKILL on its N-th "go"
+//   match_fake_engine midgame    exits with status 3 on a "go" for a position after moves
 //   match_fake_engine illegal    answers every "go" with a move onto its own king's square
 //   match_fake_engine wrongside  answers every "go" with a legal move of the side not to move
 //   match_fake_engine none       answers every "go" with "bestmove (none)"
@@ -22,6 +23,7 @@
 #include <signal.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <iostream>
 #include <string>
@@ -47,6 +49,7 @@ int main(int argc, char** argv) {
   engine::ChessEngine* board = new engine::ChessEngine();  // large: on the heap
   PositionSnapshot position;
   int searches = 0;
+  bool afterMoves = false;  // the last position was given with moves
   bool searching = false;  // a "go infinite" waits for "stop"
   const auto best = [&] {
     board->ReadBoard(position);
@@ -74,12 +77,14 @@ int main(int argc, char** argv) {
       best();
     }
     if (words[0] == "position") {
+      afterMoves = std::find(words.begin(), words.end(), "moves") != words.end();
       std::string error;
       ReadPositionCommand(std::span(words).subspan(1), *board, position, error);
     }
     if (words[0] != "go") continue;
     if (++searches == dieAt) std::exit(3);
     if (searches == killAt) raise(SIGKILL);
+    if (mode == "midgame" && afterMoves) std::exit(3);
     if (mode == "none" || mode == "nullmove") {
       answer(mode == "none" ? "bestmove (none)" : "bestmove 0000");
       continue;
