@@ -55,6 +55,7 @@
 #include "app/levels.h"
 #include "app/move_table.h"
 #include "app/result_banner.h"
+#include "app/saved_game.h"
 #include "app/spoken_status.h"
 #include "app/uci_opponent.h"
 #include "board/chessbrd.h"
@@ -382,6 +383,9 @@ class GameWindow final : public QWidget {
   void EngineAnswered(unsigned ticket, const std::string& move);
   void EngineFailed(const std::string& reason);
   void PersonMovedAfterFault();
+  // The engine program of a restored game plays on; one that is gone is said so, and the
+  // built-in MASTER plays on (the saved level becomes MASTER).
+  void RestoreEngine(SavedGame& saved);
   // The engine's name in the player tags ("Stockfish 15.1 (1500)").
   std::string EnginePlayerName() const;
   QPointer<UciOpponent> opponent_;
@@ -389,6 +393,7 @@ class GameWindow final : public QWidget {
   std::string engineName_;  // its "id name", or its label until the handshake
   std::optional<int> engineElo_;
   std::string engineArgv0_;
+  EngineStrength engineStrength_;  // as chosen (the engine may have no Elo to show)
   std::string failedEngine_;  // the player name of an engine that failed in this game
   QString engineNote_;
   UciLimits engineLimits_ = UciOpponent::Setup().Limits;

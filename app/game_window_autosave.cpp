@@ -109,6 +109,10 @@ void GameWindow::SaveGameNow() {
   saved.ComputerPlaysBlack = Board->ComputerPlaysBlack();
   saved.Level = static_cast<int>(GameLevel());
   saved.WhiteOnTop = Board->WhiteOnTop();
+  if (opponent_) {
+    saved.EnginePath = engineArgv0_;
+    saved.EngineElo = engineStrength_.Elo;
+  }
   QString error;
   const bool written = SaveTextFile(AutosavePath(), WriteSavedGame(saved), error);
   if (!written && !saveWarned_) {
@@ -180,6 +184,7 @@ bool GameWindow::RestoreAutosave() {
   }
   // The mode's setters start the engine again: it stays stopped until the window is on the
   // screen, and never moves before.
+  if (!saved.EnginePath.empty()) RestoreEngine(saved);
   const auto level = static_cast<TLevel>(saved.Level);
   Board->SetSearchDepth(LevelDepth(level));
   Board->SetComputerPlaysWhite(saved.ComputerPlaysWhite);

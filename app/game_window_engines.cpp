@@ -2,7 +2,10 @@
 // engine, and a program that fails hands its side to the built-in engine at MASTER.
 #include "app/game_window.h"
 
+#include <unistd.h>
+
 #include <cstdio>
+#include <filesystem>
 
 #include "app/move_list_rows.h"
 #include "game/fen.h"
@@ -22,6 +25,7 @@ void GameWindow::UseOpponentOfNextGame(const std::optional<EngineChoice>& engine
   setup.MoveTimeMs = engineMoveTime_;
   engineName_ = engine->Label;
   engineArgv0_ = engine->Path;
+  engineStrength_ = engine->Strength;
   engineElo_ = engine->Strength.Elo;
   opponent_ = new UciOpponent(std::move(setup), this);
   opponent_->NewGame();
@@ -152,6 +156,30 @@ void GameWindow::PersonMovedAfterFault() {
   const bool moverWhite = !Board->WhiteToMove();
   const bool computerMoved = moverWhite ? Board->ComputerPlaysWhite() : Board->ComputerPlaysBlack();
   if (!computerMoved) engineNote_.clear();
+}
+
+void GameWindow::RestoreEngine(SavedGame& saved) {
+  // The computer's tag names the engine ("Stockfish 15.1 (1500)"); the Elo is kept apart.
+  const std::string tagged = saved.Game.Tag(saved.ComputerPlaysWhite ? "White" : "Black");
+  std::string name = tagged;
+  if (const std::size_t open = name.rfind(" ("); open != std::string::npos && name.ends_with(")"))
+    name.erase(open);
+  if (name.empty()) name = std::filesystem::path(saved.EnginePath).filename().string();
+  if (access(saved.EnginePath.c_str(), X_OK) == 0) {
+    UseOpponentOfNextGame(EngineChoice{saved.EnginePath, name, {saved.EngineElo}});
+    return;
+  }
+  UseOpponentOfNextGame(std::nullopt);
+  failedEngine_ = tagged.empty() ? name : tagged;
+  engineNote_ = QString::fromStdString(failedEngine_).toUpper() + " IS GONE - MASTER PLAYS ON";
+  std::fprintf(stderr, "brenvik: engine %s (%s) is gone; the built-in MASTER plays on\n",
+               failedEngine_.c_str(), saved.EnginePath.c_str());
+  saved.Level = static_cast<int>(TLevel::Master);
+  for (PgnTag& tag : saved.Game.Tags) {
+    if ((tag.Name == "White" && saved.ComputerPlaysWhite) ||
+        (tag.Name == "Black" && saved.ComputerPlaysBlack))
+      tag.Value = failedEngine_ + ", then Brenvik MASTER";
+  }
 }
 
 QString GameWindow::EngineTitle() const {

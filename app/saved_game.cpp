@@ -21,9 +21,12 @@ constexpr std::string_view kComputerTag = "BrenvikComputer";  // "White", "Black
 constexpr std::string_view kLevelTag = "BrenvikLevel";        // a level's name
 constexpr std::string_view kShownTag = "BrenvikShown";        // half-moves to the shown position
 constexpr std::string_view kTopTag = "BrenvikTop";            // the side at the top
+constexpr std::string_view kEngineTag = "BrenvikEngine";      // the engine program's path
+constexpr std::string_view kEngineEloTag = "BrenvikEngineElo";  // its Elo, or "full"
 
 bool IsWindowTag(std::string_view name) {
-  return name == kComputerTag || name == kLevelTag || name == kShownTag || name == kTopTag;
+  return name == kComputerTag || name == kLevelTag || name == kShownTag || name == kTopTag ||
+         name == kEngineTag || name == kEngineEloTag;
 }
 
 }  // namespace
@@ -39,6 +42,10 @@ std::string WriteSavedGame(const SavedGame& saved) {
   game.SetTag(kLevelTag, std::string(engine::kLevels[level].Name));
   game.SetTag(kShownTag, std::to_string(std::min(saved.Shown, game.Moves.size())));
   game.SetTag(kTopTag, saved.WhiteOnTop ? "White" : "Black");
+  if (!saved.EnginePath.empty()) {
+    game.SetTag(kEngineTag, saved.EnginePath);
+    game.SetTag(kEngineEloTag, saved.EngineElo ? std::to_string(*saved.EngineElo) : "full");
+  }
   return WritePgn(game);
 }
 
@@ -89,6 +96,17 @@ bool ReadSavedGame(std::string_view text, SavedGame& out, std::string& error) {
     return false;
   }
   read.WhiteOnTop = top == "White";
+  read.EnginePath = game.Tag(kEngineTag);
+  const std::string elo = game.Tag(kEngineEloTag);
+  if (!elo.empty() && elo != "full") {
+    int value = 0;
+    const auto [end, fault] = std::from_chars(elo.data(), elo.data() + elo.size(), value);
+    if (fault != std::errc() || end != elo.data() + elo.size() || value <= 0) {
+      error = std::string(kEngineEloTag) + " \"" + elo + "\" is not an Elo or full";
+      return false;
+    }
+    read.EngineElo = value;
+  }
   std::erase_if(game.Tags, [](const PgnTag& tag) { return IsWindowTag(tag.Name); });
   read.Game = std::move(game);
   out = std::move(read);

@@ -175,6 +175,32 @@ TEST_F(EngineGame, AHungProgramEndsWithTheWindow) {
   EXPECT_EQ(ChildProcesses(), 0);
 }
 
+// The kept game names its program: the next run plays on with it, or, when it is gone, says so
+// and lets MASTER play on.
+TEST_F(EngineGame, AKeptGameComesBackWithItsProgramOrSaysItIsGone) {
+  const std::string path = FakeEngine("play");
+  ChooseEngine(path, 1500);
+  window_->PlayBlackClick();
+  ASSERT_TRUE(WaitFor([&] { return HalfMovesListed() == 1; }));
+  window_->SaveGameNow();
+  Open();
+  ASSERT_NE(window_->Opponent(), nullptr);
+  ASSERT_TRUE(Board().UserMove(E7, E5));
+  ASSERT_TRUE(WaitFor([&] { return HalfMovesListed() == 3; }));
+  EXPECT_EQ(Board().EngineThread().Searches(), 0u);
+  EXPECT_EQ(window_->GameAsPgn().Tag("White"), "Fake Engine 1.0");
+  window_->SaveGameNow();
+  window_.reset();
+  ASSERT_TRUE(QFile::remove(QString::fromStdString(path)));
+  Open();
+  EXPECT_EQ(window_->Opponent(), nullptr);
+  EXPECT_EQ(window_->EngineNote(), "FAKE ENGINE 1.0 IS GONE - MASTER PLAYS ON");
+  EXPECT_EQ(WhoseMove(), window_->EngineNote());
+  EXPECT_EQ(window_->GameAsPgn().Tag("White"), "Fake Engine 1.0, then Brenvik MASTER");
+  EXPECT_EQ(Board().SearchDepth(), LevelDepth(TLevel::Master));
+  EXPECT_EQ(HalfMovesListed(), 3);
+}
+
 TEST(EngineOptions, StrengthWithinTheEnginesOwnBounds) {
   const UciOption threads{"Threads", "spin", "1", "1", "512", {}};
   const UciOption hash{"Hash", "spin", "16", "1", "33554432", {}};
