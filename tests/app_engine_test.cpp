@@ -10,6 +10,7 @@
 #include <QFile>
 #include <QTemporaryDir>
 
+#include "app/remembered.h"
 #include "tests/app_fixture.h"
 
 namespace {
@@ -199,6 +200,18 @@ TEST_F(EngineGame, AKeptGameComesBackWithItsProgramOrSaysItIsGone) {
   EXPECT_EQ(window_->GameAsPgn().Tag("White"), "Fake Engine 1.0, then Brenvik MASTER");
   EXPECT_EQ(Board().SearchDepth(), LevelDepth(TLevel::Master));
   EXPECT_EQ(HalfMovesListed(), 3);
+}
+
+TEST(EngineOptions, TheTimePerMoveIsASettingWithinItsBounds) {
+  const std::pair<QVariant, int> cases[] = {
+      {QVariant(), 1000}, {2500, 2500},  {"300", 300},  {50, 50},
+      {49, 1000},         {60001, 1000}, {"fast", 1000}, {-5, 1000},
+  };
+  for (const auto& [stored, expected] : cases) {
+    QSettings().setValue("engineMoveTime", stored);
+    EXPECT_EQ(LoadRememberedChoices().EngineMoveTime, expected) << stored.toString().toStdString();
+  }
+  QSettings().remove("engineMoveTime");
 }
 
 TEST(EngineOptions, StrengthWithinTheEnginesOwnBounds) {
