@@ -51,6 +51,7 @@
 
 #include "app/active_area.h"
 #include "app/command_line.h"
+#include "app/engine_list.h"
 #include "app/help_overlay.h"
 #include "app/levels.h"
 #include "app/move_table.h"
@@ -362,6 +363,14 @@ class GameWindow final : public QWidget {
   void StartGameNow(GameCommandLine::Side side, std::optional<TLevel> level,
                     std::optional<EngineChoice> engine);
   const std::optional<EngineChoice>& PendingEngine() const { return pendingEngine_; }
+  // Looks for engine programs (EngineCandidates() in the program) on a thread of its own: those
+  // that answer the handshake within the bounds (SetEngineLimits) are listed, each that does not
+  // is named on the whose-move line with its fault; see engine_list.h for the cache.
+  void FindEngines(std::vector<std::string> candidates);
+  bool FindingEngines() const { return !finder_.isNull(); }
+  const std::vector<FoundEngine>& FoundEngines() const { return foundEngines_; }
+  // How many programs the last search ran (the others were known from the settings).
+  int EnginesProbed() const { return enginesProbed_; }
   // The program playing the game in progress; null while the built-in engine plays.
   UciOpponent* Opponent() const { return opponent_; }
   // The engine's name as the window shows it ("STOCKFISH 15.1 (1500)"), empty with none.
@@ -389,6 +398,9 @@ class GameWindow final : public QWidget {
   // The engine's name in the player tags ("Stockfish 15.1 (1500)").
   std::string EnginePlayerName() const;
   QPointer<UciOpponent> opponent_;
+  QPointer<EngineFinder> finder_;
+  std::vector<FoundEngine> foundEngines_;
+  int enginesProbed_ = 0;
   std::optional<EngineChoice> pendingEngine_;
   std::string engineName_;  // its "id name", or its label until the handshake
   std::optional<int> engineElo_;

@@ -11,32 +11,12 @@
 #include <QMetaObject>
 
 #include "app/game_status.h"
+#include "app/first_paint_watch.h"
 #include "app/game_window.h"
 #include "app/move_list_rows.h"
 #include "app/saved_game.h"
 
 namespace {
-
-// Runs an action once, on the first paint of a widget: the widget is then on the screen.
-class FirstPaintWatch final : public QObject {
- public:
-  FirstPaintWatch(QWidget* watched, std::function<void()> action)
-      : QObject(watched), action_(std::move(action)) {
-    watched->installEventFilter(this);
-  }
-
-  bool eventFilter(QObject* watched, QEvent* event) override {
-    if (event->type() == QEvent::Paint) {
-      watched->removeEventFilter(this);
-      action_();
-      deleteLater();
-    }
-    return false;
-  }
-
- private:
-  std::function<void()> action_;
-};
 
 // Half-moves from the record's start to (move, white).
 int HalfMovesFromStart(const GameRecord& record, int move, bool white) {

@@ -12,6 +12,29 @@
 #include "game/pgn.h"
 #include "game/san.h"
 
+namespace {
+
+// A program's fault in a few words for the whose-move line, which holds one short line; the
+// full reason goes to standard error.
+std::string FaultInWords(const std::string& reason) {
+  const auto has = [&](const char* part) { return reason.find(part) != std::string::npos; };
+  // What the window judged of an answer (EngineAnswered).
+  if (reason.starts_with("gave no move (")) return "GAVE NO MOVE";
+  if (reason.starts_with("answered '")) return "SENT NO MOVE";
+  if (reason.starts_with("played the illegal")) return "PLAYED AN ILLEGAL MOVE";
+  // What the client found (UciError, without the engine's name).
+  if (reason.starts_with("cannot start")) return "WOULD NOT START";
+  if (has("'uciok'")) return "IS NO UCI ENGINE";
+  if (has("'bestmove' within")) return "GAVE NO MOVE IN TIME";
+  if (has("'readyok'")) return "DID NOT ANSWER";
+  if (has("longer than") || has("more than")) return "FLOODED ITS OUTPUT";
+  if (reason.starts_with("exited") || reason.starts_with("died") || has("closed its pipe"))
+    return "DIED";
+  return QString::fromStdString(reason).toUpper().toStdString();
+}
+
+}  // namespace
+
 void GameWindow::UseOpponentOfNextGame(const std::optional<EngineChoice>& engine) {
   DropEngine();
   failedEngine_.clear();
@@ -70,6 +93,30 @@ void GameWindow::StartGameNow(GameCommandLine::Side side, std::optional<TLevel> 
   }
 }
 
+void GameWindow::FindEngines(std::vector<std::string> candidates) {
+  if (finder_) return;
+  foundEngines_.clear();
+  finder_ = new EngineFinder(std::move(candidates), engineLimits_.Handshake, this);
+  finder_->OnFound = [this](const FoundEngine& engine) { foundEngines_.push_back(engine); };
+  finder_->OnFailed = [this](const std::string& path, const std::string& why) {
+    std::fprintf(stderr, "brenvik: %s is not listed as an engine: %s\n", path.c_str(),
+                 why.c_str());
+    // The line tells of one thing at a time: an engine's fault in a game comes first.
+    if (!engineNote_.isEmpty()) return;
+    const std::string file = std::filesystem::path(path).filename().string();
+    engineNote_ = QString::fromStdString(file + " " + FaultInWords(ClientFaultReason(why)))
+                      .toUpper() +
+                  " - NOT LISTED";
+    ShowGameState();
+  };
+  finder_->OnDone = [this] {
+    enginesProbed_ = finder_->Probed();
+    finder_->deleteLater();
+    finder_ = nullptr;
+  };
+  finder_->Start();
+}
+
 void GameWindow::DropEngine() {
   // The board stops first: no request may reach a program that is going.
   if (Board->OutsideEngine()) Board->SetOutsideEngine(false);
@@ -92,29 +139,6 @@ void GameWindow::AskEngine(unsigned ticket) {
     moves.push_back(MoveToUci(game.Moves[static_cast<std::size_t>(i)]));
   opponent_->Ask(ticket, std::move(fen), std::move(moves));
 }
-
-namespace {
-
-// A program's fault in a few words for the whose-move line, which holds one short line; the
-// full reason goes to standard error.
-std::string FaultInWords(const std::string& reason) {
-  const auto has = [&](const char* part) { return reason.find(part) != std::string::npos; };
-  // What the window judged of an answer (EngineAnswered).
-  if (reason.starts_with("gave no move (")) return "GAVE NO MOVE";
-  if (reason.starts_with("answered '")) return "SENT NO MOVE";
-  if (reason.starts_with("played the illegal")) return "PLAYED AN ILLEGAL MOVE";
-  // What the client found (UciError, without the engine's name).
-  if (reason.starts_with("cannot start")) return "WOULD NOT START";
-  if (has("'uciok'")) return "IS NO UCI ENGINE";
-  if (has("'bestmove' within")) return "GAVE NO MOVE IN TIME";
-  if (has("'readyok'")) return "DID NOT ANSWER";
-  if (has("longer than") || has("more than")) return "FLOODED ITS OUTPUT";
-  if (reason.starts_with("exited") || reason.starts_with("died") || has("closed its pipe"))
-    return "DIED";
-  return QString::fromStdString(reason).toUpper().toStdString();
-}
-
-}  // namespace
 
 void GameWindow::EngineAnswered(unsigned ticket, const std::string& move) {
   // The answer to a search that was withdrawn meanwhile is not judged.

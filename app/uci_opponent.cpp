@@ -26,8 +26,9 @@ std::optional<int> Number(const std::string& text) {
   return value;
 }
 
-// The fault without the client's "engine 'program' " in front: the window names the engine.
-std::string Reason(const std::string& text) {
+}  // namespace
+
+std::string ClientFaultReason(const std::string& text) {
   for (const std::string prefix : {"cannot start engine '", "engine '"}) {
     if (!text.starts_with(prefix)) continue;
     const std::size_t close = text.find('\'', prefix.size());
@@ -39,8 +40,6 @@ std::string Reason(const std::string& text) {
   }
   return text;
 }
-
-}  // namespace
 
 std::vector<std::pair<std::string, std::string>> PlayingOptions(
     const std::vector<UciOption>& declared, EngineStrength strength, std::optional<int>& eloUsed) {
@@ -165,7 +164,7 @@ void UciOpponent::Work() {
   try {
     if (Handshake(engine)) Serve(engine);
   } catch (const UciError& e) {
-    Fail(Reason(e.what()));
+    Fail(ClientFaultReason(e.what()));
   }
   {
     std::lock_guard lock(mutex_);

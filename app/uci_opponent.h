@@ -67,6 +67,10 @@ struct EngineChoice {
 std::optional<EngineChoice> OpponentNamed(const std::string& word, EngineStrength strength,
                                           std::string& error);
 
+// A UciError's text without the client's "engine 'program' " in front ("exited (status 3)",
+// "cannot start: No such file or directory"): the window names the engine itself.
+std::string ClientFaultReason(const std::string& text);
+
 class UciOpponent final : public QObject {
  public:
   struct Setup {

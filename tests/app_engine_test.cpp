@@ -202,6 +202,48 @@ TEST_F(EngineGame, AKeptGameComesBackWithItsProgramOrSaysItIsGone) {
   EXPECT_EQ(HalfMovesListed(), 3);
 }
 
+// The programs on the machine: one that answers is listed, one that does not is named on the
+// line; the answers are kept, and a program is run again only once its file has changed.
+TEST_F(EngineGame, EnginesAreProbedOnceAndAFaultyOneIsNamed) {
+  const std::string good = FakeEngine("play");
+  const std::string bad = FakeEngine("nouci");
+  window_->FindEngines({good, bad});
+  ASSERT_TRUE(WaitFor([&] { return !window_->FindingEngines(); }));
+  const FoundEngine fake{good, "Fake Engine 1.0", std::nullopt, std::nullopt, true};
+  EXPECT_EQ(window_->FoundEngines(), std::vector<FoundEngine>{fake});
+  EXPECT_EQ(window_->EnginesProbed(), 2);
+  EXPECT_EQ(window_->EngineNote(), "ENGINE-NOUCI IS NO UCI ENGINE - NOT LISTED");
+  EXPECT_EQ(WhoseMove(), window_->EngineNote());
+  EXPECT_EQ(EngineNamed(LoadEngineCache(), "fake engine 1.0"), fake);
+  EXPECT_EQ(EngineNamed(LoadEngineCache(), "engine-play"), fake);
+  EXPECT_EQ(EngineNamed(LoadEngineCache(), "engine-nouci"), std::nullopt);
+
+  // The next run knows both; a newer file is asked again.
+  Open();
+  window_->SetEngineLimits(UciLimits{.Handshake = std::chrono::milliseconds(1500)});
+  QFile file(QString::fromStdString(good));
+  ASSERT_TRUE(file.open(QIODevice::ReadWrite));
+  ASSERT_TRUE(file.setFileTime(file.fileTime(QFile::FileModificationTime).addSecs(60),
+                               QFile::FileModificationTime));
+  file.close();
+  window_->FindEngines({good, bad});
+  ASSERT_TRUE(WaitFor([&] { return !window_->FindingEngines(); }));
+  EXPECT_EQ(window_->FoundEngines(), std::vector<FoundEngine>{fake});
+  EXPECT_EQ(window_->EnginesProbed(), 1);
+}
+
+TEST(EngineProbe, DebiansStockfishOffersItsEloRange) {
+  if (access("/usr/games/stockfish", X_OK) != 0) GTEST_SKIP() << "stockfish is not installed";
+  std::string error;
+  const std::optional<FoundEngine> found =
+      ProbeEngine("/usr/games/stockfish", std::chrono::seconds(10), error);
+  ASSERT_TRUE(found) << error;
+  EXPECT_TRUE(found->Name.starts_with("Stockfish")) << found->Name;
+  EXPECT_EQ(found->EloMin, 1350);
+  EXPECT_EQ(found->EloMax, 2850);
+  EXPECT_TRUE(found->HasSkillLevel);
+}
+
 TEST(EngineOptions, TheTimePerMoveIsASettingWithinItsBounds) {
   const std::pair<QVariant, int> cases[] = {
       {QVariant(), 1000}, {2500, 2500},  {"300", 300},  {50, 50},
