@@ -141,7 +141,8 @@ std::string GameUsageText() {
          "  --level NAME        the computer's level: " + LevelNames() + "\n"
          "                      (default: the level last chosen)\n"
          "  --opponent ENGINE   play a UCI chess engine: an installed one by its program name\n"
-         "                      (stockfish), or the path of any UCI program\n"
+         "                      (stockfish) or the name it gives itself (\"Stockfish 15.1\"),\n"
+         "                      or the path of any UCI program\n"
          "  --elo N|full        the engine's strength: an Elo from " + std::to_string(kMinElo) +
          " to " + std::to_string(kMaxElo) + ", kept within\n"
          "                      the engine's own range, or full (default: full)\n"
