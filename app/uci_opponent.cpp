@@ -198,15 +198,24 @@ void UciOpponent::Serve(UciEngine& engine) {
       // A command may wait for the engine (ucinewgame's readyok): the destructor kills then.
       if (!commands.empty()) busy_ = true;
     }
+    // An ask withdrawn before it was sent is never sent (a new game's side setters ask, withdraw
+    // and ask again at once): the engine is not made to start and stop for nothing.
+    std::optional<Command> ask;
     for (Command& c : commands) {
       if (c.What == Command::Ask) {
-        ticket = c.Ticket;
-        engine.Go(c.Fen, c.Moves, "movetime " + std::to_string(setup_.MoveTimeMs));
+        ask = std::move(c);
       } else if (c.What == Command::Withdraw) {
-        engine.Stop();
+        if (ask)
+          ask.reset();
+        else
+          engine.Stop();
       } else {
         engine.NewGame();
       }
+    }
+    if (ask) {
+      ticket = ask->Ticket;
+      engine.Go(ask->Fen, ask->Moves, "movetime " + std::to_string(setup_.MoveTimeMs));
     }
     {
       std::lock_guard lock(mutex_);
