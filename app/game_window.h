@@ -392,6 +392,8 @@ class GameWindow final : public QWidget {
   void EngineAnswered(unsigned ticket, const std::string& move);
   void EngineFailed(const std::string& reason);
   void PersonMovedAfterFault();
+  // A level chosen while a program plays: the built-in engine takes over at that level.
+  void BuiltInEngineTakesOver();
   // The engine program of a restored game plays on; one that is gone is said so, and the
   // built-in MASTER plays on (the saved level becomes MASTER).
   void RestoreEngine(SavedGame& saved);
@@ -406,7 +408,9 @@ class GameWindow final : public QWidget {
   std::optional<int> engineElo_;
   std::string engineArgv0_;
   EngineStrength engineStrength_;  // as chosen (the engine may have no Elo to show)
-  std::string failedEngine_;  // the player name of an engine that failed in this game
+  // The player name of the engine program that played the computer's side of this game before
+  // the built-in engine took over (after a fault, or a level chosen during the game).
+  std::string failedEngine_;
   QString engineNote_;
   UciLimits engineLimits_ = UciOpponent::Setup().Limits;
   int engineMoveTime_ = UciOpponent::Setup().MoveTimeMs;

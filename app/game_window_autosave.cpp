@@ -69,11 +69,13 @@ void GameWindow::KeepGameChange() {
 }
 
 void GameWindow::GameLevelChanged() {
-  // Only a name this window gave ("Brenvik" and a level) is renamed.
+  // Only a name this window gave ("Brenvik" and a level, after an engine's name when the
+  // built-in engine took over from it) is renamed.
   const bool computerWhite = Board->ComputerPlaysWhite();
   const std::string side = computerWhite ? "White" : "Black";
+  const std::string given = failedEngine_.empty() ? "Brenvik " : failedEngine_ + ", then Brenvik ";
   for (PgnTag& tag : gameTags_) {
-    if (tag.Name == side && tag.Value.starts_with("Brenvik "))
+    if (tag.Name == side && (tag.Value.starts_with(given) || tag.Value == EnginePlayerName()))
       tag.Value = PlayerName(computerWhite);
   }
   KeepGameChange();

@@ -161,8 +161,10 @@ void GameWindow::EngineFailed(const std::string& reason) {
   const bool held = ComputerHeld();
   DropEngine();
   Board->SetSearchDepth(LevelDepth(TLevel::Master));
-  MoveInLayout(LevelMarker, LevelInfo(TLevel::Master).MarkerAt);
-  LevelMarker->show();
+  // The game's level is MASTER now, in the LEVEL group and the panel (not remembered).
+  pendingLevel_ = TLevel::Master;
+  ShowLevelTick(TLevel::Master);
+  ShowLevelMarker();
   engineNote_ = title + " " + QString::fromStdString(FaultInWords(reason)) + " - MASTER PLAYS ON";
   // The built-in engine moves at once where the program would have; a game left stopped (a step
   // back, the panel open) waits for PLAY as it did.
@@ -174,6 +176,14 @@ void GameWindow::EngineFailed(const std::string& reason) {
   }
   SaveGameSoon();
   ShowGameState();
+}
+
+void GameWindow::BuiltInEngineTakesOver() {
+  failedEngine_ = EnginePlayerName();
+  DropEngine();
+  // The level chosen is now the game's: its marker and its entry say so.
+  ShowLevelMarker();
+  ShowEntryStates();
 }
 
 void GameWindow::PersonMovedAfterFault() {

@@ -59,6 +59,7 @@ void GameWindow::LevelEntryClick(TLevel level) {
   // A search under way starts again at the new depth; a stopped engine stays stopped.
   const bool restart = !ComputerHeld();
   if (restart) Board->StopThinking();
+  if (opponent_) BuiltInEngineTakesOver();
   Board->SetSearchDepth(LevelDepth(level));
   if (restart) Board->StartThinking();
   ShowLevelMarker();

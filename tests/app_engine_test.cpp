@@ -176,6 +176,26 @@ TEST_F(EngineGame, AHungProgramEndsWithTheWindow) {
   EXPECT_EQ(ChildProcesses(), 0);
 }
 
+// A level chosen in the LEVEL group while a program plays: the built-in engine plays on at it.
+TEST_F(EngineGame, ALevelChosenDuringTheGameHandsTheSideToTheBuiltInEngine) {
+  ChooseEngine(FakeEngine("play"));
+  window_->PlayWhiteClick();
+  ASSERT_TRUE(Board().UserMove(E2, E4));
+  ASSERT_TRUE(WaitFor([&] { return HalfMovesListed() == 2; }));
+  EXPECT_TRUE(window_->LevelMarker->isHidden());
+  window_->LevelEntryClick(TLevel::Difficult);
+  EXPECT_EQ(window_->Opponent(), nullptr);
+  EXPECT_EQ(Board().SearchDepth(), LevelDepth(TLevel::Difficult));
+  EXPECT_TRUE(window_->LevelEntryArea(TLevel::Difficult)->Checked());
+  EXPECT_EQ(window_->GameAsPgn().Tag("Black"), "Fake Engine 1.0, then Brenvik DIFFICULT");
+  window_->LevelEntryClick(TLevel::Master);
+  EXPECT_EQ(window_->GameAsPgn().Tag("Black"), "Fake Engine 1.0, then Brenvik MASTER");
+  ASSERT_TRUE(Board().UserMove(G1, F3));
+  ASSERT_TRUE(WaitFor([&] { return HalfMovesListed() == 4; }));
+  EXPECT_GT(Board().EngineThread().Searches(), 0u);
+  EXPECT_TRUE(WaitFor([&] { return ChildProcesses() == 0; }));
+}
+
 // The kept game names its program: the next run plays on with it, or, when it is gone, says so
 // and lets MASTER play on.
 TEST_F(EngineGame, AKeptGameComesBackWithItsProgramOrSaysItIsGone) {
