@@ -128,6 +128,8 @@ GameCommandLine ParseGameCommandLine(const std::vector<std::string_view>& args) 
 }
 
 std::string GameUsageText() {
+  const std::string levels = LevelNames();
+  const std::string elos = std::to_string(kMinElo) + " to " + std::to_string(kMaxElo);
   return "Usage: brenvik [--window] [--scale F] [--play SIDE] [--level NAME]\n"
          "               [--opponent ENGINE] [--elo N|full]\n"
          "A chess game: play the computer at one of five levels, a chess engine installed on\n"
@@ -135,16 +137,19 @@ std::string GameUsageText() {
          "\n"
          "  --window            play in a normal window with a title bar instead of full screen\n"
          "  --scale F           draw the game at factor F, from 1 to 4 in steps of 0.25\n"
-         "                      (without it: the largest factor at which the game fits the screen)\n"
+         "                      (without it: the largest factor at which the game fits)\n"
          "  --play SIDE         start a game at once, the person playing SIDE: white (the\n"
          "                      default), black, or two (two people at one board)\n"
-         "  --level NAME        the computer's level: " + LevelNames() + "\n"
+         "  --level NAME        the computer's level: " +
+         levels +
+         "\n"
          "                      (default: the level last chosen)\n"
          "  --opponent ENGINE   play a UCI chess engine: an installed one by its program name\n"
          "                      (stockfish) or the name it gives itself (\"Stockfish 15.1\"),\n"
          "                      or the path of any UCI program\n"
-         "  --elo N|full        the engine's strength: an Elo from " + std::to_string(kMinElo) +
-         " to " + std::to_string(kMaxElo) + ", kept within\n"
+         "  --elo N|full        the engine's strength: an Elo from " +
+         elos +
+         ", kept within\n"
          "                      the engine's own range, or full (default: full)\n"
          "  -h, --help          print this help and end\n"
          "  --version           print the version and end\n"

@@ -34,19 +34,18 @@
 
 struct FoundEngine {
   std::string Path;
-  std::string Name;  // its "id name", or the file's name when it gave none
+  std::string Name;                   // its "id name", or the file's name when it gave none
   std::optional<int> EloMin, EloMax;  // with UCI_LimitStrength and UCI_Elo
   bool HasSkillLevel = false;
   bool operator==(const FoundEngine&) const = default;
 };
 
-inline constexpr std::array<std::string_view, 5> kEngineProgramNames{
-    "stockfish", "ethereal-chess", "glaurung", "fruit", "toga2"};
+inline constexpr std::array<std::string_view, 5> kEngineProgramNames{"stockfish", "ethereal-chess",
+                                                                     "glaurung", "fruit", "toga2"};
 
 // `started` is told the program's process id as soon as it runs (see UciEngine::SetStartedHook).
 std::optional<FoundEngine> ProbeEngine(const std::string& path, std::chrono::milliseconds limit,
-                                       std::string& error,
-                                       std::function<void(pid_t)> started = {});
+                                       std::string& error, std::function<void(pid_t)> started = {});
 std::vector<std::string> EngineCandidates();
 
 struct CachedProbe {

@@ -28,4 +28,3 @@ class FirstPaintWatch final : public QObject {
  private:
   std::function<void()> action_;
 };
-

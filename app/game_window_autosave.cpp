@@ -10,8 +10,8 @@
 #include <QFile>
 #include <QMetaObject>
 
-#include "app/game_status.h"
 #include "app/first_paint_watch.h"
+#include "app/game_status.h"
 #include "app/game_window.h"
 #include "app/move_list_rows.h"
 #include "app/saved_game.h"

@@ -99,14 +99,13 @@ void GameWindow::FindEngines(std::vector<std::string> candidates) {
   finder_ = new EngineFinder(std::move(candidates), engineLimits_.Handshake, this);
   finder_->OnFound = [this](const FoundEngine& engine) { foundEngines_.push_back(engine); };
   finder_->OnFailed = [this](const std::string& path, const std::string& why) {
-    std::fprintf(stderr, "brenvik: %s is not listed as an engine: %s\n", path.c_str(),
-                 why.c_str());
+    std::fprintf(stderr, "brenvik: %s is not listed as an engine: %s\n", path.c_str(), why.c_str());
     // The line tells of one thing at a time: an engine's fault in a game comes first.
     if (!engineNote_.isEmpty()) return;
     const std::string file = std::filesystem::path(path).filename().string();
-    engineNote_ = QString::fromStdString(file + " " + FaultInWords(ClientFaultReason(why)))
-                      .toUpper() +
-                  " - NOT LISTED";
+    engineNote_ =
+        QString::fromStdString(file + " " + FaultInWords(ClientFaultReason(why))).toUpper() +
+        " - NOT LISTED";
     ShowGameState();
   };
   finder_->OnDone = [this] {

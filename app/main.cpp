@@ -59,10 +59,9 @@ int main(int argc, char** argv) {
   std::optional<EngineChoice> opponent;
   if (options.Opponent) {
     std::string error;
-    const std::optional<FoundEngine> found =
-        options.Opponent->find('/') == std::string::npos
-            ? EngineNamed(LoadEngineCache(), *options.Opponent)
-            : std::nullopt;
+    const std::optional<FoundEngine> found = options.Opponent->find('/') == std::string::npos
+                                                 ? EngineNamed(LoadEngineCache(), *options.Opponent)
+                                                 : std::nullopt;
     opponent = found ? EngineChoice{found->Path, found->Name, {options.Elo}}
                      : OpponentNamed(*options.Opponent, {options.Elo}, error);
     if (!opponent) {

@@ -70,8 +70,7 @@ std::vector<std::pair<std::string, std::string>> PlayingOptions(
     const int low = Number(skill->Min).value_or(0);
     const int high = std::max(low, Number(skill->Max).value_or(20));
     const int elo = std::clamp(*strength.Elo, kSkillEloLow, kSkillEloHigh);
-    const int level =
-        low + (elo - kSkillEloLow) * (high - low) / (kSkillEloHigh - kSkillEloLow);
+    const int level = low + (elo - kSkillEloLow) * (high - low) / (kSkillEloHigh - kSkillEloLow);
     options.emplace_back("Skill Level", std::to_string(level));
   }
   return options;
@@ -96,8 +95,7 @@ std::optional<EngineChoice> OpponentNamed(const std::string& word, EngineStrengt
   return EngineChoice{*path, fs::path(*path).filename().string(), strength};
 }
 
-UciOpponent::UciOpponent(Setup setup, QObject* parent)
-    : QObject(parent), setup_(std::move(setup)) {
+UciOpponent::UciOpponent(Setup setup, QObject* parent) : QObject(parent), setup_(std::move(setup)) {
   busy_ = true;  // the handshake
   worker_ = std::thread([this] { Work(); });
 }
@@ -179,7 +177,11 @@ bool UciOpponent::Handshake(UciEngine& engine) {
   engine.SetOptions(PlayingOptions(engine.Options(), setup_.Strength, elo));
   const std::string name = engine.Name().empty() ? setup_.Label : engine.Name();
   QMetaObject::invokeMethod(
-      this, [this, name, elo] { if (OnReady) OnReady(name, elo); }, Qt::QueuedConnection);
+      this,
+      [this, name, elo] {
+        if (OnReady) OnReady(name, elo);
+      },
+      Qt::QueuedConnection);
   std::lock_guard lock(mutex_);
   busy_ = false;
   return !quitting_;
@@ -191,8 +193,7 @@ void UciOpponent::Serve(UciEngine& engine) {
     std::deque<Command> commands;
     {
       std::unique_lock lock(mutex_);
-      if (!engine.Searching())
-        wake_.wait(lock, [&] { return quitting_ || !commands_.empty(); });
+      if (!engine.Searching()) wake_.wait(lock, [&] { return quitting_ || !commands_.empty(); });
       if (quitting_) return;
       commands.swap(commands_);
       // A command may wait for the engine (ucinewgame's readyok): the destructor kills then.
@@ -228,7 +229,11 @@ void UciOpponent::Serve(UciEngine& engine) {
     const std::size_t start = std::min(line->find_first_not_of(' ', 8), line->size());
     const std::string move = line->substr(start, line->find(' ', start) - start);
     QMetaObject::invokeMethod(
-        this, [this, ticket, move] { if (OnMove) OnMove(ticket, move); }, Qt::QueuedConnection);
+        this,
+        [this, ticket, move] {
+          if (OnMove) OnMove(ticket, move);
+        },
+        Qt::QueuedConnection);
     std::lock_guard lock(mutex_);
     busy_ = false;
   }
@@ -242,5 +247,9 @@ void UciOpponent::Fail(const std::string& text) {
     commands_.clear();
   }
   QMetaObject::invokeMethod(
-      this, [this, text] { if (OnFault) OnFault(text); }, Qt::QueuedConnection);
+      this,
+      [this, text] {
+        if (OnFault) OnFault(text);
+      },
+      Qt::QueuedConnection);
 }

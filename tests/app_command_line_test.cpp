@@ -163,9 +163,9 @@ TEST(GameCommandLine, GameOptions) {
 
 TEST(GameCommandLine, UsageNamesEveryOption) {
   const std::string usage = GameUsageText();
-  for (const char* option : {"--window", "--scale F", "--help", "--version", "--play SIDE",
-                             "white", "black", "two", "--level NAME", "DIFFICULT",
-                             "--opponent ENGINE", "--elo N|full"})
+  for (const char* option :
+       {"--window", "--scale F", "--help", "--version", "--play SIDE", "white", "black", "two",
+        "--level NAME", "DIFFICULT", "--opponent ENGINE", "--elo N|full"})
     EXPECT_NE(usage.find(option), std::string::npos) << option;
   EXPECT_EQ(usage.back(), '\n');
 }

@@ -41,7 +41,8 @@ class EngineGame : public WindowTest {
   }
   // A program that runs the fake engine in a mode: a peer program as a player installs one.
   std::string FakeEngine(const std::string& mode) {
-    const QString path = folder_.filePath(QString::fromStdString("engine-" + mode).replace(' ', '-'));
+    const QString path =
+        folder_.filePath(QString::fromStdString("engine-" + mode).replace(' ', '-'));
     QFile script(path);
     EXPECT_TRUE(script.open(QIODevice::WriteOnly));
     script.write(("#!/bin/sh\nexec " BRENVIK_FAKE_ENGINE " " + mode + "\n").c_str());
@@ -103,8 +104,8 @@ TEST_F(EngineGame, WhileItThinksTheLineNamesItAndAStopWithdrawsTheSearch) {
 // one note names the engine and the fault, and no process is left.
 TEST_F(EngineGame, EveryFaultHandsTheSideToMasterAndLeavesNoProcess) {
   struct Case {
-    std::string mode;     // the fake's mode; "" for a path that is no program
-    const char* fault;    // the fault in the note
+    std::string mode;         // the fake's mode; "" for a path that is no program
+    const char* fault;        // the fault in the note
     bool secondMove = false;  // the fault comes at the program's second move
   };
   const std::vector<Case> cases{
@@ -136,10 +137,10 @@ TEST_F(EngineGame, EveryFaultHandsTheSideToMasterAndLeavesNoProcess) {
     ASSERT_TRUE(WaitFor([&] { return !window_->EngineNote().isEmpty(); }))
         << WhoseMove().toStdString() << " " << HalfMovesListed();
     const QString note = window_->EngineNote();
-    const QString engine = c.mode.empty() || c.mode == "crash" || c.mode == "nouci" ||
-                                   c.mode == "mute"
-                               ? "FAKE"
-                               : "FAKE ENGINE 1.0";
+    const QString engine =
+        c.mode.empty() || c.mode == "crash" || c.mode == "nouci" || c.mode == "mute"
+            ? "FAKE"
+            : "FAKE ENGINE 1.0";
     EXPECT_EQ(note, engine + " " + c.fault + " - MASTER PLAYS ON");
     EXPECT_EQ(WhoseMove(), note);
     EXPECT_EQ(window_->Opponent(), nullptr);
@@ -266,7 +267,7 @@ TEST(EngineProbe, DebiansStockfishOffersItsEloRange) {
 
 TEST(EngineOptions, TheTimePerMoveIsASettingWithinItsBounds) {
   const std::pair<QVariant, int> cases[] = {
-      {QVariant(), 1000}, {2500, 2500},  {"300", 300},  {50, 50},
+      {QVariant(), 1000}, {2500, 2500},  {"300", 300},   {50, 50},
       {49, 1000},         {60001, 1000}, {"fast", 1000}, {-5, 1000},
   };
   for (const auto& [stored, expected] : cases) {

@@ -32,7 +32,7 @@ class OutsideEngine : public testing::Test {
 TEST_F(OutsideEngine, AsksOnceLoadedAndPlaysTheDeliveredMoveAsTheComputers) {
   board->SetComputerPlaysWhite(true);
   EXPECT_TRUE(tickets.empty());  // not before the first paint
-  board->Paint();  // it asks once the paint is over
+  board->Paint();                // it asks once the paint is over
   QCoreApplication::sendPostedEvents();
   ASSERT_EQ(tickets.size(), 1u);
   EXPECT_TRUE(board->Thinking());
@@ -57,8 +57,8 @@ TEST_F(OutsideEngine, AMoveThatIsNotLegalThereChangesNothingAndTheRequestStaysOp
     Square from, to;
     char promotion;
   };
-  for (const Case& c : {Case{E2, E5, 0}, Case{E7, E5, 0}, Case{None, None, 0}, Case{E1, E2, 0},
-                        Case{A1, A1, 0}}) {
+  for (const Case& c :
+       {Case{E2, E5, 0}, Case{E7, E5, 0}, Case{None, None, 0}, Case{E1, E2, 0}, Case{A1, A1, 0}}) {
     EXPECT_EQ(board->DeliverMove(LastTicket(), c.from, c.to, c.promotion),
               TChessBrd::TDelivery::Illegal);
   }
