@@ -91,7 +91,7 @@ void GameWindow::SaveGameNow() {
   saved.ComputerPlaysBlack = Board->ComputerPlaysBlack();
   saved.Level = static_cast<int>(GameLevel());
   saved.WhiteOnTop = Board->WhiteOnTop();
-  if (opponent_) {
+  if (opponent_ && (saved.ComputerPlaysWhite || saved.ComputerPlaysBlack)) {
     saved.EnginePath = engineArgv0_;
     saved.EngineElo = engineStrength_.Elo;
   }
@@ -166,7 +166,8 @@ bool GameWindow::RestoreAutosave() {
   }
   // The mode's setters start the engine again: it stays stopped until the window is on the
   // screen, and never moves before.
-  if (!saved.EnginePath.empty()) RestoreEngine(saved);
+  if (!saved.EnginePath.empty() && (saved.ComputerPlaysWhite || saved.ComputerPlaysBlack))
+    RestoreEngine(saved);
   const auto level = static_cast<TLevel>(saved.Level);
   Board->SetSearchDepth(LevelDepth(level));
   Board->SetComputerPlaysWhite(saved.ComputerPlaysWhite);

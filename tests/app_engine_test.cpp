@@ -81,8 +81,13 @@ TEST_F(EngineGame, TheProgramsMovesArePlayedLikeTheComputers) {
   const PgnGame game = window_->GameAsPgn();
   EXPECT_EQ(game.Tag("White"), "Fake Engine 1.0");
   EXPECT_EQ(game.Tag("Black"), "Player");
-  // A game of two players ends the program.
+  // A game of two players ends the program, and so does a pasted one.
   window_->TwoPlayersClick();
+  EXPECT_TRUE(WaitFor([&] { return ChildProcesses() == 0; }));
+  window_->PlayWhiteClick();  // no move yet: the paste asks nothing
+  ASSERT_TRUE(WaitFor([&] { return ChildProcesses() == 1; }));
+  ASSERT_TRUE(window_->PasteText("1. d4 d5"));
+  EXPECT_EQ(window_->Opponent(), nullptr);
   EXPECT_TRUE(WaitFor([&] { return ChildProcesses() == 0; }));
 }
 
