@@ -32,7 +32,8 @@
 //   window: see the block "The game kept between runs" below.
 // - Every sound goes through the sound rule (PlaySound): nothing while SoundOn() is false.
 // - The window sets only the board's published properties and calls its public operations; the
-//   engine runs inside the board.
+//   built-in engine runs inside the board, an engine program in a UciOpponent of the window that
+//   the board asks through its outside engine (see "Engines as opponents" below).
 // - Sounds are handed over by bare file name; the player resolves them in the working folder.
 #pragma once
 
