@@ -58,6 +58,12 @@ add_library(brenvik_app STATIC
   ${CMAKE_CURRENT_LIST_DIR}/window_accessible.cpp
   ${CMAKE_CURRENT_LIST_DIR}/centring.h
   ${CMAKE_CURRENT_LIST_DIR}/levels.h
+  ${CMAKE_CURRENT_LIST_DIR}/uci_opponent.h
+  ${CMAKE_CURRENT_LIST_DIR}/uci_opponent.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/game_window_engines.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/engine_list.h
+  ${CMAKE_CURRENT_LIST_DIR}/engine_list.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/first_paint_watch.h
   ${CMAKE_CURRENT_LIST_DIR}/game_status.h
   ${CMAKE_CURRENT_LIST_DIR}/move_list_rows.h
   ${CMAKE_CURRENT_LIST_DIR}/move_table.h
@@ -100,6 +106,7 @@ add_library(brenvik_app STATIC
   ${PROJECT_SOURCE_DIR}/assets/window.qrc
 )
 target_link_libraries(brenvik_app PUBLIC brenvik_ui brenvik_desktop brenvik_art brenvik_window_scale
+  brenvik_uci_client
   Qt6::Widgets)
 # The hint asks Stockfish as a UCI engine.
 target_link_libraries(brenvik_app PRIVATE brenvik_uci_client)

@@ -32,7 +32,8 @@
 //   window: see the block "The game kept between runs" below.
 // - Every sound goes through the sound rule (PlaySound): nothing while SoundOn() is false.
 // - The window sets only the board's published properties and calls its public operations; the
-//   engine runs inside the board.
+//   built-in engine runs inside the board, an engine program in a UciOpponent of the window that
+//   the board asks through its outside engine (see "Engines as opponents" below).
 // - Sounds are handed over by bare file name; the player resolves them in the working folder.
 #pragma once
 
@@ -50,12 +51,16 @@
 #include <QWidget>
 
 #include "app/active_area.h"
+#include "app/command_line.h"
+#include "app/engine_list.h"
 #include "app/help_overlay.h"
 #include "app/hint_search.h"
 #include "app/levels.h"
 #include "app/move_table.h"
 #include "app/result_banner.h"
+#include "app/saved_game.h"
 #include "app/spoken_status.h"
+#include "app/uci_opponent.h"
 #include "board/chessbrd.h"
 #include "game/pgn.h"
 #include "platform/sound.h"
@@ -400,6 +405,72 @@ class GameWindow final : public QWidget {
   bool ReplaceGame(const PgnGame& game, bool keepTags, const QString& where);
   bool ConfirmReplacingGame();
   void ShowFileMessage(const QString& what, const QString& why);
+  // --- Engines as opponents (game_window_engines.cpp) ------------------------------------------
+  // With an engine chosen, a game against the computer is played by that program instead of the
+  // built-in engine: the board asks it for each move (OnRequestMove) and plays its answer. A
+  // fault of the program (it cannot start, dies, hangs, answers what is not a legal move) hands
+  // its side at once to the built-in engine at MASTER, which moves if that side is to move; the
+  // whose-move line then names the engine and the fault until the next game, and the player tags
+  // say who played on. The program is ended with the game it played (or the window).
+ public:
+  void SetPendingEngine(std::optional<EngineChoice> engine) { pendingEngine_ = std::move(engine); }
+  // Starts a game at once, as the command line asks: the panel closed, a kept game replaced
+  // without a question; for this run, the level or engine given (none: the remembered level).
+  void StartGameNow(GameCommandLine::Side side, std::optional<TLevel> level,
+                    std::optional<EngineChoice> engine);
+  const std::optional<EngineChoice>& PendingEngine() const { return pendingEngine_; }
+  // Looks for engine programs (EngineCandidates() in the program) on a thread of its own: those
+  // that answer the handshake within the bounds (SetEngineLimits) are listed, each that does not
+  // is named on the whose-move line with its fault; see engine_list.h for the cache.
+  void FindEngines(std::vector<std::string> candidates);
+  bool FindingEngines() const { return !finder_.isNull(); }
+  const std::vector<FoundEngine>& FoundEngines() const { return foundEngines_; }
+  // How many programs the last search ran (the others were known from the settings).
+  int EnginesProbed() const { return enginesProbed_; }
+  // The program playing the game in progress; null while the built-in engine plays.
+  UciOpponent* Opponent() const { return opponent_; }
+  // The engine's name as the window shows it ("STOCKFISH 15.1 (1500)"), empty with none.
+  QString EngineTitle() const;
+  // The note on an engine's fault that the whose-move line shows instead of whose move it is,
+  // until the person's next move or the next game; empty with none.
+  const QString& EngineNote() const { return engineNote_; }
+  // The bounds of talking to the programs of later games (the handshake's, and the grace past a
+  // move's time), 5 s each by default; tests shorten them. The time per move is 1 s by default.
+  void SetEngineLimits(UciLimits limits) { engineLimits_ = limits; }
+  void SetEngineMoveTime(int milliseconds) { engineMoveTime_ = milliseconds; }
+
+ private:
+  // Before the sides of a new game are set: the chosen engine takes the computer's side, or the
+  // built-in one does.
+  void UseOpponentOfNextGame(const std::optional<EngineChoice>& engine);
+  void DropEngine();
+  void AskEngine(unsigned ticket);
+  void EngineAnswered(unsigned ticket, const std::string& move);
+  void EngineFailed(const std::string& reason);
+  void PersonMovedAfterFault();
+  // A level chosen while a program plays: the built-in engine takes over at that level.
+  void BuiltInEngineTakesOver();
+  // The engine program of a restored game plays on; one that is gone is said so, and the
+  // built-in MASTER plays on (the saved level becomes MASTER).
+  void RestoreEngine(SavedGame& saved);
+  // The engine's name in the player tags ("Stockfish 15.1 (1500)").
+  std::string EnginePlayerName() const;
+  QPointer<UciOpponent> opponent_;
+  QPointer<EngineFinder> finder_;
+  std::vector<FoundEngine> foundEngines_;
+  int enginesProbed_ = 0;
+  std::optional<EngineChoice> pendingEngine_;
+  std::string engineName_;  // its "id name", or its label until the handshake
+  std::optional<int> engineElo_;
+  std::string engineArgv0_;
+  EngineStrength engineStrength_;  // as chosen (the engine may have no Elo to show)
+  // The player name of the engine program that played the computer's side of this game before
+  // the built-in engine took over (after a fault, or a level chosen during the game).
+  std::string failedEngine_;
+  QString engineNote_;
+  UciLimits engineLimits_ = UciOpponent::Setup().Limits;
+  int engineMoveTime_ = UciOpponent::Setup().MoveTimeMs;
+
   double scale_ = 1;
   double pixelRatio_ = 1;
   bool laidOut_ = false;  // pictures drawn and elements placed at scale_

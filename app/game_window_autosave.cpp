@@ -10,33 +10,13 @@
 #include <QFile>
 #include <QMetaObject>
 
+#include "app/first_paint_watch.h"
 #include "app/game_status.h"
 #include "app/game_window.h"
 #include "app/move_list_rows.h"
 #include "app/saved_game.h"
 
 namespace {
-
-// Runs an action once, on the first paint of a widget: the widget is then on the screen.
-class FirstPaintWatch final : public QObject {
- public:
-  FirstPaintWatch(QWidget* watched, std::function<void()> action)
-      : QObject(watched), action_(std::move(action)) {
-    watched->installEventFilter(this);
-  }
-
-  bool eventFilter(QObject* watched, QEvent* event) override {
-    if (event->type() == QEvent::Paint) {
-      watched->removeEventFilter(this);
-      action_();
-      deleteLater();
-    }
-    return false;
-  }
-
- private:
-  std::function<void()> action_;
-};
 
 // Half-moves from the record's start to (move, white).
 int HalfMovesFromStart(const GameRecord& record, int move, bool white) {
@@ -89,11 +69,13 @@ void GameWindow::KeepGameChange() {
 }
 
 void GameWindow::GameLevelChanged() {
-  // Only a name this window gave ("Brenvik" and a level) is renamed.
+  // Only a name this window gave ("Brenvik" and a level, after an engine's name when the
+  // built-in engine took over from it) is renamed.
   const bool computerWhite = Board->ComputerPlaysWhite();
   const std::string side = computerWhite ? "White" : "Black";
+  const std::string given = failedEngine_.empty() ? "Brenvik " : failedEngine_ + ", then Brenvik ";
   for (PgnTag& tag : gameTags_) {
-    if (tag.Name == side && tag.Value.starts_with("Brenvik "))
+    if (tag.Name == side && (tag.Value.starts_with(given) || tag.Value == EnginePlayerName()))
       tag.Value = PlayerName(computerWhite);
   }
   KeepGameChange();
@@ -110,6 +92,10 @@ void GameWindow::SaveGameNow() {
   saved.Level = static_cast<int>(GameLevel());
   saved.WhiteOnTop = Board->WhiteOnTop();
   saved.Declared = Board->DeclaredEnding();
+  if (opponent_ && (saved.ComputerPlaysWhite || saved.ComputerPlaysBlack)) {
+    saved.EnginePath = engineArgv0_;
+    saved.EngineElo = engineStrength_.Elo;
+  }
   QString error;
   const bool written = SaveTextFile(AutosavePath(), WriteSavedGame(saved), error);
   if (!written && !saveWarned_) {
@@ -143,7 +129,11 @@ void GameWindow::BeginCasualGame() {
 
 std::string GameWindow::PlayerName(bool white) const {
   const bool computer = white ? Board->ComputerPlaysWhite() : Board->ComputerPlaysBlack();
-  return computer ? "Brenvik " + std::string(LevelName(GameLevel())) : "Player";
+  if (!computer) return "Player";
+  if (opponent_) return EnginePlayerName();
+  const std::string builtIn = "Brenvik " + std::string(LevelName(GameLevel()));
+  // After an engine's fault the built-in engine played on.
+  return failedEngine_.empty() ? builtIn : failedEngine_ + ", then " + builtIn;
 }
 
 TLevel GameWindow::GameLevel() const {
@@ -177,6 +167,8 @@ bool GameWindow::RestoreAutosave() {
   }
   // The mode's setters start the engine again: it stays stopped until the window is on the
   // screen, and never moves before.
+  if (!saved.EnginePath.empty() && (saved.ComputerPlaysWhite || saved.ComputerPlaysBlack))
+    RestoreEngine(saved);
   const auto level = static_cast<TLevel>(saved.Level);
   Board->SetSearchDepth(LevelDepth(level));
   Board->SetComputerPlaysWhite(saved.ComputerPlaysWhite);

@@ -198,6 +198,7 @@ bool GameWindow::ReplaceGame(const PgnGame& game, bool keepTags, const QString& 
   NewGamePanel->hide();
   TwoPlayersPicture->show();
   LevelMarker->hide();
+  UseOpponentOfNextGame(std::nullopt);
   Board->SetComputerPlaysWhite(false);
   Board->SetComputerPlaysBlack(false);
   [[maybe_unused]] const bool loaded =

@@ -45,6 +45,8 @@ void GameWindow::ShowLevelTick(TLevel level) {
 void GameWindow::LevelClick(TLevel level) {
   PlaySound("bip.wav");
   pendingLevel_ = level;
+  // A level is the built-in engine's: an engine program chosen before gives way.
+  pendingEngine_.reset();
   ShowLevelTick(level);
   RememberLevel(level);
   ShowEntryStates();
@@ -57,6 +59,7 @@ void GameWindow::LevelEntryClick(TLevel level) {
   // A search under way starts again at the new depth; a stopped engine stays stopped.
   const bool restart = !ComputerHeld();
   if (restart) Board->StopThinking();
+  if (opponent_) BuiltInEngineTakesOver();
   Board->SetSearchDepth(LevelDepth(level));
   if (restart) Board->StartThinking();
   ShowLevelMarker();
@@ -70,6 +73,7 @@ void GameWindow::StartGameAgainstComputer(bool computerPlaysWhite) {
   Board->NewGame();
   NewGamePanel->hide();
   UpdateMoveList();
+  UseOpponentOfNextGame(pendingEngine_);
   Board->SetSearchDepth(LevelDepth(pendingLevel_));
   Board->SetComputerPlaysWhite(computerPlaysWhite);
   Board->SetComputerPlaysBlack(!computerPlaysWhite);
@@ -80,6 +84,11 @@ void GameWindow::StartGameAgainstComputer(bool computerPlaysWhite) {
 }
 
 void GameWindow::ShowLevelMarker() {
+  // The LEVEL group is the built-in engine's: no level is ticked while a program plays.
+  if (opponent_) {
+    LevelMarker->hide();
+    return;
+  }
   MoveInLayout(LevelMarker, LevelInfo(pendingLevel_).MarkerAt);
   LevelMarker->show();
 }
@@ -92,6 +101,7 @@ void GameWindow::TwoPlayersClick() {
   Board->NewGame();
   NewGamePanel->hide();
   UpdateMoveList();
+  UseOpponentOfNextGame(std::nullopt);
   Board->SetComputerPlaysWhite(false);
   Board->SetComputerPlaysBlack(false);
   SetOrientation(/*whiteOnTop=*/false);

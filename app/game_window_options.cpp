@@ -35,6 +35,7 @@ void GameWindow::RestoreRememberedChoices() {
   const TRememberedChoices choices = LoadRememberedChoices();
   // The game behind the first panel is played at the remembered level.
   pendingLevel_ = choices.Level;
+  engineMoveTime_ = choices.EngineMoveTime;
   ShowLevelTick(pendingLevel_);
   Board->SetSearchDepth(LevelDepth(pendingLevel_));
   ShowLevelMarker();

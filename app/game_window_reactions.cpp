@@ -8,6 +8,7 @@
 void GameWindow::BoardLegalMove() {
   PlaySound("Place.wav");
   ClearHint();
+  if (!engineNote_.isEmpty()) PersonMovedAfterFault();
   // The move makes a new end of the record, judged once the move is complete.
   recordOutcome_ = GameOutcome::Ongoing;
   UpdateMoveList();

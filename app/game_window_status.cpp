@@ -41,7 +41,7 @@ void GameWindow::MarkShownMove() {
 bool GameWindow::ComputerHeld() const {
   // Halted stays set when a side setter restarts the engine (a game started as Black), so the
   // engine's own stop request tells whether it was left stopped.
-  return Board->Halted() && Board->EngineThread().StopRequested();
+  return Board->Halted() && Board->EngineStopped();
 }
 
 void GameWindow::ShowGameState() {
@@ -65,6 +65,10 @@ void GameWindow::ShowGameState() {
   const bool white = Board->WhiteToMove();
   const bool computerToMove = white ? Board->ComputerPlaysWhite() : Board->ComputerPlaysBlack();
   QString whoseMove = FromView(WhoseMoveText({shown, white, computerToMove, ComputerHeld()}));
+  // An engine program names itself while it thinks; its fault is told until the person moves.
+  if (opponent_ && computerToMove && !IsOver(shown) && !ComputerHeld())
+    whoseMove = EngineTitle() + " THINKING";
+  if (!engineNote_.isEmpty()) whoseMove = engineNote_;
   // Kept while the game cannot be written, so a player learns it before relying on it.
   if (SaveFailing()) whoseMove += " - NOT KEPT: DATA FOLDER NOT WRITABLE";
   if (!hintNote_.isEmpty()) whoseMove += " - " + hintNote_;

@@ -11,11 +11,14 @@
 
 #include "app/command_line.h"
 #include "app/display_check.h"
+#include "app/engine_list.h"
+#include "app/first_paint_watch.h"
 #include "app/game_window.h"
 #include "app/picture_prefetch.h"
 #include "app/remembered.h"
 #include "app/sounds_folder.h"
 #include "app/start_ahead.h"
+#include "app/uci_opponent.h"
 #include "app/window_scale.h"
 
 namespace {
@@ -47,6 +50,25 @@ int main(int argc, char** argv) {
     std::fprintf(stderr, "brenvik: %s\n", options.Error.c_str());
     return 2;
   }
+  // The settings go to the user's configuration folder under brenvik/ (set before the application
+  // exists: the engines found on earlier runs are read from there first).
+  QCoreApplication::setOrganizationName("brenvik");
+  QCoreApplication::setApplicationName("brenvik");
+  // An engine that is not there is a mistake of the command line, answered before the display.
+  // A name is first one of the engines found on earlier runs (its program or its "id name").
+  std::optional<EngineChoice> opponent;
+  if (options.Opponent) {
+    std::string error;
+    const std::optional<FoundEngine> found = options.Opponent->find('/') == std::string::npos
+                                                 ? EngineNamed(LoadEngineCache(), *options.Opponent)
+                                                 : std::nullopt;
+    opponent = found ? EngineChoice{found->Path, found->Name, {options.Elo}}
+                     : OpponentNamed(*options.Opponent, {options.Elo}, error);
+    if (!opponent) {
+      std::fprintf(stderr, "brenvik: %s\n", error.c_str());
+      return 2;
+    }
+  }
   if (const std::string missing = NoDisplayMessage(); !missing.empty()) {
     std::fprintf(stderr, "%s\n", missing.c_str());
     return 1;
@@ -62,9 +84,6 @@ int main(int argc, char** argv) {
   guard.reset();
   fontConfig.Join();
   TSessionBusConnect sessionBus;  // while the window is built
-  // The settings go to the user's configuration folder under brenvik/.
-  QApplication::setOrganizationName("brenvik");
-  QApplication::setApplicationName("brenvik");
   QApplication::setApplicationDisplayName("Brenvik");
   // The first frame's pictures are made on a second thread, at the size they are shown, while
   // the window is built.
@@ -78,11 +97,18 @@ int main(int argc, char** argv) {
                                 QStringLiteral(BRENVIK_SOUNDS_FROM_PROGRAM)));
   GameWindow window(std::move(sound));
   window.SetPinnedScale(options.PinnedScale);
+  if (options.StartsGame()) {
+    const auto level = options.Level ? LevelNamed(*options.Level) : std::nullopt;
+    window.StartGameNow(options.Play.value_or(GameCommandLine::Side::White), level,
+                        std::move(opponent));
+  }
   // --window asks for a normal window for this run; else the mode the player last chose (F11).
   if (inWindow)
     window.ShowInWindow();
   else
     window.ShowCoveringScreen();
+  // After the first frame, not to delay it: the engine programs on the machine are looked for.
+  new FirstPaintWatch(window.Board, [&window] { window.FindEngines(EngineCandidates()); });
   // After the window is on the screen: the icon is for the desktop's task lists, not the first
   // frame.
   QApplication::setWindowIcon(QIcon(WindowPicture("icon", {})));

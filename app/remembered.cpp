@@ -7,6 +7,7 @@ constexpr const char* kLevelKey = "level";
 constexpr const char* kSoundKey = "sound";
 constexpr const char* kBoardLinesKey = "boardLines";
 constexpr const char* kInWindowKey = "inWindow";
+constexpr const char* kEngineMoveTimeKey = "engineMoveTime";
 }  // namespace
 
 TRememberedChoices LoadRememberedChoices() {
@@ -18,6 +19,10 @@ TRememberedChoices LoadRememberedChoices() {
   choices.SoundOn = settings.value(kSoundKey, choices.SoundOn).toBool();
   choices.BoardLines = settings.value(kBoardLinesKey, choices.BoardLines).toBool();
   choices.InWindow = settings.value(kInWindowKey, choices.InWindow).toBool();
+  bool number = false;
+  const int moveTime = settings.value(kEngineMoveTimeKey).toInt(&number);
+  if (number && moveTime >= kMinEngineMoveTime && moveTime <= kMaxEngineMoveTime)
+    choices.EngineMoveTime = moveTime;
   return choices;
 }
 

@@ -13,7 +13,13 @@ struct TRememberedChoices {
   bool SoundOn = true;
   bool BoardLines = true;
   bool InWindow = false;  // a normal window rather than the whole screen (F11)
+  // An engine program's time for each move, in milliseconds: a setting of the file only
+  // ("engineMoveTime"), from kMinEngineMoveTime to kMaxEngineMoveTime.
+  int EngineMoveTime = 1000;
 };
+
+inline constexpr int kMinEngineMoveTime = 50;
+inline constexpr int kMaxEngineMoveTime = 60000;
 
 TRememberedChoices LoadRememberedChoices();
 void RememberLevel(TLevel level);

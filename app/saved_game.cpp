@@ -24,9 +24,12 @@ constexpr std::string_view kShownTag = "BrenvikShown";        // half-moves to t
 constexpr std::string_view kTopTag = "BrenvikTop";            // the side at the top
 constexpr std::string_view kEndingTag = "BrenvikEnding";      // a declared ending, if any
 
+constexpr std::string_view kEngineTag = "BrenvikEngine";      // the engine program's path
+constexpr std::string_view kEngineEloTag = "BrenvikEngineElo";  // its Elo, or "full"
+
 bool IsWindowTag(std::string_view name) {
   return name == kComputerTag || name == kLevelTag || name == kShownTag || name == kTopTag ||
-         name == kEndingTag;
+         name == kEndingTag || name == kEngineTag || name == kEngineEloTag;
 }
 
 struct NamedEnding {
@@ -55,6 +58,10 @@ std::string WriteSavedGame(const SavedGame& saved) {
   game.SetTag(kTopTag, saved.WhiteOnTop ? "White" : "Black");
   for (const NamedEnding& named : kEndingNames)
     if (named.Ending == saved.Declared) game.SetTag(kEndingTag, std::string(named.Name));
+  if (!saved.EnginePath.empty()) {
+    game.SetTag(kEngineTag, saved.EnginePath);
+    game.SetTag(kEngineEloTag, saved.EngineElo ? std::to_string(*saved.EngineElo) : "full");
+  }
   return WritePgn(game);
 }
 
@@ -114,6 +121,17 @@ bool ReadSavedGame(std::string_view text, SavedGame& out, std::string& error) {
       return false;
     }
     read.Declared = named->Ending;
+  }
+  read.EnginePath = game.Tag(kEngineTag);
+  const std::string elo = game.Tag(kEngineEloTag);
+  if (!elo.empty() && elo != "full") {
+    int value = 0;
+    const auto [end, fault] = std::from_chars(elo.data(), elo.data() + elo.size(), value);
+    if (fault != std::errc() || end != elo.data() + elo.size() || value <= 0) {
+      error = std::string(kEngineEloTag) + " \"" + elo + "\" is not an Elo or full";
+      return false;
+    }
+    read.EngineElo = value;
   }
   std::erase_if(game.Tags, [](const PgnTag& tag) { return IsWindowTag(tag.Name); });
   read.Game = std::move(game);

@@ -7,6 +7,8 @@
 //   false with a one-line reason and leaves `out` alone. Text that is a PGN game without the
 //   window's tags reads as a game of two players, White at the bottom, level NORMAL, shown at
 //   its end.
+// - An engine program playing the computer's side is kept as its path and Elo ("full" for full
+//   strength), only in the autosave's own tags: a game saved for others names it by its players.
 // - The game must read whole and be legal by the rules of movement (ReadPgn); the tags' values must
 //   be ones the writer writes.
 // - SaveTextFile writes through QSaveFile: the file is replaced only once the new text is
@@ -15,6 +17,7 @@
 #pragma once
 
 #include <cstddef>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -32,6 +35,8 @@ struct SavedGame {
   // A declared ending of the record's end (a resignation, a loss on time), or Ongoing: the
   // position does not show it, so it travels in a tag of its own.
   GameOutcome Declared = GameOutcome::Ongoing;
+  std::string EnginePath;        // the program playing the computer's side; "" for the built-in
+  std::optional<int> EngineElo;  // its Elo; empty: full strength
 };
 
 std::string WriteSavedGame(const SavedGame& saved);

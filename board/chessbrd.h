@@ -65,6 +65,7 @@
 #include "engine/chess_thread.h"
 #include "engine/thread_priority.h"
 #include "game/chess_game.h"
+#include "game/san.h"
 #include "platform/bitmap.h"
 #include "platform/color.h"
 #include "platform/drag_control.h"
@@ -180,6 +181,28 @@ class TChessBrd : public TDragControl, public ChessGame {
 
   TThinkEvent OnCalculateMove;
   TMoveEvent OnCalculationFailed;
+
+  // An engine outside the board (a program the host runs): with OutsideEngine on, StartThinking
+  // asks for the computer's move through OnRequestMove, with a ticket, wherever it would resume
+  // the built-in engine (the computer to move, a legal move left, not stopped since); the host
+  // answers later with DeliverMove, which plays the move as the built-in engine's is played (a
+  // glide, the same events), then starts thinking again. Any StopThinking and any change of the
+  // position withdraw the request (OnWithdrawMove) and make its ticket stale. Thinking() is true
+  // while a request is open. The setter stops the engine first.
+  bool OutsideEngine() const { return outsideEngine_; }
+  void SetOutsideEngine(bool on);
+  enum class TDelivery { Accepted, Stale, Illegal };
+  // Stale: the ticket's request was withdrawn; nothing happens. Illegal: the move is not legal in
+  // the position it was asked for; nothing happens and the request stays open. Accepted: the move
+  // is played now, or once the move being made or the paint is over (and dropped if the request
+  // is withdrawn before).
+  TDelivery DeliverMove(unsigned ticket, Square from, Square to, char promotion = '\0');
+  // Whether the request of that ticket is open (a move delivered for it would be judged).
+  bool AwaitsMove(unsigned ticket) const { return requestOpen_ && ticket == ticket_; }
+  // Whether the engine, built-in or outside, was left stopped: StopThinking since the last start.
+  bool EngineStopped() const;
+  std::function<void(TChessBrd* sender, unsigned ticket)> OnRequestMove;
+  std::function<void(TChessBrd* sender)> OnWithdrawMove;
 
  protected:
   // Every event the control handles (but a queued call or its deletion) posts the custom-engine
@@ -578,6 +601,15 @@ class TChessBrd : public TDragControl, public ChessGame {
   PositionSnapshot enginePosition_;
   std::vector<PositionSnapshot> engineHistory_;
   unsigned stopCalls_ = 0;   // StopThinking calls so far
+  // The outside engine (chessbrd_engine.cpp).
+  void RequestOutsideMove();
+  void WithdrawOutsideRequest();
+  void PlayDeliveredMove(unsigned ticket, BoardMove move);
+  std::atomic<bool> outsideEngine_{false};
+  bool outsideStopped_ = true;  // StopThinking since the last StartThinking
+  bool requestOpen_ = false;    // OnRequestMove asked and no move or withdrawal since
+  unsigned ticket_ = 0;         // the open request's ticket
+  PositionSnapshot requested_;  // the position it was asked for
   int painting_ = 0;         // Paint is running (nested count)
   int updating_ = 0;         // BeginUpdate without its EndUpdate (nested count)
   bool paintAsked_ = false;  // a Paint asked for while updating_

@@ -5,6 +5,8 @@
 #include <QMetaObject>
 
 #include <algorithm>
+#include <cctype>
+#include <optional>
 
 #include "board/chessbrd.h"
 
@@ -42,7 +44,18 @@ void TChessBrd::SetThinkingPriority(TThreadPriority priority) {
 }
 
 bool TChessBrd::Thinking() const {
+  if (outsideEngine_) return requestOpen_;
   return engineThread_ && engineThread_->IsThinking();
+}
+
+bool TChessBrd::EngineStopped() const {
+  if (outsideEngine_) return outsideStopped_;
+  return !engineThread_ || engineThread_->StopRequested();
+}
+
+void TChessBrd::SetOutsideEngine(bool on) {
+  StopThinking();
+  outsideEngine_ = on;
 }
 
 bool TChessBrd::ComputerToMove() const {
@@ -61,6 +74,11 @@ void TChessBrd::StartThinking() {
   // A paint may run inside a move's glide or a setter: the engine starts once it is over.
   if (painting_ > 0) {
     PostStartThinking();
+    return;
+  }
+  if (outsideEngine_) {
+    outsideStopped_ = false;
+    RequestOutsideMove();
     return;
   }
   // The built-in engine may start at any other time: it reads only a complete position, and a
@@ -89,6 +107,8 @@ void TChessBrd::StartThinking() {
 void TChessBrd::StopThinking() {
   halted_ = true;
   ++stopCalls_;
+  outsideStopped_ = true;
+  WithdrawOutsideRequest();
   if (!engineThread_) return;
   // Whatever GameOver or CustomEngine say: a thread that is not parked may still deliver.
   engineThread_->SetStopRequested(true);
@@ -160,6 +180,8 @@ void TChessBrd::PositionChanged() {
     engineHistory_ = std::move(earlier);
   }
   if (engineThread_) engineThread_->Wake();
+  // The outside engine was asked about the position before this one.
+  WithdrawOutsideRequest();
   // A dragged piece may have been captured or its move made impossible: it goes back; so do a
   // selected piece and a promoting pawn.
   InputPositionChanged();
@@ -210,7 +232,7 @@ std::vector<PositionSnapshot> TChessBrd::EarlierPositions() const {
 }
 
 bool TChessBrd::EnginePlaysSide(bool white) const {
-  return !customEngine_ && (white ? computerPlaysWhite_ : computerPlaysBlack_);
+  return !customEngine_ && !outsideEngine_ && (white ? computerPlaysWhite_ : computerPlaysBlack_);
 }
 
 TSyncResult TChessBrd::Synchronize(TEngineCall kind, const std::function<void()>& call) {
@@ -223,4 +245,57 @@ TSyncResult TChessBrd::Synchronize(TEngineCall kind, const std::function<void()>
       break;
   }
   return TSyncResult::Cancelled;
+}
+
+void TChessBrd::RequestOutsideMove() {
+  if (requestOpen_ || !ComputerToMove() || !OnRequestMove || !HasLegalMove()) return;
+  // Asked from a handler of a move still being made: once that move is complete.
+  if (MoveInProgress()) {
+    PostStartThinking();
+    return;
+  }
+  requestOpen_ = true;
+  requested_ = Snapshot();
+  OnRequestMove(this, ++ticket_);
+}
+
+void TChessBrd::WithdrawOutsideRequest() {
+  if (!requestOpen_) return;
+  requestOpen_ = false;
+  ++ticket_;
+  if (OnWithdrawMove) OnWithdrawMove(this);
+}
+
+TChessBrd::TDelivery TChessBrd::DeliverMove(unsigned ticket, Square from, Square to,
+                                            char promotion) {
+  if (!requestOpen_ || ticket != ticket_) return TDelivery::Stale;
+  // A promotion given without its piece is a queen's.
+  const char wanted =
+      static_cast<char>(std::toupper(static_cast<unsigned char>(promotion ? promotion : 'Q')));
+  std::optional<BoardMove> move;
+  for (const BoardMove& legal : LegalMoves(requested_)) {
+    if (legal.From == from && legal.To == to && (legal.Promotion == 0 || legal.Promotion == wanted))
+      move = legal;
+  }
+  if (!move) return TDelivery::Illegal;
+  PlayDeliveredMove(ticket, *move);
+  return TDelivery::Accepted;
+}
+
+void TChessBrd::PlayDeliveredMove(unsigned ticket, BoardMove move) {
+  if (!requestOpen_ || ticket != ticket_) return;
+  // Never inside a paint or another move's events: the move waits until they are over.
+  if (painting_ > 0 || MoveInProgress() || !PositionSettled()) {
+    QMetaObject::invokeMethod(
+        this, [this, ticket, move] { PlayDeliveredMove(ticket, move); }, Qt::QueuedConnection);
+    return;
+  }
+  requestOpen_ = false;
+  AbortDragForNewPosition();
+  if (move.Promotion != 0)
+    PerformMove(move.From, move.To, move.Promotion);
+  else
+    PerformMove(move.From, move.To);
+  // As the built-in engine's cycle goes on: the other side may be the computer's too.
+  if (!outsideStopped_) StartThinking();
 }

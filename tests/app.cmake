@@ -66,3 +66,11 @@ brenvik_add_test(app_pixel_ratio_test LABEL ui
   SOURCES app_pixel_ratio_test.cpp
   LIBS brenvik_app Qt6::Test)
 target_include_directories(app_pixel_ratio_test PRIVATE ${PROJECT_SOURCE_DIR})
+# Engine programs as opponents, against the fake engine of the match tests.
+brenvik_add_test(app_engine_test LABEL ui
+  SOURCES ui_main.cpp app_engine_test.cpp
+  LIBS brenvik_app Qt6::Test)
+target_include_directories(app_engine_test PRIVATE ${PROJECT_SOURCE_DIR})
+target_compile_definitions(app_engine_test PRIVATE
+  BRENVIK_FAKE_ENGINE="$<TARGET_FILE:match_fake_engine>")
+add_dependencies(app_engine_test match_fake_engine)

@@ -112,9 +112,60 @@ TEST(GameCommandLine, EveryStepFromOneToFourIsAccepted) {
   }
 }
 
+// The options that start a game at once: their values, their defaults and the combinations
+// refused.
+TEST(GameCommandLine, GameOptions) {
+  using Side = GameCommandLine::Side;
+  struct Game {
+    std::vector<std::string_view> args;
+    std::optional<Side> play;
+    std::optional<std::string> level, opponent;
+    std::optional<int> elo;
+    const char* errorPart = nullptr;
+  };
+  const Game games[] = {
+      {{"--play", "black"}, Side::Black, {}, {}, {}},
+      {{"--play=two"}, Side::Two, {}, {}, {}},
+      {{"--level", "master"}, {}, "MASTER", {}, {}},
+      {{"--play", "white", "--level=Novice"}, Side::White, "NOVICE", {}, {}},
+      {{"--opponent", "stockfish", "--elo", "1500"}, {}, {}, "stockfish", 1500},
+      {{"--opponent=./engines/x", "--elo=full"}, {}, {}, "./engines/x", {}},
+      {{"--elo", "1500", "--opponent", "sf", "--elo", "full"}, {}, {}, "sf", {}},
+      {{"--play", "red"}, {}, {}, {}, {}, "--play red: the side must be white, black or two"},
+      {{"--level", "grandmaster"}, {}, {}, {}, {}, "NOVICE, MIDDLE, NORMAL, DIFFICULT or MASTER"},
+      {{"--opponent", "sf", "--elo", "15OO"}, {}, {}, {}, {}, "--elo 15OO:"},
+      {{"--opponent", "sf", "--elo", "99"}, {}, {}, {}, {}, "from 100 to 4000"},
+      {{"--opponent", "sf", "--elo", "-1500"}, {}, {}, {}, {}, "--elo -1500:"},
+      {{"--opponent"}, {}, {}, {}, {}, "--opponent needs a value"},
+      {{"--opponent="}, {}, {}, {}, {}, "--opponent needs an engine"},
+      {{"--elo", "1500"}, {}, {}, {}, {}, "needs --opponent"},
+      {{"--level", "master", "--opponent", "sf"}, {}, {}, {}, {}, "give one"},
+      {{"--play", "two", "--level", "master"}, {}, {}, {}, {}, "--play two"},
+      {{"--play", "two", "--opponent", "sf"}, {}, {}, {}, {}, "--play two"},
+  };
+  for (const Game& g : games) {
+    const GameCommandLine line = ParseGameCommandLine(g.args);
+    SCOPED_TRACE(g.args.front());
+    if (g.errorPart) {
+      ASSERT_EQ(line.What, Action::Error);
+      EXPECT_NE(line.Error.find(g.errorPart), std::string::npos) << line.Error;
+      continue;
+    }
+    ASSERT_EQ(line.What, Action::Play) << line.Error;
+    EXPECT_TRUE(line.StartsGame());
+    EXPECT_EQ(line.Play, g.play);
+    EXPECT_EQ(line.Level, g.level);
+    EXPECT_EQ(line.Opponent, g.opponent);
+    EXPECT_EQ(line.Elo, g.elo);
+  }
+  EXPECT_FALSE(ParseGameCommandLine({"--window"}).StartsGame());
+}
+
 TEST(GameCommandLine, UsageNamesEveryOption) {
   const std::string usage = GameUsageText();
-  for (const char* option : {"--window", "--scale F", "--help", "--version"})
+  for (const char* option :
+       {"--window", "--scale F", "--help", "--version", "--play SIDE", "white", "black", "two",
+        "--level NAME", "DIFFICULT", "--opponent ENGINE", "--elo N|full"})
     EXPECT_NE(usage.find(option), std::string::npos) << option;
   EXPECT_EQ(usage.back(), '\n');
 }

@@ -36,6 +36,8 @@ TEST(SavedGame, RoundTripsTheGameAndTheWindowsState) {
   computerBlack.Shown = 3;
   computerBlack.ComputerPlaysBlack = true;
   computerBlack.Level = 4;
+  computerBlack.EnginePath = "/usr/games/stockfish";
+  computerBlack.EngineElo = 1500;
   SavedGame setUp;
   setUp.Game = Game("[FEN \"4k3/P7/8/8/8/8/8/4K3 b - - 3 41\"]\n\n41... Kd7 42. a8=N Kc6 1/2-1/2");
   setUp.Shown = 3;
@@ -59,6 +61,8 @@ TEST(SavedGame, RoundTripsTheGameAndTheWindowsState) {
     for (const PgnTag& tag : saved.Game.Tags)
       EXPECT_EQ(read.Game.Tag(tag.Name), tag.Value) << tag.Name;
     EXPECT_EQ(WriteSavedGame(read), text);
+    EXPECT_EQ(read.EnginePath, saved.EnginePath);
+    EXPECT_EQ(read.EngineElo, saved.EngineElo);
   }
   EXPECT_THAT(WriteSavedGame(setUp), testing::HasSubstr("[BrenvikComputer \"White\"]"));
   EXPECT_THAT(WriteSavedGame(setUp), testing::HasSubstr("[BrenvikLevel \"NOVICE\"]"));
@@ -86,6 +90,7 @@ TEST(SavedGame, DamagedTextIsRefusedAndChangesNothing) {
       {"[BrenvikComputer \"Both\"]\n\n1. e4", "\"Both\" is not"},
       {"[BrenvikTop \"Left\"]\n\n1. e4", "\"Left\" is not"},
       {"[BrenvikEnding \"White wins\"]\n\n1. e4", "\"White wins\" is not an ending"},
+      {"[BrenvikEngine \"/x\"]\n[BrenvikEngineElo \"strong\"]\n\n1. e4", "\"strong\" is not"},
       {"[FEN \"8/8/8/8/8/8/8/8 w - - 0 1\"]\n\n*", "king"},
   };
   SavedGame kept;

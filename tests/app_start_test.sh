@@ -49,6 +49,11 @@ check() {  # check <program or launcher>
   grep -q -- '--scale F' "$work/out" || { echo "FAILED: $run --help printed no usage"; failures=$((failures + 1)); }
   expect 2 1 '^brenvik: --scale 1\.3: .*from 1 to 4 in steps of 0\.25' "$run" --scale 1.3
   expect 2 1 '^brenvik: unknown option --bogus' "$run" --bogus
+  expect 2 1 '^brenvik: --opponent \./no-such-engine: there is no such file' \
+    "$run" --opponent ./no-such-engine --elo 1500
+  expect 2 1 '^brenvik: --opponent no-such-engine: no engine of that name' \
+    "$run" --opponent no-such-engine
+  expect 2 1 '^brenvik: --elo 15OO: ' "$run" --opponent stockfish --elo 15OO
   expect 1 1 '^brenvik: no display .*DISPLAY.*xvfb-run' "$run"
   expect 1 1 '^brenvik: no display' "$run" --window --scale 2
   expect 1 1 "^brenvik: cannot open the display \\(DISPLAY=$(free_display)\\);.*xvfb-run" \

@@ -78,8 +78,15 @@ void UciEngine::Start(const std::vector<std::string>& argv,
   options_.clear();
   Talk([&] {
     child_.Start(argv);
+    if (started_) started_(child_.Pid());
     child_.WriteLine("uci");
     Await("uciok", limits_.Handshake);
+  });
+  SetOptions(options);
+}
+
+void UciEngine::SetOptions(const std::vector<std::pair<std::string, std::string>>& options) {
+  Talk([&] {
     for (const auto& [name, value] : options) {
       child_.WriteLine("setoption name " + name + " value " + value);
     }

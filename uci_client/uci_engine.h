@@ -26,6 +26,7 @@
 #pragma once
 
 #include <chrono>
+#include <functional>
 #include <optional>
 #include <stdexcept>
 #include <string>
@@ -76,6 +77,8 @@ class UciEngine {
   // The option of that name (UCI names ignore case), or null.
   const UciOption* FindOption(std::string_view name) const;
 
+  // Sets options on a started engine ("setoption" each), then waits for "readyok".
+  void SetOptions(const std::vector<std::pair<std::string, std::string>>& options);
   void NewGame();
   void Go(const std::string& fen, const std::vector<std::string>& moves, const std::string& limits);
   std::optional<std::string> Poll(Clock::time_point deadline = Clock::time_point::min());
@@ -89,6 +92,10 @@ class UciEngine {
   ChildProcess::Ending Quit();
   // The running engine's process id, or -1.
   pid_t Pid() const { return child_.Pid(); }
+  // Called by Start with the child's process id as soon as it runs, before the handshake: so
+  // that another thread can end an engine that hangs in it (kill by that id; the process stays
+  // unreaped, and its id unused, until Quit on this engine's own thread).
+  void SetStartedHook(std::function<void(pid_t)> hook) { started_ = std::move(hook); }
 
  private:
   template <typename F>
@@ -100,6 +107,7 @@ class UciEngine {
 
   std::string name_;
   UciLimits limits_;
+  std::function<void(pid_t)> started_;
   ChildProcess child_;
   std::string id_;
   std::vector<UciOption> options_;

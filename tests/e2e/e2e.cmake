@@ -19,6 +19,13 @@ if(TARGET brenvik)
             ${PROJECT_SOURCE_DIR}/assets/sounds)
   set_tests_properties(e2e.PlayThroughTheAccessibilityBus PROPERTIES LABELS e2e TIMEOUT 180
     RUN_SERIAL TRUE)
+  # A game against Debian's stockfish at its lowest Elo, started from the command line (skipped
+  # where stockfish is not installed).
+  add_test(NAME e2e.PlayStockfishFromTheCommandLine
+    COMMAND ${CMAKE_CURRENT_LIST_DIR}/engine_test.sh $<TARGET_FILE:brenvik>
+            ${PROJECT_SOURCE_DIR}/assets/sounds)
+  set_tests_properties(e2e.PlayStockfishFromTheCommandLine PROPERTIES LABELS e2e TIMEOUT 180
+    RUN_SERIAL TRUE SKIP_RETURN_CODE 77)
 endif()
 # The program started from a folder without wave files plays a move with its sound; and the same
 # for the Debian package, made, checked, installed, played and removed (as root only: skipped

@@ -1,0 +1,321 @@
+// Engine programs as opponents in the window: a game against the fake engine played like one
+// against the built-in engine, every fault of the program survived with the built-in MASTER
+// taking over, a hung program ended with the window, and the options that set an engine's
+// strength.
+#include <dirent.h>
+#include <signal.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <QFile>
+#include <QTemporaryDir>
+
+#include "app/remembered.h"
+#include "tests/app_fixture.h"
+
+namespace {
+
+// The processes whose parent is this one (the engines the window started and not yet reaped).
+int ChildProcesses() {
+  int count = 0;
+  DIR* proc = opendir("/proc");
+  while (dirent* entry = proc ? readdir(proc) : nullptr) {
+    QFile stat(QString("/proc/%1/stat").arg(entry->d_name));
+    if (!stat.open(QIODevice::ReadOnly)) continue;
+    // "pid (name) state ppid ...": the name may hold spaces, so read after its last ')'.
+    const QByteArray text = stat.readAll();
+    const QList<QByteArray> fields = text.mid(text.lastIndexOf(')') + 2).split(' ');
+    if (fields.size() > 1 && fields[1].toInt() == getpid()) ++count;
+  }
+  if (proc) closedir(proc);
+  return count;
+}
+
+class EngineGame : public WindowTest {
+ protected:
+  EngineGame() {
+    // Short bounds, so that a program that keeps silent is given up soon.
+    window_->SetEngineLimits(UciLimits{.Handshake = std::chrono::milliseconds(1500),
+                                       .Answer = std::chrono::milliseconds(1500)});
+    window_->SetEngineMoveTime(100);
+  }
+  // A program that runs the fake engine in a mode: a peer program as a player installs one.
+  std::string FakeEngine(const std::string& mode) {
+    const QString path =
+        folder_.filePath(QString::fromStdString("engine-" + mode).replace(' ', '-'));
+    QFile script(path);
+    EXPECT_TRUE(script.open(QIODevice::WriteOnly));
+    script.write(("#!/bin/sh\nexec " BRENVIK_FAKE_ENGINE " " + mode + "\n").c_str());
+    script.close();
+    script.setPermissions(QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+    return path.toStdString();
+  }
+  void ChooseEngine(const std::string& path, std::optional<int> elo = std::nullopt) {
+    window_->SetPendingEngine(EngineChoice{path, "fake", {elo}});
+  }
+  QString WhoseMove() const { return window_->WhoseMoveLine->text(); }
+  bool WaitFor(const std::function<bool()>& condition) {
+    return QTest::qWaitFor(
+        [&] {
+          QCoreApplication::sendPostedEvents();
+          return condition();
+        },
+        60000);
+  }
+
+  QTemporaryDir folder_;
+};
+
+TEST_F(EngineGame, TheProgramsMovesArePlayedLikeTheComputers) {
+  ChooseEngine(FakeEngine("play"), 1500);
+  window_->PlayBlackClick();  // the engine plays White and moves at once
+  ASSERT_TRUE(WaitFor([&] { return HalfMovesListed() == 1; }));
+  Settle();
+  EXPECT_TRUE(TakeSounds().contains("Place.wav"));
+  EXPECT_EQ(WhoseMove(), "BLACK TO MOVE");
+  ASSERT_TRUE(Board().UserMove(E7, E5));
+  ASSERT_TRUE(WaitFor([&] { return HalfMovesListed() == 3; }));
+  EXPECT_EQ(Board().EngineThread().Searches(), 0u);
+  EXPECT_TRUE(window_->EngineNote().isEmpty());
+  // The fake has only a "Skill Level": no Elo to name.
+  const PgnGame game = window_->GameAsPgn();
+  EXPECT_EQ(game.Tag("White"), "Fake Engine 1.0");
+  EXPECT_EQ(game.Tag("Black"), "Player");
+  // A game of two players ends the program, and so does a pasted one.
+  window_->TwoPlayersClick();
+  EXPECT_TRUE(WaitFor([&] { return ChildProcesses() == 0; }));
+  window_->PlayWhiteClick();  // no move yet: the paste asks nothing
+  ASSERT_TRUE(WaitFor([&] { return ChildProcesses() == 1; }));
+  ASSERT_TRUE(window_->PasteText("1. d4 d5"));
+  EXPECT_EQ(window_->Opponent(), nullptr);
+  EXPECT_TRUE(WaitFor([&] { return ChildProcesses() == 0; }));
+}
+
+// A stop withdraws the search; a program that ignores "stop" never answers the next one.
+TEST_F(EngineGame, WhileItThinksTheLineNamesItAndAStopWithdrawsTheSearch) {
+  ChooseEngine(FakeEngine("stall"));
+  window_->PlayBlackClick();
+  ASSERT_TRUE(WaitFor([&] { return WhoseMove() == "FAKE ENGINE 1.0 THINKING"; }));
+  window_->NewGameClick();
+  EXPECT_FALSE(Board().Thinking());
+  window_->CancelClick();
+  EXPECT_TRUE(Board().Thinking());
+  EXPECT_EQ(WhoseMove(), "FAKE ENGINE 1.0 THINKING");
+  ASSERT_TRUE(WaitFor([&] { return !window_->EngineNote().isEmpty(); }));
+  EXPECT_EQ(window_->EngineNote(), "FAKE ENGINE 1.0 GAVE NO MOVE IN TIME - MASTER PLAYS ON");
+}
+
+// Every fault a program may show: the built-in engine at MASTER takes its side at once and moves,
+// one note names the engine and the fault, and no process is left.
+TEST_F(EngineGame, EveryFaultHandsTheSideToMasterAndLeavesNoProcess) {
+  struct Case {
+    std::string mode;         // the fake's mode; "" for a path that is no program
+    const char* fault;        // the fault in the note
+    bool secondMove = false;  // the fault comes at the program's second move
+  };
+  const std::vector<Case> cases{
+      {"crash", "DIED"},
+      {"nouci", "IS NO UCI ENGINE"},
+      {"die 1", "DIED"},
+      {"midgame", "DIED", true},
+      {"kill 1", "DIED"},
+      {"stall", "GAVE NO MOVE IN TIME"},
+      {"mute", "IS NO UCI ENGINE"},  // even its uciok goes to stderr
+      {"illegal", "PLAYED AN ILLEGAL MOVE"},
+      {"wrongside", "PLAYED AN ILLEGAL MOVE"},
+      {"none", "GAVE NO MOVE"},
+      {"nullmove", "GAVE NO MOVE"},
+      {"nonsense", "SENT NO MOVE"},
+      {"flood", "FLOODED ITS OUTPUT"},
+      {"floodlines", "FLOODED ITS OUTPUT"},
+      {"", "WOULD NOT START"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.mode);
+    ChooseEngine(c.mode.empty() ? folder_.filePath("no-such-engine").toStdString()
+                                : FakeEngine(c.mode));
+    window_->PlayBlackClick();
+    if (c.secondMove) {
+      ASSERT_TRUE(WaitFor([&] { return HalfMovesListed() == 1; }));
+      ASSERT_TRUE(Board().UserMove(E7, E5));
+    }
+    ASSERT_TRUE(WaitFor([&] { return !window_->EngineNote().isEmpty(); }))
+        << WhoseMove().toStdString() << " " << HalfMovesListed();
+    const QString note = window_->EngineNote();
+    const QString engine =
+        c.mode.empty() || c.mode == "crash" || c.mode == "nouci" || c.mode == "mute"
+            ? "FAKE"
+            : "FAKE ENGINE 1.0";
+    EXPECT_EQ(note, engine + " " + c.fault + " - MASTER PLAYS ON");
+    EXPECT_EQ(WhoseMove(), note);
+    EXPECT_EQ(window_->Opponent(), nullptr);
+    // The built-in engine moves for White without a click.
+    ASSERT_TRUE(WaitFor([&] { return HalfMovesListed() == (c.secondMove ? 3 : 1); }));
+    EXPECT_TRUE(window_->GameAsPgn().Tag("White").ends_with(", then Brenvik MASTER"));
+    EXPECT_TRUE(WaitFor([&] { return ChildProcesses() == 0; }));
+    ASSERT_TRUE(WaitUntilComputerRests());
+  }
+}
+
+TEST_F(EngineGame, AProgramThatCannotRunIsAFaultToo) {
+  const std::string path = FakeEngine("play");
+  ASSERT_EQ(chmod(path.c_str(), 0600), 0);  // not executable
+  ChooseEngine(path);
+  window_->PlayBlackClick();
+  ASSERT_TRUE(WaitFor([&] { return !window_->EngineNote().isEmpty(); }));
+  EXPECT_EQ(window_->EngineNote(), "FAKE WOULD NOT START - MASTER PLAYS ON");
+  // The note stays until the person moves.
+  ASSERT_TRUE(WaitFor([&] { return HalfMovesListed() == 1; }));
+  EXPECT_EQ(WhoseMove(), window_->EngineNote());
+  ASSERT_TRUE(WaitUntilComputerRests());
+  ASSERT_TRUE(Board().UserMove(E7, E5));
+  EXPECT_TRUE(window_->EngineNote().isEmpty());
+}
+
+// EXIT while the program hangs in a search: the window goes at once and takes the program along.
+TEST_F(EngineGame, AHungProgramEndsWithTheWindow) {
+  ChooseEngine(FakeEngine("stall"));
+  window_->PlayBlackClick();
+  ASSERT_TRUE(WaitFor([&] { return WhoseMove() == "FAKE ENGINE 1.0 THINKING"; }));
+  ASSERT_EQ(ChildProcesses(), 1);
+  window_.reset();
+  EXPECT_EQ(ChildProcesses(), 0);
+}
+
+// A level chosen in the LEVEL group while a program plays: the built-in engine plays on at it.
+TEST_F(EngineGame, ALevelChosenDuringTheGameHandsTheSideToTheBuiltInEngine) {
+  ChooseEngine(FakeEngine("play"));
+  window_->PlayWhiteClick();
+  ASSERT_TRUE(Board().UserMove(E2, E4));
+  ASSERT_TRUE(WaitFor([&] { return HalfMovesListed() == 2; }));
+  EXPECT_TRUE(window_->LevelMarker->isHidden());
+  window_->LevelEntryClick(TLevel::Difficult);
+  EXPECT_EQ(window_->Opponent(), nullptr);
+  EXPECT_EQ(Board().SearchDepth(), LevelDepth(TLevel::Difficult));
+  EXPECT_TRUE(window_->LevelEntryArea(TLevel::Difficult)->Checked());
+  EXPECT_EQ(window_->GameAsPgn().Tag("Black"), "Fake Engine 1.0, then Brenvik DIFFICULT");
+  window_->LevelEntryClick(TLevel::Master);
+  EXPECT_EQ(window_->GameAsPgn().Tag("Black"), "Fake Engine 1.0, then Brenvik MASTER");
+  ASSERT_TRUE(Board().UserMove(G1, F3));
+  ASSERT_TRUE(WaitFor([&] { return HalfMovesListed() == 4; }));
+  EXPECT_GT(Board().EngineThread().Searches(), 0u);
+  EXPECT_TRUE(WaitFor([&] { return ChildProcesses() == 0; }));
+}
+
+// The kept game names its program: the next run plays on with it, or, when it is gone, says so
+// and lets MASTER play on.
+TEST_F(EngineGame, AKeptGameComesBackWithItsProgramOrSaysItIsGone) {
+  const std::string path = FakeEngine("play");
+  ChooseEngine(path, 1500);
+  window_->PlayBlackClick();
+  ASSERT_TRUE(WaitFor([&] { return HalfMovesListed() == 1; }));
+  window_->SaveGameNow();
+  Open();
+  ASSERT_NE(window_->Opponent(), nullptr);
+  ASSERT_TRUE(Board().UserMove(E7, E5));
+  ASSERT_TRUE(WaitFor([&] { return HalfMovesListed() == 3; }));
+  EXPECT_EQ(Board().EngineThread().Searches(), 0u);
+  EXPECT_EQ(window_->GameAsPgn().Tag("White"), "Fake Engine 1.0");
+  window_->SaveGameNow();
+  window_.reset();
+  ASSERT_TRUE(QFile::remove(QString::fromStdString(path)));
+  Open();
+  EXPECT_EQ(window_->Opponent(), nullptr);
+  EXPECT_EQ(window_->EngineNote(), "FAKE ENGINE 1.0 IS GONE - MASTER PLAYS ON");
+  EXPECT_EQ(WhoseMove(), window_->EngineNote());
+  EXPECT_EQ(window_->GameAsPgn().Tag("White"), "Fake Engine 1.0, then Brenvik MASTER");
+  EXPECT_EQ(Board().SearchDepth(), LevelDepth(TLevel::Master));
+  EXPECT_EQ(HalfMovesListed(), 3);
+}
+
+// The programs on the machine: one that answers is listed, one that does not is named on the
+// line; the answers are kept, and a program is run again only once its file has changed.
+TEST_F(EngineGame, EnginesAreProbedOnceAndAFaultyOneIsNamed) {
+  const std::string good = FakeEngine("play");
+  const std::string bad = FakeEngine("nouci");
+  window_->FindEngines({good, bad});
+  ASSERT_TRUE(WaitFor([&] { return !window_->FindingEngines(); }));
+  const FoundEngine fake{good, "Fake Engine 1.0", std::nullopt, std::nullopt, true};
+  EXPECT_EQ(window_->FoundEngines(), std::vector<FoundEngine>{fake});
+  EXPECT_EQ(window_->EnginesProbed(), 2);
+  EXPECT_EQ(window_->EngineNote(), "ENGINE-NOUCI IS NO UCI ENGINE - NOT LISTED");
+  EXPECT_EQ(WhoseMove(), window_->EngineNote());
+  EXPECT_EQ(EngineNamed(LoadEngineCache(), "fake engine 1.0"), fake);
+  EXPECT_EQ(EngineNamed(LoadEngineCache(), "engine-play"), fake);
+  EXPECT_EQ(EngineNamed(LoadEngineCache(), "engine-nouci"), std::nullopt);
+
+  // The next run knows both; a newer file is asked again.
+  Open();
+  window_->SetEngineLimits(UciLimits{.Handshake = std::chrono::milliseconds(1500)});
+  QFile file(QString::fromStdString(good));
+  ASSERT_TRUE(file.open(QIODevice::ReadWrite));
+  ASSERT_TRUE(file.setFileTime(file.fileTime(QFile::FileModificationTime).addSecs(60),
+                               QFile::FileModificationTime));
+  file.close();
+  window_->FindEngines({good, bad});
+  ASSERT_TRUE(WaitFor([&] { return !window_->FindingEngines(); }));
+  EXPECT_EQ(window_->FoundEngines(), std::vector<FoundEngine>{fake});
+  EXPECT_EQ(window_->EnginesProbed(), 1);
+}
+
+TEST(EngineProbe, DebiansStockfishOffersItsEloRange) {
+  if (access("/usr/games/stockfish", X_OK) != 0) GTEST_SKIP() << "stockfish is not installed";
+  std::string error;
+  const std::optional<FoundEngine> found =
+      ProbeEngine("/usr/games/stockfish", std::chrono::seconds(10), error);
+  ASSERT_TRUE(found) << error;
+  EXPECT_TRUE(found->Name.starts_with("Stockfish")) << found->Name;
+  EXPECT_EQ(found->EloMin, 1350);
+  EXPECT_EQ(found->EloMax, 2850);
+  EXPECT_TRUE(found->HasSkillLevel);
+}
+
+TEST(EngineOptions, TheTimePerMoveIsASettingWithinItsBounds) {
+  const std::pair<QVariant, int> cases[] = {
+      {QVariant(), 1000}, {2500, 2500},  {"300", 300},   {50, 50},
+      {49, 1000},         {60001, 1000}, {"fast", 1000}, {-5, 1000},
+  };
+  for (const auto& [stored, expected] : cases) {
+    QSettings().setValue("engineMoveTime", stored);
+    EXPECT_EQ(LoadRememberedChoices().EngineMoveTime, expected) << stored.toString().toStdString();
+  }
+  QSettings().remove("engineMoveTime");
+}
+
+TEST(EngineOptions, StrengthWithinTheEnginesOwnBounds) {
+  const UciOption threads{"Threads", "spin", "1", "1", "512", {}};
+  const UciOption hash{"Hash", "spin", "16", "1", "33554432", {}};
+  const UciOption ponder{"Ponder", "check", "false", "", "", {}};
+  const UciOption limit{"UCI_LimitStrength", "check", "false", "", "", {}};
+  const UciOption elo{"UCI_Elo", "spin", "1350", "1350", "2850", {}};
+  const UciOption skill{"Skill Level", "spin", "20", "0", "20", {}};
+  using Options = std::vector<std::pair<std::string, std::string>>;
+  struct Case {
+    std::vector<UciOption> declared;
+    std::optional<int> wanted;
+    Options expected;
+    std::optional<int> used;
+  };
+  const Options base{{"Threads", "1"}, {"Hash", "16"}, {"Ponder", "false"}};
+  const auto with = [&](Options more) {
+    Options all = base;
+    all.insert(all.end(), more.begin(), more.end());
+    return all;
+  };
+  const std::vector<UciOption> full{threads, hash, ponder, limit, elo, skill};
+  const std::vector<Case> cases{
+      {full, 1500, with({{"UCI_LimitStrength", "true"}, {"UCI_Elo", "1500"}}), 1500},
+      {full, 900, with({{"UCI_LimitStrength", "true"}, {"UCI_Elo", "1350"}}), 1350},
+      {full, 3200, with({{"UCI_LimitStrength", "true"}, {"UCI_Elo", "2850"}}), 2850},
+      {full, std::nullopt, with({{"UCI_LimitStrength", "false"}}), std::nullopt},
+      {{threads, hash, ponder, skill}, 2100, with({{"Skill Level", "10"}}), std::nullopt},
+      {{}, 1500, {}, std::nullopt},
+  };
+  for (const Case& c : cases) {
+    std::optional<int> used = 7;
+    EXPECT_EQ(PlayingOptions(c.declared, {c.wanted}, used), c.expected);
+    EXPECT_EQ(used, c.used);
+  }
+}
+
+}  // namespace
