@@ -120,7 +120,7 @@ class WindowTest : public testing::Test {
         30000);
   }
   // The board set up at a position (the record starts at its move number and side).
-  void SetUp(const std::string& fen) {
+  void SetUpFen(const std::string& fen) {
     FenPosition position;
     std::string error;
     ASSERT_TRUE(ParseFen(fen, position, error)) << error;

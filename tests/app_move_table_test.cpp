@@ -33,7 +33,7 @@ TEST_F(WindowTest, EachMoveIsARowWithItsHalfMovesInCellsOfTheirOwn) {
 
 TEST_F(WindowTest, AGameSetUpWithBlackToMoveStartsItsListWithBlacksHalfMove) {
   Click(window_->TwoPlayersArea);
-  SetUp("r1bqkb1r/pppp1ppp/2n2n2/4p3/2B1P3/5N2/PPPP1PPP/RNBQK2R b KQkq - 5 12");
+  SetUpFen("r1bqkb1r/pppp1ppp/2n2n2/4p3/2B1P3/5N2/PPPP1PPP/RNBQK2R b KQkq - 5 12");
   Settle();
   EXPECT_EQ(HalfMovesListed(), 0);
   Play({{F6, E4}, {E1, G1}, {E4, F2}});

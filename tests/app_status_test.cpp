@@ -102,7 +102,7 @@ TEST_F(WindowTest, EachEndOfAGameIsNamedOverTheBoardAndScoredInTheList) {
     SCOPED_TRACE(c.banner);
     Click(window_->NewGameArea);
     Click(window_->TwoPlayersArea);
-    if (c.fen) SetUp(c.fen);
+    if (c.fen) SetUpFen(c.fen);
     Play(std::vector<Move>(c.moves.begin(), c.moves.end() - 1));
     EXPECT_FALSE(banner->isVisible());
     TakeSounds();
@@ -287,7 +287,7 @@ TEST_F(WindowTest, TheListShowsTheNewestRowAndScrollsBackToTheMarkedOne) {
   const std::vector<Move> walk = QuietWalk(kWalkStart, 60, GameOutcome::Ongoing);
   ASSERT_EQ(walk.size(), 60u);
   Click(window_->TwoPlayersArea);
-  SetUp(kWalkStart);
+  SetUpFen(kWalkStart);
   TMoveTable* list = window_->MoveList;
   const auto shown = [&](int index) { return list->rect().contains(list->HalfMoveRect(index)); };
   for (const Move& m : walk) {

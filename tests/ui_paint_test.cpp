@@ -17,7 +17,6 @@ namespace {
 constexpr QRgb kSilver = 0xFFC0C0C0;
 constexpr QRgb kGray = 0xFF808080;
 constexpr QRgb kBlack = 0xFF000000;
-constexpr QRgb kWhite = 0xFFFFFFFF;
 constexpr QRgb kRed = 0xFFFF0000;
 constexpr QRgb kWindowLight = 0xFFE6E6EC;  // RGB(230, 230, 236)
 constexpr QRgb kWindowDark = 0xFF001579;   // RGB(0, 21, 121)
