@@ -1,6 +1,5 @@
 #include "app/engine_list.h"
 
-#include <signal.h>
 
 #include <algorithm>
 #include <filesystem>
@@ -147,7 +146,7 @@ EngineFinder::~EngineFinder() {
   {
     std::lock_guard lock(mutex_);
     quitting_ = true;
-    if (pid_ > 0) ::kill(pid_, SIGKILL);
+    running_.Kill();
   }
   if (worker_.joinable()) worker_.join();
 }
@@ -170,14 +169,14 @@ void EngineFinder::Work(std::vector<CachedProbe> known) {
       std::string error;
       entry.Engine = ProbeEngine(path, limit_, error, [this](pid_t pid) {
         std::lock_guard lock(mutex_);
-        pid_ = pid;
-        if (quitting_) ::kill(pid, SIGKILL);
+        running_.Open(pid);
+        if (quitting_) running_.Kill();
       });
       entry.Failure = error;
       probed = true;
     }
     std::lock_guard lock(mutex_);
-    pid_ = -1;
+    running_.Close();
     if (quitting_) return;
     QMetaObject::invokeMethod(
         this, [this, entry, probed] { Take(entry, probed); }, Qt::QueuedConnection);

@@ -32,6 +32,8 @@
 #include <QObject>
 #include <QtGlobal>
 
+#include "uci_client/process_handle.h"
+
 struct FoundEngine {
   std::string Path;
   std::string Name;                   // its "id name", or the file's name when it gave none
@@ -83,7 +85,9 @@ class EngineFinder final : public QObject {
   std::chrono::milliseconds limit_;
   std::mutex mutex_;
   bool quitting_ = false;
-  pid_t pid_ = -1;  // the program being probed, guarded by mutex_
+  // The program being probed, guarded by mutex_: killed through this hold rather than by its
+  // id, which the client frees when it reaps a program that died.
+  ProcessHandle running_;
   int probed_ = 0;
   std::vector<CachedProbe> cache_;  // what is known, kept when all are done
   std::thread worker_;

@@ -1,6 +1,5 @@
 #include "app/uci_opponent.h"
 
-#include <signal.h>
 
 #include <algorithm>
 #include <charconv>
@@ -105,7 +104,7 @@ UciOpponent::~UciOpponent() {
     std::lock_guard lock(mutex_);
     quitting_ = true;
     // A search or a handshake may never end: the engine is killed, and its reads fail at once.
-    if (busy_ && pid_ > 0) ::kill(pid_, SIGKILL);
+    if (busy_) child_.Kill();
   }
   wake_.notify_all();
   worker_.join();
@@ -158,6 +157,7 @@ void UciOpponent::Work() {
   engine.SetStartedHook([this](pid_t pid) {
     std::lock_guard lock(mutex_);
     pid_ = pid;
+    child_.Open(pid);
   });
   try {
     if (Handshake(engine)) Serve(engine);
@@ -166,7 +166,8 @@ void UciOpponent::Work() {
   }
   {
     std::lock_guard lock(mutex_);
-    pid_ = -1;  // from here on the child is reaped and its id may be reused
+    pid_ = -1;
+    child_.Close();
   }
   engine.Quit();
 }

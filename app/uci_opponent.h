@@ -36,6 +36,7 @@
 
 #include <QObject>
 
+#include "uci_client/process_handle.h"
 #include "uci_client/uci_engine.h"
 
 // How strongly an engine plays: an Elo (within the engine's own bounds) or its full strength.
@@ -119,6 +120,9 @@ class UciOpponent final : public QObject {
   bool quitting_ = false;
   bool busy_ = false;  // in the handshake or a search: the destructor kills rather than asks
   bool failed_ = false;
-  pid_t pid_ = -1;  // the child while it runs, cleared before it is reaped
+  pid_t pid_ = -1;  // the child while it runs, for observation
+  // The child, killed through this hold rather than by its id: the client may have reaped it
+  // (a child that died) before the worker clears pid_, and the id may then be another's.
+  ProcessHandle child_;
   std::thread worker_;
 };

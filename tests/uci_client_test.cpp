@@ -15,6 +15,7 @@
 #include <thread>
 #include <vector>
 
+#include "uci_client/process_handle.h"
 #include "uci_client/program_path.h"
 #include "uci_client/uci_engine.h"
 
@@ -325,4 +326,24 @@ TEST(UciProgramPath, FindsTheFirstExecutableFileAlongThePath) {
     EXPECT_EQ(FindProgram("stockfish", first), "/usr/games/stockfish");
   }
   std::system(("rm -rf '" + root + "'").c_str());
+}
+
+TEST(UciProcessHandle, SignalsItsOwnProcessAndNoOneOnceItIsReaped) {
+  // A live child is reached and killed.
+  const pid_t live = fork();
+  if (live == 0) {
+    pause();
+    _exit(0);
+  }
+  ProcessHandle handle;
+  ASSERT_TRUE(handle.Open(live));
+  EXPECT_TRUE(handle.Kill());
+  int status = 0;
+  ASSERT_EQ(waitpid(live, &status, 0), live);
+  EXPECT_TRUE(WIFSIGNALED(status) && WTERMSIG(status) == SIGKILL);
+  // Once reaped, its id may belong to anyone: the handle signals no one.
+  EXPECT_FALSE(handle.Kill());
+  handle.Close();
+  EXPECT_FALSE(handle.Kill());
+  EXPECT_FALSE(handle.Open(-1));
 }

@@ -8,6 +8,8 @@ add_library(brenvik_uci_client STATIC
   ${CMAKE_CURRENT_LIST_DIR}/uci_engine.cpp
   ${CMAKE_CURRENT_LIST_DIR}/program_path.h
   ${CMAKE_CURRENT_LIST_DIR}/program_path.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/process_handle.h
+  ${CMAKE_CURRENT_LIST_DIR}/process_handle.cpp
 )
 target_include_directories(brenvik_uci_client PUBLIC ${PROJECT_SOURCE_DIR})
 find_package(Threads REQUIRED)
