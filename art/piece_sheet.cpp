@@ -32,10 +32,12 @@ QImage RenderSheetColumns(int cellSize, int first, int last) {
       std::fill_n(sheet.scanLine(y), sheet.width(), uchar(mask ? kMaskClearIndex : kCellTintIndex));
     }
   }
+  PieceSamples samples;
   for (const PieceColour colour : {PieceColour::White, PieceColour::Black}) {
     const int row = colour == PieceColour::White ? 0 : 2;
     for (int column = first; column <= last; ++column) {
-      const PieceCell cell = RasterizePiece(ShapeOf(PieceKind(column)), StyleOf(colour), cellSize);
+      const PieceCell cell =
+          RasterizePiece(ShapeOf(PieceKind(column)), StyleOf(colour), cellSize, &samples);
       PutCell(sheet, column, row, cell, colour);
     }
   }
