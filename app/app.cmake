@@ -108,6 +108,27 @@ add_library(brenvik_app STATIC
 target_link_libraries(brenvik_app PUBLIC brenvik_ui brenvik_desktop brenvik_art brenvik_window_scale
   brenvik_uci_client
   Qt6::Widgets)
+# The same pictures as art cache entries, made from the PNGs at build time and embedded under
+# /window-pixels: at factor 1 the window reads them (picture_prefetch.cpp), which costs a first
+# start less than decoding the PNGs.
+add_executable(built_in_pictures ${PROJECT_SOURCE_DIR}/art/built_in_pictures.cpp)
+target_link_libraries(built_in_pictures PRIVATE brenvik_art)
+set(BRENVIK_WINDOW_PNGS background new-game-panel frame-black-at-bottom frame-white-at-bottom
+  level-marker level-tick two-players show-boardlines sound-off icon)
+set(BRENVIK_PIXELS_DIR ${CMAKE_CURRENT_BINARY_DIR}/window_pixels)
+set(BRENVIK_WINDOW_PNG_FILES "")
+set(BRENVIK_WINDOW_PIXEL_FILES "")
+foreach(name IN LISTS BRENVIK_WINDOW_PNGS)
+  list(APPEND BRENVIK_WINDOW_PNG_FILES ${PROJECT_SOURCE_DIR}/assets/window/${name}.png)
+  list(APPEND BRENVIK_WINDOW_PIXEL_FILES ${BRENVIK_PIXELS_DIR}/${name}.pixels)
+endforeach()
+add_custom_command(OUTPUT ${BRENVIK_WINDOW_PIXEL_FILES}
+  COMMAND ${CMAKE_COMMAND} -E make_directory ${BRENVIK_PIXELS_DIR}
+  COMMAND built_in_pictures ${BRENVIK_PIXELS_DIR} ${BRENVIK_WINDOW_PNG_FILES}
+  DEPENDS built_in_pictures ${BRENVIK_WINDOW_PNG_FILES}
+  COMMENT "Window pictures as built-in entries")
+qt_add_resources(brenvik_app window_pixels PREFIX /window-pixels BASE ${BRENVIK_PIXELS_DIR}
+  FILES ${BRENVIK_WINDOW_PIXEL_FILES})
 # The hint asks Stockfish as a UCI engine.
 target_link_libraries(brenvik_app PRIVATE brenvik_uci_client)
 set_source_files_properties(${CMAKE_CURRENT_LIST_DIR}/web_addresses.cpp PROPERTIES

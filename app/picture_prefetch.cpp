@@ -3,6 +3,7 @@
 #include <QFileInfo>
 #include <QFont>
 #include <QFontMetrics>
+#include <QResource>
 #include <algorithm>
 
 #include "art/art_cache.h"
@@ -29,12 +30,20 @@ QString PieceSetKey(int squareSize, double pixelRatio) {
   return QStringLiteral("pieces@%1x%2").arg(squareSize).arg(pixelRatio);
 }
 
+// The picture at factor 1 as the build embeds it, already in the screen's format; from the PNG
+// when the build has no such entry.
+QImage BuiltInPicture(const QString& name) {
+  const QResource entry(":/window-pixels/" + name + ".pixels");
+  QImage image = entry.isValid() ? PictureFromEntryBytes(entry.uncompressedData()) : QImage();
+  return ReadyForScreen(image.isNull() ? QImage(":/window/" + name + ".png") : std::move(image));
+}
+
 // At factor 1 the picture is the one built in, kept in the cache in the screen's format: reading
-// the entry costs less than decoding the PNG. At any other factor it is drawn, through the cache.
+// the entry costs less than even the built-in one. At any other factor it is drawn, through the
+// cache.
 QImage MakeWindowPicture(const QString& name, const ArtScale& scale) {
   if (scale.factor == 1 && scale.pixelRatio == 1)
-    return ReadyForScreen(CachedPicture(
-        name, scale, [&] { return ReadyForScreen(QImage(":/window/" + name + ".png")); }));
+    return ReadyForScreen(CachedPicture(name, scale, [&] { return BuiltInPicture(name); }));
   return ReadyForScreen(CachedWindowPicture(name, scale));
 }
 

@@ -14,7 +14,9 @@
 //   them: the piece set for the board's square at the screen's pixel ratio (but at factor 1 and
 //   ratio 1, where the board has its own), the frame for White at the bottom, the panels'
 //   pictures and the window's icon. They come through the art cache (art_cache.h), which keeps
-//   the pictures built in for factor 1 too: reading an entry costs less than decoding a PNG.
+//   the pictures built in for factor 1 too. At factor 1 the build embeds them as cache entries
+//   (made from the committed PNGs), so that even a first start decodes no PNG: reading an entry
+//   costs less, and Qt then never looks for its image format plugins on the disk.
 //   One thread reads them; two share the work when they are to be drawn (a factor whose
 //   pictures are not in the cache yet).
 // - While one exists, WindowPicture and BoardPieceSet take from it and otherwise make the picture

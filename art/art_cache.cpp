@@ -52,6 +52,38 @@ void Unmap(void* info) {
   delete mapping;
 }
 
+// The picture over an entry's bytes (size of them), read in place; a null image when they do not
+// hold a whole picture. The image calls cleanup(info) when its last copy goes, but only when it
+// is made.
+QImage ImageOverEntry(const uchar* bytes, qint64 size, QImageCleanupFunction cleanup, void* info) {
+  if (size < qint64(sizeof(EntryHeader))) return {};
+  EntryHeader header;
+  std::memcpy(&header, bytes, sizeof header);
+  if (std::memcmp(header.magic, kMagic, sizeof kMagic) != 0) return {};
+  if (header.width < 1 || header.width > kLargestSide || header.height < 1 ||
+      header.height > kLargestSide || header.format <= QImage::Format_Invalid ||
+      header.format >= QImage::NImageFormats || header.colorCount < 0 || header.colorCount > 256)
+    return {};
+  // The rows must be as an image of that size and format lays them out, and the entry exactly as
+  // long as the header says: a damaged header must not send the image past the entry's end.
+  const auto format = static_cast<QImage::Format>(header.format);
+  const qint64 bitsPerLine = qint64(header.width) * QImage::toPixelFormat(format).bitsPerPixel();
+  const qint64 colorBytes = qint64(header.colorCount) * qint64(sizeof(QRgb));
+  const qint64 pixelBytes = qint64(header.bytesPerLine) * header.height;
+  if (header.bytesPerLine != (bitsPerLine + 31) / 32 * 4 ||
+      size != qint64(sizeof header) + colorBytes + pixelBytes)
+    return {};
+  QImage image(bytes + sizeof header + colorBytes, header.width, header.height, header.bytesPerLine,
+               format, cleanup, info);
+  if (image.isNull()) return {};
+  if (header.colorCount > 0) {
+    QList<QRgb> colors(header.colorCount);
+    std::memcpy(colors.data(), bytes + sizeof header, std::size_t(colorBytes));
+    image.setColorTable(colors);
+  }
+  return image;
+}
+
 QImage ReadEntry(const QString& path) {
   const int fd = ::open(QFile::encodeName(path).constData(), O_RDONLY | O_CLOEXEC);
   if (fd < 0) return {};
@@ -62,37 +94,25 @@ QImage ReadEntry(const QString& path) {
   ::close(fd);
   if (base == MAP_FAILED) return {};
   auto mapping = std::make_unique<EntryMapping>(EntryMapping{base, std::size_t(status.st_size)});
-  const auto fail = [&] {
+  QImage image =
+      ImageOverEntry(static_cast<const uchar*>(base), status.st_size, Unmap, mapping.get());
+  if (image.isNull()) {
     munmap(base, mapping->length);
-    return QImage();
-  };
-  const auto* bytes = static_cast<const uchar*>(base);
-  EntryHeader header;
-  std::memcpy(&header, bytes, sizeof header);
-  if (std::memcmp(header.magic, kMagic, sizeof kMagic) != 0) return fail();
-  if (header.width < 1 || header.width > kLargestSide || header.height < 1 ||
-      header.height > kLargestSide || header.format <= QImage::Format_Invalid ||
-      header.format >= QImage::NImageFormats || header.colorCount < 0 || header.colorCount > 256)
-    return fail();
-  // The rows must be as an image of that size and format lays them out, and the file exactly as
-  // long as the header says: a damaged header must not send the image past the file's end.
-  const auto format = static_cast<QImage::Format>(header.format);
-  const qint64 bitsPerLine = qint64(header.width) * QImage::toPixelFormat(format).bitsPerPixel();
-  const qint64 colorBytes = qint64(header.colorCount) * qint64(sizeof(QRgb));
-  const qint64 pixelBytes = qint64(header.bytesPerLine) * header.height;
-  if (header.bytesPerLine != (bitsPerLine + 31) / 32 * 4 ||
-      status.st_size != qint64(sizeof header) + colorBytes + pixelBytes)
-    return fail();
-  QImage image(bytes + sizeof header + colorBytes, header.width, header.height, header.bytesPerLine,
-               format, Unmap, mapping.get());
-  if (image.isNull()) return fail();
-  mapping.release();  // the image's now: it unmaps the entry when its last copy goes
-  if (header.colorCount > 0) {
-    QList<QRgb> colors(header.colorCount);
-    std::memcpy(colors.data(), bytes + sizeof header, std::size_t(colorBytes));
-    image.setColorTable(colors);
+    return {};
   }
+  mapping.release();  // the image's now: it unmaps the entry when its last copy goes
   return image;
+}
+
+EntryHeader HeaderOf(const QImage& image) {
+  EntryHeader header;
+  std::memcpy(header.magic, kMagic, sizeof kMagic);
+  header.width = image.width();
+  header.height = image.height();
+  header.format = image.format();
+  header.bytesPerLine = static_cast<qint32>(image.bytesPerLine());
+  header.colorCount = static_cast<qint32>(image.colorCount());
+  return header;
 }
 
 // Makes the entry's folder. When it is made, the folders other versions left beside it go: their
@@ -115,13 +135,7 @@ void WriteEntry(const QString& path, const QImage& image) {
   QTemporaryFile file(path + QStringLiteral(".XXXXXX"));
   if (!file.open()) return;
   const QList<QRgb> colors = image.colorTable();
-  EntryHeader header;
-  std::memcpy(header.magic, kMagic, sizeof kMagic);
-  header.width = image.width();
-  header.height = image.height();
-  header.format = image.format();
-  header.bytesPerLine = static_cast<qint32>(image.bytesPerLine());
-  header.colorCount = static_cast<qint32>(colors.size());
+  const EntryHeader header = HeaderOf(image);
   const qint64 colorBytes = colors.size() * qint64(sizeof(QRgb));
   if (file.write(reinterpret_cast<const char*>(&header), sizeof header) != sizeof header ||
       file.write(reinterpret_cast<const char*>(colors.constData()), colorBytes) != colorBytes ||
@@ -157,6 +171,27 @@ QImage CachedPicture(const QString& name, const ArtScale& scale,
     WriteEntry(path, image);
   }
   image.setDevicePixelRatio(scale.pixelRatio);
+  return image;
+}
+
+QByteArray PictureEntryBytes(const QImage& image) {
+  if (image.isNull()) return {};
+  const QList<QRgb> colors = image.colorTable();
+  const EntryHeader header = HeaderOf(image);
+  QByteArray bytes(reinterpret_cast<const char*>(&header), sizeof header);
+  bytes.append(reinterpret_cast<const char*>(colors.constData()),
+               colors.size() * qsizetype(sizeof(QRgb)));
+  bytes.append(reinterpret_cast<const char*>(image.constBits()), image.sizeInBytes());
+  return bytes;
+}
+
+QImage PictureFromEntryBytes(const QByteArray& bytes) {
+  // The image keeps its own reference to the bytes, dropped when its last copy goes.
+  auto* kept = new QByteArray(bytes);
+  QImage image = ImageOverEntry(
+      reinterpret_cast<const uchar*>(kept->constData()), kept->size(),
+      [](void* info) { delete static_cast<QByteArray*>(info); }, kept);
+  if (image.isNull()) delete kept;
   return image;
 }
 

@@ -24,6 +24,7 @@
 //   set for a square (piece_sheet.h) through the cache.
 #pragma once
 
+#include <QByteArray>
 #include <QImage>
 #include <QString>
 #include <functional>
@@ -37,6 +38,14 @@ QString ArtCacheEntry(const QString& name, const ArtScale& scale);
 
 QImage CachedPicture(const QString& name, const ArtScale& scale,
                      const std::function<QImage()>& draw);
+
+// The bytes of an entry holding that picture (empty for a null one), and the picture such bytes
+// hold (null when they do not hold a whole picture, as for a damaged entry). The picture reads
+// its pixels in the bytes, of which it keeps a copy (sharing them: no pixels are copied). The
+// build embeds the window's factor-1 pictures in this form, which reads faster than a PNG
+// decodes.
+QByteArray PictureEntryBytes(const QImage& image);
+QImage PictureFromEntryBytes(const QByteArray& bytes);
 
 QImage CachedWindowPicture(const QString& name, const ArtScale& scale);
 

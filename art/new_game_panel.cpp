@@ -80,9 +80,10 @@ void DrawKnight(QImage& image, const QImage& sheet, int pieceRow, QPoint topLeft
   DrawMaskedPiece(image, sheet, kKnightColumn, pieceRow, topLeft);
 }
 
-// The knights are copied from a piece set drawn at the device scale, pixel for pixel.
+// The knights are copied from a piece set drawn at the device scale, pixel for pixel (its knights
+// only: nothing else of it is shown).
 void DrawModeRows(QImage& image, double scale) {
-  const QImage sheet = RenderPieceSheet(ScaledLength(kCellSize, scale));
+  const QImage sheet = RenderPieceSheetOf(PieceKind::Knight, ScaledLength(kCellSize, scale));
   const int cell = sheet.height() / 4;
   const auto at = [&](int left, const QRect& area) {
     return QPoint(ScaledLength(left, scale), int(Middle(area) * scale) - cell / 2);

@@ -115,10 +115,16 @@ void SetOutlineRing(PieceCell& cell, int outline) {
 
 }  // namespace
 
-PieceCell RasterizePiece(const PieceShape& shape, const PieceStyle& style, int cellSize) {
+PieceCell RasterizePiece(const PieceShape& shape, const PieceStyle& style, int cellSize,
+                         PieceSamples* samples) {
   const int side = cellSize * kSupersample;
-  QImage tones(side, side, QImage::Format_RGB32);
-  QImage coverage(side, side, QImage::Format_RGB32);
+  PieceSamples own;
+  PieceSamples& kept = samples ? *samples : own;
+  for (QImage* image : {&kept.tones, &kept.coverage})
+    if (image->size() != QSize(side, side) || image->format() != QImage::Format_RGB32)
+      *image = QImage(side, side, QImage::Format_RGB32);
+  QImage& tones = kept.tones;
+  QImage& coverage = kept.coverage;
   tones.fill(Qt::black);
   coverage.fill(Qt::black);
   PaintSamples(shape, style, cellSize, tones, coverage);

@@ -12,6 +12,7 @@
 // - Tone of a transparent pixel is 0 and carries no meaning.
 #pragma once
 
+#include <QImage>
 #include <cstdint>
 #include <vector>
 
@@ -34,6 +35,14 @@ struct PieceCell {
   int Tone(int x, int y) const { return tone[y * size + x]; }
 };
 
-// cellSize must be at least 1.
-PieceCell RasterizePiece(const PieceShape& shape, const PieceStyle& style,
-                         int cellSize = kCellSize);
+// The two sample images a piece is painted into, kept between pieces of one size: a set's twelve
+// pieces then share them instead of each taking (and the system clearing) fresh memory, which at
+// a large cell costs about as much as the painting.
+struct PieceSamples {
+  QImage tones;
+  QImage coverage;
+};
+
+// cellSize must be at least 1. samples, when given, are used and kept for the next piece.
+PieceCell RasterizePiece(const PieceShape& shape, const PieceStyle& style, int cellSize = kCellSize,
+                         PieceSamples* samples = nullptr);

@@ -21,19 +21,37 @@ void PutCell(QImage& sheet, int column, int row, const PieceCell& cell, PieceCol
   }
 }
 
-}  // namespace
-
-QImage RenderPieceSheet(int cellSize) {
+// The sheet with the pieces of the kinds from first to last (columns) drawn; the other cells are
+// clear.
+QImage RenderSheetColumns(int cellSize, int first, int last) {
   QImage sheet(kSheetColumns * cellSize, kSheetRows * cellSize, QImage::Format_Indexed8);
   sheet.setColorTable(PiecePalette());
+  if (first > 0 || last < kPieceKinds - 1) {
+    for (int y = 0; y < sheet.height(); ++y) {
+      const bool mask = (y / cellSize) % 2 == 1;
+      std::fill_n(sheet.scanLine(y), sheet.width(), uchar(mask ? kMaskClearIndex : kCellTintIndex));
+    }
+  }
+  PieceSamples samples;
   for (const PieceColour colour : {PieceColour::White, PieceColour::Black}) {
     const int row = colour == PieceColour::White ? 0 : 2;
-    for (int column = 0; column < kPieceKinds; ++column) {
-      const PieceCell cell = RasterizePiece(ShapeOf(PieceKind(column)), StyleOf(colour), cellSize);
+    for (int column = first; column <= last; ++column) {
+      const PieceCell cell =
+          RasterizePiece(ShapeOf(PieceKind(column)), StyleOf(colour), cellSize, &samples);
       PutCell(sheet, column, row, cell, colour);
     }
   }
   return sheet;
+}
+
+}  // namespace
+
+QImage RenderPieceSheet(int cellSize) {
+  return RenderSheetColumns(cellSize, 0, kPieceKinds - 1);
+}
+
+QImage RenderPieceSheetOf(PieceKind kind, int cellSize) {
+  return RenderSheetColumns(cellSize, int(kind), int(kind));
 }
 
 int PieceCellForSquare(int squareSize) {

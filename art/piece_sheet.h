@@ -15,6 +15,7 @@
 #include <QImage>
 
 #include "art/piece_raster.h"
+#include "art/piece_shape.h"
 
 inline constexpr int kSheetColumns = 6;
 inline constexpr int kSheetRows = 4;
@@ -23,6 +24,11 @@ inline constexpr int kBuiltInSquare = 54;
 
 // cellSize must be at least 1.
 QImage RenderPieceSheet(int cellSize = kCellSize);
+
+// The same sheet with only the pieces of one kind drawn (both colours and their masks), in their
+// column; every other cell is clear (the cell tint, under a clear mask). For a picture that shows
+// only that kind, at a sixth of the cost of the whole sheet.
+QImage RenderPieceSheetOf(PieceKind kind, int cellSize = kCellSize);
 
 // The cell size for squares of squareSize pixels: the built-in set's proportion of cell to square,
 // round(squareSize x 40 / 54), at least 1; so 54 gives 40.

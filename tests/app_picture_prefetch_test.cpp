@@ -4,8 +4,11 @@
 // a prefetch ended with pictures untaken, or still at work, waits for its threads to finish them.
 #include <gtest/gtest.h>
 
+#include <QDir>
 #include <QImage>
 #include <QPixmap>
+#include <QResource>
+#include <QStandardPaths>
 #include <chrono>
 #include <condition_variable>
 #include <memory>
@@ -109,5 +112,29 @@ TEST(PicturePrefetch, TheWindowsPicturesAreTheSameMadeAheadOrOnTheSpot) {
       EXPECT_EQ(BoardPieceSet(SquareSize(scale.factor)), pieces);
     }
     EXPECT_EQ(Pixels(WindowPicture("background", scale).toImage()), expected) << "no prefetch";
+  }
+}
+
+// At factor 1 the window's pictures come from the entries the build makes and embeds: each holds
+// the committed PNG's pixels, opaque or translucent as the PNG is, on a first start (an empty
+// cache) and on the next (read from the cache).
+TEST(PicturePrefetch, TheBuiltInPicturesAreTheCommittedOnes) {
+  RegisterPictures();
+  QDir(QStandardPaths::writableLocation(QStandardPaths::CacheLocation) + "/art")
+      .removeRecursively();
+  const QStringList pngs = QDir(":/window").entryList();
+  ASSERT_FALSE(pngs.isEmpty());
+  for (const QString& png : pngs) {
+    const QString name = png.chopped(4);
+    SCOPED_TRACE(name.toStdString());
+    EXPECT_TRUE(QResource(":/window-pixels/" + name + ".pixels").isValid()) << "embedded";
+    const QImage committed(":/window/" + name + ".png");
+    ASSERT_FALSE(committed.isNull());
+    for (const char* start : {"first", "next"}) {
+      SCOPED_TRACE(start);
+      const QImage shown = WindowPicture(name, {}).toImage();
+      EXPECT_EQ(shown.hasAlphaChannel(), committed.hasAlphaChannel());
+      EXPECT_EQ(Pixels(shown), Pixels(committed));
+    }
   }
 }

@@ -1,5 +1,6 @@
 // The art cache: a picture is drawn once and read after, per name, factor and pixel ratio; a
-// damaged entry is drawn again and replaced; an unwritable cache costs only the drawing.
+// damaged entry is drawn again and replaced; an unwritable cache costs only the drawing; an
+// entry's bytes, as the build embeds them, give back their picture or none.
 #include <gtest/gtest.h>
 
 #include <QDir>
@@ -148,6 +149,32 @@ TEST_F(ArtCache, KeepsTheWindowPicturesAndThePieceSetExactly) {
   ASSERT_EQ(readSet.format(), QImage::Format_Indexed8);
   EXPECT_EQ(readSet.colorTable(), drawnSet.colorTable());
   EXPECT_EQ(readSet, drawnSet);
+}
+
+// An entry's bytes give back the picture, palette and all, and the picture keeps what it reads
+// after the bytes it was given are gone; bytes that do not hold a whole picture give none.
+TEST(ArtCacheEntryBytes, GiveBackThePictureOrNone) {
+  QImage indexed(5, 3, QImage::Format_Indexed8);
+  indexed.setColorTable({qRgb(1, 2, 3), qRgb(200, 100, 50)});
+  indexed.fill(1);
+  indexed.setPixel(4, 2, 0);
+  QImage translucent(7, 2, QImage::Format_ARGB32_Premultiplied);
+  translucent.fill(QColor(0, 0, 255, 128));
+  for (const QImage& picture : {indexed, translucent}) {
+    QImage read;
+    {
+      const QByteArray bytes = PictureEntryBytes(picture);
+      read = PictureFromEntryBytes(bytes);
+    }
+    ASSERT_EQ(read.format(), picture.format());
+    EXPECT_EQ(read.colorTable(), picture.colorTable());
+    EXPECT_EQ(read, picture);
+  }
+  const QByteArray whole = PictureEntryBytes(indexed);
+  for (const QByteArray& damaged :
+       {QByteArray(), whole.left(whole.size() - 1), whole + "x", QByteArray("BRVKPIX1")})
+    EXPECT_TRUE(PictureFromEntryBytes(damaged).isNull()) << damaged.size();
+  EXPECT_TRUE(PictureEntryBytes(QImage()).isEmpty());
 }
 
 }  // namespace
