@@ -138,6 +138,7 @@ class GameWindow final : public QWidget {
   // Under the two groups: the opponent of the next game (BRENVIK or a found engine, cycled by
   // pressing it) and, for an engine that can be weakened, its Elo. The row below is kept free.
   QLabel* OpponentText;
+  QLabel* EloCaption;
   QLabel* EloText;
   QLabel* EloDownText;
   QLabel* EloUpText;

@@ -64,7 +64,7 @@ void GameWindow::CreateNewGamePanel() {
   CancelArea = new TActiveArea(NewGamePanel, {147, 179, 73, 18});
   NewStripText(NewGamePanel, kOpponentCaption, "OPPONENT", kHeadingGold);
   OpponentText = NewStripText(NewGamePanel, kOpponentChoice, "BRENVIK", kEntryText);
-  NewStripText(NewGamePanel, kEloCaption, "ELO", kHeadingGold);
+  EloCaption = NewStripText(NewGamePanel, kEloCaption, "ELO", kHeadingGold);
   EloDownText = NewStripText(NewGamePanel, kEloDown, "-", kEntryText, Qt::AlignCenter);
   EloText = NewStripText(NewGamePanel, kEloShown, "", kEntryText, Qt::AlignCenter);
   EloUpText = NewStripText(NewGamePanel, kEloUp, "+", kEntryText, Qt::AlignCenter);
@@ -242,6 +242,8 @@ void GameWindow::ShowOpponentChoice() {
   const bool eloSteps = engine && !EloChoices(*engine).empty();
   const QString elo = EloWords(pendingEngine_ ? pendingEngine_->Strength.Elo : std::nullopt);
   EloText->setText(elo);
+  // The built-in engine's strength is its level: the ELO row is empty then.
+  EloCaption->setVisible(eloShown);
   EloText->setVisible(eloShown);
   for (QWidget* step : {static_cast<QWidget*>(EloDownText), static_cast<QWidget*>(EloUpText),
                         static_cast<QWidget*>(EloDownArea), static_cast<QWidget*>(EloUpArea)})

@@ -350,6 +350,7 @@ TEST_F(EngineGame, ThePanelChoosesAFoundEngineAndItsElo) {
   window_->NewGameClick();
   EXPECT_EQ(window_->OpponentArea->Name(), "OPPONENT BRENVIK");
   EXPECT_FALSE(window_->EloText->isVisible());
+  EXPECT_FALSE(window_->EloCaption->isVisible());
 
   window_->OpponentArea->Press();
   EXPECT_EQ(window_->OpponentText->text(), "FAKE ENGINE 1.0");
