@@ -199,3 +199,20 @@ void EngineFinder::Take(CachedProbe entry, bool probed) {
     OnFailed(entry.Path, entry.Failure);
   }
 }
+
+std::vector<int> EloChoices(const FoundEngine& engine) {
+  int low = 0, high = 0;
+  if (engine.EloMin && engine.EloMax && *engine.EloMin <= *engine.EloMax) {
+    low = *engine.EloMin;
+    high = *engine.EloMax;
+  } else if (engine.HasSkillLevel) {
+    low = 1350;
+    high = 2850;
+  } else {
+    return {};
+  }
+  std::vector<int> choices;
+  for (int elo = (low + 99) / 100 * 100; elo <= high; elo += 100) choices.push_back(elo);
+  if (choices.empty()) choices.push_back(low);
+  return choices;
+}

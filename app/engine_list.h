@@ -58,6 +58,12 @@ struct CachedProbe {
 };
 std::vector<CachedProbe> LoadEngineCache();
 void KeepEngineCache(const std::vector<CachedProbe>& cache);
+// The Elo values the panel offers for an engine, lowest first: the multiples of 100 within its
+// UCI_Elo bounds (just its lower bound when no multiple lies between them), or, for an engine
+// with only "Skill Level", within 1350..2850, the range the level is scaled over; none for an
+// engine that cannot be weakened. Full strength is offered besides, after the highest.
+std::vector<int> EloChoices(const FoundEngine& engine);
+
 // The file's modification time, or -1 when it cannot be read.
 qint64 FileModifiedMs(const std::string& path);
 const CachedProbe* FreshEntry(const std::vector<CachedProbe>& cache, const std::string& path);

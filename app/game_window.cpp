@@ -222,6 +222,9 @@ void GameWindow::ConnectCommands() {
   on(PlayBlackArea, &GameWindow::PlayBlackClick);
   on(TwoPlayersArea, &GameWindow::TwoPlayersClick);
   on(CancelArea, &GameWindow::CancelClick);
+  on(OpponentArea, &GameWindow::OpponentClick);
+  connect(EloDownArea, &TActiveArea::clicked, this, [this] { EloStepClick(-1); });
+  connect(EloUpArea, &TActiveArea::clicked, this, [this] { EloStepClick(1); });
   for (std::size_t i = 0; i < LevelAreas.size(); ++i) {
     const auto level = static_cast<TLevel>(i);
     connect(LevelAreas[i], &TActiveArea::clicked, this, [this, level] { LevelClick(level); });
@@ -278,7 +281,8 @@ void GameWindow::OrderTabChain() {
   // column top to bottom, the board, the list and the entries under it.
   std::vector<QWidget*> chain{PlayWhiteArea, PlayBlackArea, TwoPlayersArea};
   chain.insert(chain.end(), LevelAreas.begin(), LevelAreas.end());
-  chain.insert(chain.end(), {CancelArea, NewGameArea, ExitArea, ResignArea});
+  chain.insert(chain.end(), {OpponentArea, EloDownArea, EloUpArea, CancelArea, NewGameArea,
+                             ExitArea, ResignArea});
   chain.insert(chain.end(), LevelEntryAreas.begin(), LevelEntryAreas.end());
   chain.insert(chain.end(), {RotateBoardArea, BoardLinesArea, SoundArea, RulesArea, WebSiteArea,
                              SupportArea, HintArea, OpenGameArea, SaveGameArea, Board, MoveList,
@@ -314,10 +318,12 @@ void GameWindow::ShowEntryStates() {
   TwoPlayersArea->SetChecked(!computerWhite && !computerBlack);
   for (std::size_t i = 0; i < LevelAreas.size(); ++i) {
     const bool chosen = static_cast<TLevel>(i) == pendingLevel_;
-    LevelAreas[i]->SetChecked(chosen);
+    // The panel's levels are the built-in engine's: none is chosen while an engine is.
+    LevelAreas[i]->SetChecked(chosen && !pendingEngine_);
     // The marker beside the LEVEL group is hidden in a game of two players.
     LevelEntryAreas[i]->SetChecked(chosen && !LevelMarker->isHidden());
   }
+  ShowOpponentChoice();
   ShowResignState();
 }
 

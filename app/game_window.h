@@ -135,6 +135,16 @@ class GameWindow final : public QWidget {
   TActiveArea* TwoPlayersArea;
   TActiveArea* CancelArea;
   std::array<TActiveArea*, kLevels.size()> LevelAreas;  // indexed by TLevel, NOVICE first
+  // Under the two groups: the opponent of the next game (BRENVIK or a found engine, cycled by
+  // pressing it) and, for an engine that can be weakened, its Elo. The row below is kept free.
+  QLabel* OpponentText;
+  QLabel* EloCaption;
+  QLabel* EloText;
+  QLabel* EloDownText;
+  QLabel* EloUpText;
+  TActiveArea* OpponentArea;
+  TActiveArea* EloDownArea;
+  TActiveArea* EloUpArea;
   // --- Over everything --------------------------------------------------------------------------
   THelpOverlay* HelpOverlay;
 
@@ -154,6 +164,9 @@ class GameWindow final : public QWidget {
   // New game and playing strength.
   void NewGameClick();
   void LevelClick(TLevel level);
+  // The next engine of the panel's cycle (BRENVIK, then each found engine), and a step of its Elo.
+  void OpponentClick();
+  void EloStepClick(int direction);
   // A LEVEL entry on the left: the level of the game being played, from the computer's next move.
   void LevelEntryClick(TLevel level);
   void PlayWhiteClick() { StartGameAgainstComputer(/*computerPlaysWhite=*/false); }
@@ -269,6 +282,8 @@ class GameWindow final : public QWidget {
   void ShowLevelMarker();
   // The panel's tick beside a level's name.
   void ShowLevelTick(TLevel level);
+  // The panel's OPPONENT and ELO rows (texts and names) after the pending choice.
+  void ShowOpponentChoice();
   // Scale: the factor-1 rectangles of the panels' elements, kept before the first change of
   // factor; an element moved by a handler is placed by its factor-1 corner.
   void RecordLayout();
@@ -460,6 +475,9 @@ class GameWindow final : public QWidget {
   std::vector<FoundEngine> foundEngines_;
   int enginesProbed_ = 0;
   std::optional<EngineChoice> pendingEngine_;
+  // The engine of the panel kept from the last run, taken when the search finds it, unless a
+  // choice was made before.
+  std::optional<EngineChoice> rememberedEngine_;
   std::string engineName_;  // its "id name", or its label until the handshake
   std::optional<int> engineElo_;
   std::string engineArgv0_;

@@ -4,6 +4,7 @@
 
 #include <unistd.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <filesystem>
 
@@ -75,6 +76,8 @@ void GameWindow::UseOpponentOfNextGame(const std::optional<EngineChoice>& engine
 
 void GameWindow::StartGameNow(GameCommandLine::Side side, std::optional<TLevel> level,
                               std::optional<EngineChoice> engine) {
+  // The command line's choice is for this run: the remembered engine is not taken after it.
+  rememberedEngine_.reset();
   if (level) {
     pendingLevel_ = *level;
     ShowLevelTick(*level);
@@ -97,7 +100,18 @@ void GameWindow::FindEngines(std::vector<std::string> candidates) {
   if (finder_) return;
   foundEngines_.clear();
   finder_ = new EngineFinder(std::move(candidates), engineLimits_.Handshake, this);
-  finder_->OnFound = [this](const FoundEngine& engine) { foundEngines_.push_back(engine); };
+  finder_->OnFound = [this](const FoundEngine& engine) {
+    foundEngines_.push_back(engine);
+    if (rememberedEngine_ && rememberedEngine_->Path == engine.Path && !pendingEngine_) {
+      const std::vector<int> choices = EloChoices(engine);
+      std::optional<int> elo = rememberedEngine_->Strength.Elo;
+      // An Elo the engine no longer offers gives way to its full strength.
+      if (elo && std::find(choices.begin(), choices.end(), *elo) == choices.end()) elo.reset();
+      pendingEngine_ = EngineChoice{engine.Path, engine.Name, {elo}};
+      rememberedEngine_.reset();
+    }
+    ShowOpponentChoice();
+  };
   finder_->OnFailed = [this](const std::string& path, const std::string& why) {
     std::fprintf(stderr, "brenvik: %s is not listed as an engine: %s\n", path.c_str(), why.c_str());
     // The line tells of one thing at a time: an engine's fault in a game comes first.

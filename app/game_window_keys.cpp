@@ -6,6 +6,7 @@
 #include <QShortcut>
 
 #include "app/game_window.h"
+#include "art/window_layout.h"
 
 namespace {
 struct KeyCommand {
@@ -55,8 +56,8 @@ const std::array<KeyCommand, 20> kKeyCommands{{
 void GameWindow::CreateHelpOverlay() {
   std::vector<THelpOverlay::Row> rows;
   for (const KeyCommand& key : kKeyCommands) rows.push_back({key.label, key.action});
-  // Where the new-game panel opens, over the board's middle, as tall as its rows need.
-  const QRect panel = NewGamePanel->geometry();
+  // Where the new-game panel's picture opens, over the board's middle, as tall as its rows need.
+  const QRect panel(kNewGamePanel.topLeft(), kNewGamePicture);
   const int height = THelpOverlay::HeightFor(int(rows.size()));
   const QRect place(panel.left(), panel.center().y() + 1 - height / 2, panel.width(), height);
   HelpOverlay = new THelpOverlay(CentralPanel, place, std::move(rows));

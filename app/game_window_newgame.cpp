@@ -4,23 +4,73 @@
 
 #include <QApplication>
 
+#include <algorithm>
+
 #include "app/remembered.h"
 #include "app/widgets.h"
+#include "app/window_colours.h"
+#include "art/window_layout.h"
 
 namespace {
 constexpr int kLevelTickLeft = 208;
+// The panel's picture holds the two groups and CANCEL; the strip under it, the opponent of the
+// next game and its Elo, and a row kept free for a time control (kNewGamePanel's last 20 rows).
+constexpr int kPictureHeight = kNewGamePicture.height();
+constexpr QRect kOpponentCaption(16, 210, 80, 20);
+constexpr QRect kOpponentChoice(100, 210, 240, 20);
+constexpr QRect kEloCaption(16, 236, 80, 20);
+constexpr QRect kEloDown(100, 236, 22, 20);
+constexpr QRect kEloShown(126, 236, 120, 20);
+constexpr QRect kEloUp(250, 236, 22, 20);
+constexpr int kStripFontPixels = 12;
+constexpr int kFavouredElo = 1500;  // an engine newly chosen starts at the Elo nearest to this
+
+QLabel* NewStripText(QWidget* panel, const QRect& rect, const QString& text, const QColor& colour,
+                     Qt::Alignment alignment = Qt::AlignLeft | Qt::AlignVCenter) {
+  auto* label = new QLabel(text, panel);
+  label->setGeometry(rect);
+  label->setAlignment(alignment);
+  QFont font("Liberation Sans");
+  font.setPixelSize(kStripFontPixels);
+  font.setBold(true);
+  label->setFont(font);
+  QPalette palette = label->palette();
+  palette.setColor(QPalette::WindowText, colour);
+  label->setPalette(palette);
+  return label;
+}
+
+QString EloWords(std::optional<int> elo) {
+  return elo ? QString::number(*elo) : QStringLiteral("FULL STRENGTH");
+}
 }  // namespace
 
 void GameWindow::CreateNewGamePanel() {
   NewGamePanel = new QWidget(CentralPanel);
-  NewGamePanel->setGeometry(223, 167, 355, 204);
-  NewGameBackground = NewPicture(NewGamePanel, {0, 0, 361, 204}, ":/window/new-game-panel.png");
+  NewGamePanel->setGeometry(kNewGamePanel);
+  // The panel's own face shows under the picture: the strip of the opponent rows.
+  NewGamePanel->setObjectName("newGamePanel");
+  NewGamePanel->setAttribute(Qt::WA_StyledBackground);
+  NewGamePanel->setStyleSheet(
+      QStringLiteral("#newGamePanel { background: %1; border: 1px solid %2; }")
+          .arg(kPanelNavy.name(), kHeadingGold.name()));
+  NewGameBackground =
+      NewPicture(NewGamePanel, {0, 0, 361, kPictureHeight}, ":/window/new-game-panel.png");
   LevelTick = NewPicture(NewGamePanel, {kLevelTickLeft, LevelInfo(pendingLevel_).TickTop, 20, 18},
                          ":/window/level-tick.png");
   PlayWhiteArea = new TActiveArea(NewGamePanel, {16, 47, 165, 33});
   PlayBlackArea = new TActiveArea(NewGamePanel, {17, 90, 165, 33});
   TwoPlayersArea = new TActiveArea(NewGamePanel, {18, 135, 164, 30});
   CancelArea = new TActiveArea(NewGamePanel, {147, 179, 73, 18});
+  NewStripText(NewGamePanel, kOpponentCaption, "OPPONENT", kHeadingGold);
+  OpponentText = NewStripText(NewGamePanel, kOpponentChoice, "BRENVIK", kEntryText);
+  EloCaption = NewStripText(NewGamePanel, kEloCaption, "ELO", kHeadingGold);
+  EloDownText = NewStripText(NewGamePanel, kEloDown, "-", kEntryText, Qt::AlignCenter);
+  EloText = NewStripText(NewGamePanel, kEloShown, "", kEntryText, Qt::AlignCenter);
+  EloUpText = NewStripText(NewGamePanel, kEloUp, "+", kEntryText, Qt::AlignCenter);
+  OpponentArea = new TActiveArea(NewGamePanel, kOpponentChoice.adjusted(-4, -2, 4, 2));
+  EloDownArea = new TActiveArea(NewGamePanel, kEloDown);
+  EloUpArea = new TActiveArea(NewGamePanel, kEloUp);
   for (std::size_t i = 0; i < LevelAreas.size(); ++i)
     LevelAreas[i] = new TActiveArea(NewGamePanel, kLevels[i].Area);
 }
@@ -47,6 +97,8 @@ void GameWindow::LevelClick(TLevel level) {
   pendingLevel_ = level;
   // A level is the built-in engine's: an engine program chosen before gives way.
   pendingEngine_.reset();
+  rememberedEngine_.reset();
+  RememberOpponent("", std::nullopt);
   ShowLevelTick(level);
   RememberLevel(level);
   ShowEntryStates();
@@ -115,4 +167,87 @@ void GameWindow::CancelClick() {
   NewGamePanel->hide();
   Board->StartThinking();
   ShowGameState();
+}
+
+void GameWindow::OpponentClick() {
+  PlaySound("bip.wav");
+  rememberedEngine_.reset();
+  // The cycle: the built-in engine (at the ticked level), then each found engine in turn.
+  std::size_t at = 0;
+  if (pendingEngine_) {
+    const auto same =
+        std::find_if(foundEngines_.begin(), foundEngines_.end(),
+                     [&](const FoundEngine& e) { return e.Path == pendingEngine_->Path; });
+    // An engine of the command line is not in the cycle: the next is the first found.
+    if (same != foundEngines_.end()) at = std::size_t(same - foundEngines_.begin()) + 1;
+  }
+  const std::size_t next = (at + 1) % (foundEngines_.size() + 1);
+  if (next == 0) {
+    pendingEngine_.reset();
+    RememberOpponent("", std::nullopt);
+  } else {
+    const FoundEngine& engine = foundEngines_[next - 1];
+    const std::vector<int> choices = EloChoices(engine);
+    std::optional<int> elo;
+    if (!choices.empty())
+      elo = *std::min_element(choices.begin(), choices.end(), [](int a, int b) {
+        return std::abs(a - kFavouredElo) < std::abs(b - kFavouredElo);
+      });
+    pendingEngine_ = EngineChoice{engine.Path, engine.Name, {elo}};
+    RememberOpponent(engine.Path, elo);
+  }
+  ShowEntryStates();
+}
+
+void GameWindow::EloStepClick(int direction) {
+  if (!pendingEngine_) return;
+  const auto engine =
+      std::find_if(foundEngines_.begin(), foundEngines_.end(),
+                   [&](const FoundEngine& e) { return e.Path == pendingEngine_->Path; });
+  if (engine == foundEngines_.end()) return;
+  const std::vector<int> choices = EloChoices(*engine);
+  if (choices.empty()) return;
+  PlaySound("bip.wav");
+  std::optional<int>& elo = pendingEngine_->Strength.Elo;
+  // Full strength lies above the highest Elo.
+  const auto above = elo ? std::lower_bound(choices.begin(), choices.end(), *elo) : choices.end();
+  if (direction < 0) {
+    if (above != choices.begin()) elo = *(above - 1);
+  } else if (elo) {
+    const auto next = (above != choices.end() && *above == *elo) ? above + 1 : above;
+    if (next == choices.end())
+      elo.reset();
+    else
+      elo = *next;
+  }
+  RememberOpponent(pendingEngine_->Path, elo);
+  ShowEntryStates();
+}
+
+void GameWindow::ShowOpponentChoice() {
+  const FoundEngine* engine = nullptr;
+  if (pendingEngine_) {
+    for (const FoundEngine& found : foundEngines_)
+      if (found.Path == pendingEngine_->Path) engine = &found;
+  }
+  const QString name =
+      pendingEngine_
+          ? QString::fromStdString(engine ? engine->Name : pendingEngine_->Label).toUpper()
+          : QStringLiteral("BRENVIK");
+  OpponentText->setText(name);
+  OpponentArea->SetName("OPPONENT " + name);
+  // The level tick is the built-in engine's: no level is ticked while an engine is chosen.
+  LevelTick->setVisible(!pendingEngine_);
+  const bool eloShown = pendingEngine_.has_value();
+  const bool eloSteps = engine && !EloChoices(*engine).empty();
+  const QString elo = EloWords(pendingEngine_ ? pendingEngine_->Strength.Elo : std::nullopt);
+  EloText->setText(elo);
+  // The built-in engine's strength is its level: the ELO row is empty then.
+  EloCaption->setVisible(eloShown);
+  EloText->setVisible(eloShown);
+  for (QWidget* step : {static_cast<QWidget*>(EloDownText), static_cast<QWidget*>(EloUpText),
+                        static_cast<QWidget*>(EloDownArea), static_cast<QWidget*>(EloUpArea)})
+    step->setVisible(eloSteps);
+  EloDownArea->SetName("LOWER ELO, NOW " + elo);
+  EloUpArea->SetName("HIGHER ELO, NOW " + elo);
 }

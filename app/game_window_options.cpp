@@ -36,6 +36,9 @@ void GameWindow::RestoreRememberedChoices() {
   // The game behind the first panel is played at the remembered level.
   pendingLevel_ = choices.Level;
   engineMoveTime_ = choices.EngineMoveTime;
+  // The remembered engine is offered again once the search for engines finds it.
+  if (!choices.OpponentPath.empty())
+    rememberedEngine_ = EngineChoice{choices.OpponentPath, "", {choices.OpponentElo}};
   ShowLevelTick(pendingLevel_);
   Board->SetSearchDepth(LevelDepth(pendingLevel_));
   ShowLevelMarker();

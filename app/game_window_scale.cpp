@@ -146,6 +146,13 @@ void GameWindow::ScaleLettering() {
   list.setPixelSize(FontPixelSize(kDesignListFontPixels, scale_));
   MoveList->setFont(list);
   MoveList->SetRowHeight(ListLineHeight());
+  // The words of the new-game panel's opponent strip (its pictures have no font to scale).
+  for (QLabel* text : NewGamePanel->findChildren<QLabel*>(Qt::FindDirectChildrenOnly)) {
+    if (text->property(kPictureResource).isValid()) continue;
+    QFont font = text->font();
+    font.setPixelSize(FontPixelSize(12, scale_));
+    text->setFont(font);
+  }
 }
 
 double GameWindow::FittingScaleNow() const {

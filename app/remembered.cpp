@@ -8,6 +8,8 @@ constexpr const char* kSoundKey = "sound";
 constexpr const char* kBoardLinesKey = "boardLines";
 constexpr const char* kInWindowKey = "inWindow";
 constexpr const char* kEngineMoveTimeKey = "engineMoveTime";
+constexpr const char* kOpponentKey = "opponent";
+constexpr const char* kOpponentEloKey = "opponentElo";  // a number, or "full"
 }  // namespace
 
 TRememberedChoices LoadRememberedChoices() {
@@ -23,6 +25,9 @@ TRememberedChoices LoadRememberedChoices() {
   const int moveTime = settings.value(kEngineMoveTimeKey).toInt(&number);
   if (number && moveTime >= kMinEngineMoveTime && moveTime <= kMaxEngineMoveTime)
     choices.EngineMoveTime = moveTime;
+  choices.OpponentPath = settings.value(kOpponentKey).toString().toStdString();
+  const int elo = settings.value(kOpponentEloKey).toInt(&number);
+  if (number && elo > 0) choices.OpponentElo = elo;
   return choices;
 }
 
@@ -41,4 +46,10 @@ void RememberBoardLines(bool on) {
 
 void RememberWindowMode(bool inWindow) {
   QSettings().setValue(kInWindowKey, inWindow);
+}
+
+void RememberOpponent(const std::string& path, std::optional<int> elo) {
+  QSettings settings;
+  settings.setValue(kOpponentKey, QString::fromStdString(path));
+  settings.setValue(kOpponentEloKey, elo ? QVariant(*elo) : QVariant(QStringLiteral("full")));
 }

@@ -1,4 +1,4 @@
-// Where things lie on the 800 x 600 central panel and on the 355 x 204 new-game panel: the
+// Where things lie on the 800 x 600 central panel and on the 355 x 288 new-game panel: the
 // window places its active areas and small pictures at these rectangles, so the pictures paint
 // their entries under them. Rectangles are left, top, width, height in the panel's pixels.
 //
@@ -74,8 +74,10 @@ inline constexpr int kSquare = 54;
 inline constexpr QRect kBoard(185, 53, 432, 432);
 inline constexpr QRect kMoveList(667, 162, 124, 349);
 
-// The new-game panel, its entries and its level tick.
-inline constexpr QRect kNewGamePanel(223, 167, 355, 204);
+// The new-game panel, its entries and its level tick. Its picture is the top part; the strip
+// under it holds the opponent of the next game, drawn by the window.
+inline constexpr QRect kNewGamePanel(223, 167, 355, 288);
+inline constexpr QSize kNewGamePicture(355, 204);
 inline constexpr PanelEntry kPlayWhite{"WHITE", QRect(16, 47, 165, 33)};
 inline constexpr PanelEntry kPlayBlack{"BLACK", QRect(17, 90, 165, 33)};
 inline constexpr PanelEntry kTwoPlayers{"2 PLAYERS", QRect(18, 135, 164, 30)};

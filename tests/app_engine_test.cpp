@@ -319,3 +319,80 @@ TEST(EngineOptions, StrengthWithinTheEnginesOwnBounds) {
 }
 
 }  // namespace
+
+TEST(EngineOptions, ThePanelOffersEloInStepsOf100WithinTheEnginesBounds) {
+  struct Case {
+    FoundEngine engine;
+    std::vector<int> expected;
+  };
+  const auto range = [](int low, int high) {
+    std::vector<int> steps;
+    for (int elo = low; elo <= high; elo += 100) steps.push_back(elo);
+    return steps;
+  };
+  const Case cases[] = {
+      {{"a", "elo", 1350, 2850, true}, range(1400, 2800)},
+      {{"b", "round bounds", 1000, 1300, false}, {1000, 1100, 1200, 1300}},
+      {{"c", "narrow", 1320, 1390, false}, {1320}},
+      {{"d", "skill only", std::nullopt, std::nullopt, true}, range(1400, 2800)},
+      {{"e", "neither", std::nullopt, std::nullopt, false}, {}},
+      {{"f", "upside down, skill", 2000, 1000, true}, range(1400, 2800)},
+  };
+  for (const Case& c : cases) EXPECT_EQ(EloChoices(c.engine), c.expected) << c.engine.Name;
+}
+
+// The panel's OPPONENT row cycles through BRENVIK and the found engines, the ELO row steps by 100
+// up to FULL STRENGTH, the choice is kept for the next run, and WHITE or BLACK starts it.
+TEST_F(EngineGame, ThePanelChoosesAFoundEngineAndItsElo) {
+  const std::string path = FakeEngine("play");
+  window_->FindEngines({path});
+  ASSERT_TRUE(WaitFor([&] { return !window_->FindingEngines(); }));
+  window_->NewGameClick();
+  EXPECT_EQ(window_->OpponentArea->Name(), "OPPONENT BRENVIK");
+  EXPECT_FALSE(window_->EloText->isVisible());
+  EXPECT_FALSE(window_->EloCaption->isVisible());
+
+  window_->OpponentArea->Press();
+  EXPECT_EQ(window_->OpponentText->text(), "FAKE ENGINE 1.0");
+  EXPECT_EQ(window_->EloText->text(), "1500");
+  EXPECT_FALSE(window_->LevelTick->isVisible());
+  EXPECT_FALSE(window_->LevelArea(window_->PendingLevel())->Checked());
+  for (int i = 0; i < 13; ++i) window_->EloUpArea->Press();
+  EXPECT_EQ(window_->EloText->text(), "2800");
+  window_->EloUpArea->Press();
+  window_->EloUpArea->Press();  // stays at full strength
+  EXPECT_EQ(window_->EloText->text(), "FULL STRENGTH");
+  EXPECT_EQ(window_->EloUpArea->Name(), "HIGHER ELO, NOW FULL STRENGTH");
+  window_->EloDownArea->Press();
+  EXPECT_EQ(window_->EloText->text(), "2800");
+  for (int i = 0; i < 20; ++i) window_->EloDownArea->Press();
+  EXPECT_EQ(window_->EloText->text(), "1400");
+  EXPECT_EQ(LoadRememberedChoices().OpponentPath, path);
+  EXPECT_EQ(LoadRememberedChoices().OpponentElo, 1400);
+
+  // Round again to BRENVIK and back; a level chosen gives the built-in engine again.
+  window_->OpponentArea->Press();
+  EXPECT_EQ(window_->OpponentText->text(), "BRENVIK");
+  EXPECT_EQ(window_->PendingEngine(), std::nullopt);
+  EXPECT_TRUE(window_->LevelTick->isVisible());
+  window_->OpponentArea->Press();
+  window_->LevelArea(TLevel::Novice)->Press();
+  EXPECT_EQ(window_->OpponentText->text(), "BRENVIK");
+  EXPECT_EQ(LoadRememberedChoices().OpponentPath, "");
+
+  window_->OpponentArea->Press();
+  window_->EloDownArea->Press();
+  EXPECT_EQ(window_->EloText->text(), "1400");
+
+  // The next run offers it again once the search finds it, and BLACK plays against it.
+  Open();
+  window_->SetEngineMoveTime(100);
+  window_->FindEngines({path});
+  ASSERT_TRUE(WaitFor([&] { return !window_->FindingEngines(); }));
+  EXPECT_EQ(window_->PendingEngine(), (EngineChoice{path, "Fake Engine 1.0", {1400}}));
+  EXPECT_EQ(window_->OpponentText->text(), "FAKE ENGINE 1.0");
+  window_->PlayBlackArea->Press();
+  ASSERT_NE(window_->Opponent(), nullptr);
+  ASSERT_TRUE(WaitFor([&] { return HalfMovesListed() == 1; }));
+  EXPECT_EQ(Board().EngineThread().Searches(), 0u);
+}
