@@ -1,13 +1,12 @@
 #include "app/engine_list.h"
 
-
 #include <algorithm>
 #include <filesystem>
 
 #include <QFileInfo>
-#include <QMetaObject>
 #include <QSettings>
 
+#include "platform/thread_handover.h"
 #include "uci_client/program_path.h"
 #include "uci_client/uci_engine.h"
 
@@ -178,16 +177,12 @@ void EngineFinder::Work(std::vector<CachedProbe> known) {
     std::lock_guard lock(mutex_);
     running_.Close();
     if (quitting_) return;
-    QMetaObject::invokeMethod(
-        this, [this, entry, probed] { Take(entry, probed); }, Qt::QueuedConnection);
+    PostFromThread(this, [this, entry, probed] { Take(entry, probed); });
   }
-  QMetaObject::invokeMethod(
-      this,
-      [this] {
-        KeepEngineCache(cache_);
-        if (OnDone) OnDone();
-      },
-      Qt::QueuedConnection);
+  PostFromThread(this, [this] {
+    KeepEngineCache(cache_);
+    if (OnDone) OnDone();
+  });
 }
 
 void EngineFinder::Take(CachedProbe entry, bool probed) {

@@ -4,11 +4,11 @@
 #include <cstdio>
 #include <sstream>
 
-#include <QMetaObject>
 #include <QPointer>
 
 #include "engine/engine.h"
 #include "engine/levels.h"
+#include "platform/thread_handover.h"
 #include "uci_client/uci_engine.h"
 
 namespace {
@@ -67,14 +67,11 @@ void THintSearch::Ask(const FenPosition& start, const std::vector<BoardMove>& mo
     if (*cancelled) return;
     // The object outlives this thread (its destructor joins it), so the call can be queued to
     // it; Qt drops the call with the object if it is destroyed before the call runs.
-    QMetaObject::invokeMethod(
-        this,
-        [this, ask, answer, done] {
-          if (ask != asks_ || !awaited_) return;
-          awaited_ = false;
-          done(answer);
-        },
-        Qt::QueuedConnection);
+    PostFromThread(this, [this, ask, answer, done] {
+      if (ask != asks_ || !awaited_) return;
+      awaited_ = false;
+      done(answer);
+    });
   });
 }
 

@@ -1,13 +1,12 @@
 #include "app/uci_opponent.h"
 
-
 #include <algorithm>
 #include <charconv>
 #include <chrono>
 #include <filesystem>
 
-#include <QMetaObject>
 
+#include "platform/thread_handover.h"
 #include "uci_client/program_path.h"
 
 namespace {
@@ -177,12 +176,9 @@ bool UciOpponent::Handshake(UciEngine& engine) {
   std::optional<int> elo;
   engine.SetOptions(PlayingOptions(engine.Options(), setup_.Strength, elo));
   const std::string name = engine.Name().empty() ? setup_.Label : engine.Name();
-  QMetaObject::invokeMethod(
-      this,
-      [this, name, elo] {
-        if (OnReady) OnReady(name, elo);
-      },
-      Qt::QueuedConnection);
+  PostFromThread(this, [this, name, elo] {
+    if (OnReady) OnReady(name, elo);
+  });
   std::lock_guard lock(mutex_);
   busy_ = false;
   return !quitting_;
@@ -229,12 +225,9 @@ void UciOpponent::Serve(UciEngine& engine) {
     // "bestmove e2e4 ponder e7e5": the word after "bestmove", or nothing at all.
     const std::size_t start = std::min(line->find_first_not_of(' ', 8), line->size());
     const std::string move = line->substr(start, line->find(' ', start) - start);
-    QMetaObject::invokeMethod(
-        this,
-        [this, ticket, move] {
-          if (OnMove) OnMove(ticket, move);
-        },
-        Qt::QueuedConnection);
+    PostFromThread(this, [this, ticket, move] {
+      if (OnMove) OnMove(ticket, move);
+    });
     std::lock_guard lock(mutex_);
     busy_ = false;
   }
@@ -247,10 +240,7 @@ void UciOpponent::Fail(const std::string& text) {
     failed_ = true;
     commands_.clear();
   }
-  QMetaObject::invokeMethod(
-      this,
-      [this, text] {
-        if (OnFault) OnFault(text);
-      },
-      Qt::QueuedConnection);
+  PostFromThread(this, [this, text] {
+    if (OnFault) OnFault(text);
+  });
 }

@@ -26,6 +26,7 @@ add_library(brenvik_platform STATIC
   ${CMAKE_CURRENT_LIST_DIR}/time_source.cpp
   ${CMAKE_CURRENT_LIST_DIR}/ui_call.h
   ${CMAKE_CURRENT_LIST_DIR}/ui_call.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/thread_handover.h
 )
 target_include_directories(brenvik_platform PUBLIC ${PROJECT_SOURCE_DIR})
 target_link_libraries(brenvik_platform PUBLIC Qt6::Widgets)
