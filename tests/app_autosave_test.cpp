@@ -21,16 +21,6 @@ namespace {
 
 class AutosaveTest : public WindowTest {
  protected:
-  // The game the autosave file holds now; fails the test when there is none.
-  SavedGame Kept() {
-    std::string text;
-    QString error;
-    EXPECT_TRUE(LoadTextFile(AutosavePath(), text, error)) << error.toStdString();
-    SavedGame saved;
-    std::string why;
-    EXPECT_TRUE(ReadSavedGame(text, saved, why)) << why;
-    return saved;
-  }
   static void Keep(const std::string& text) {
     QString error;
     ASSERT_TRUE(SaveTextFile(AutosavePath(), text, error)) << error.toStdString();

@@ -22,6 +22,7 @@
 #include <gtest/gtest.h>
 
 #include "app/game_window.h"
+#include "app/saved_game.h"
 #include "game/fen.h"
 
 // Readable failure messages for the sounds heard.
@@ -125,6 +126,16 @@ class WindowTest : public testing::Test {
     std::string error;
     ASSERT_TRUE(ParseFen(fen, position, error)) << error;
     ASSERT_TRUE(Board().SetUpPosition(position, error)) << error;
+  }
+  // The game the autosave file holds now; fails the test when there is none.
+  SavedGame Kept() {
+    std::string text;
+    QString error;
+    EXPECT_TRUE(LoadTextFile(AutosavePath(), text, error)) << error.toStdString();
+    SavedGame saved;
+    std::string why;
+    EXPECT_TRUE(ReadSavedGame(text, saved, why)) << why;
+    return saved;
   }
   // A key pressed and released with the keyboard focus on element (the window when none).
   void Key(Qt::Key key, Qt::KeyboardModifiers modifiers = Qt::NoModifier,

@@ -16,15 +16,6 @@ class ResignTest : public WindowTest {
     return window_->ResultBanner->isVisible() && window_->ResultBanner->Text() == text;
   }
   bool ResignPressable() const { return window_->ResignArea->isEnabled(); }
-  SavedGame Kept() {
-    std::string text;
-    QString error;
-    EXPECT_TRUE(LoadTextFile(AutosavePath(), text, error)) << error.toStdString();
-    SavedGame saved;
-    std::string why;
-    EXPECT_TRUE(ReadSavedGame(text, saved, why)) << why;
-    return saved;
-  }
 };
 
 TEST_F(ResignTest, AgainstTheComputerThePersonResignsAndTheGameStaysFinished) {
