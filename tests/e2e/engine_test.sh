@@ -24,15 +24,7 @@ begin_run engine
 start_screen "$work" "$sounds" || fail "Xvfb did not start"
 start_game "$program" --scale 1 --play white --opponent stockfish --elo 1350
 
-# The window's geometry at factor 1 on the 1280 x 1024 screen (as in play_test.sh).
-panel_x=240
-panel_y=211
-board_x=$((panel_x + 185))
-board_y=$((panel_y + 53))
-square=54
-spread() { "$im" "$work/shot.png" -crop "$1" +repage -format '%[fx:standard_deviation]' info:; }
-square_area() { echo "30x30+$(($(centre_x "$1" "$2") - 15))+$(($(centre_y "$1" "$2") - 15))"; }
-empty() { [ "$(spread "$(square_area "$1" "$2")")" = 0 ]; }
+at_factor_1
 drag() {
   local x1 y1 x2 y2
   x1=$(centre_x "$1" "$2") y1=$(centre_y "$1" "$2") x2=$(centre_x "$3" "$4") y2=$(centre_y "$3" "$4")

@@ -80,7 +80,6 @@ panel_y=14
 board_x=$((panel_x + 252 + 72))
 board_y=$((panel_y + 25 + 68))
 square=94
-uniform() { [ "$("$im" "$work/shot.png" -crop "$1" +repage -format '%[fx:standard_deviation]' info:)" = 0 ]; }
 empty() { uniform "50x50+$(($(centre_x "$1" "$2") - 25))+$(($(centre_y "$1" "$2") - 25))"; }
 occupied() { ! empty "$@"; }
 

@@ -27,20 +27,7 @@ start_screen "$work" "$sounds" || fail "Xvfb did not start"
 start_game "$program" --scale 1
 
 # --- Geometry of the window -------------------------------------------------------------------
-# The 800 x 600 panel is centred on the 1280 x 1024 screen at (240, 211); the board's 54-pixel
-# squares start at (185, 53) of the panel, White at the bottom until the board is turned.
-panel_x=240
-panel_y=211
-board_x=$((panel_x + 185))
-board_y=$((panel_y + 53))
-square=54
-
-# Standard deviation of a region of the last screenshot: 0 for a uniform area.
-spread() { "$im" "$work/shot.png" -crop "$1" +repage -format '%[fx:standard_deviation]' info:; }
-uniform() { [ "$(spread "$1")" = 0 ]; }
-# The middle 30 x 30 pixels of a square: uniform exactly when no piece stands there.
-square_area() { echo "30x30+$(($(centre_x "$1" "$2") - 15))+$(($(centre_y "$1" "$2") - 15))"; }
-empty() { uniform "$(square_area "$1" "$2")"; }
+at_factor_1
 # Pixels that differ between two regions of two screenshots.
 differ() { compare -metric AE "$1" "$2" null: 2>&1 || true; }
 crop() { "$im" "$work/shot.png" -crop "$1" +repage "$work/$2"; }

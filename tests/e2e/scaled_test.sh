@@ -26,7 +26,6 @@ board_y=$((panel_y + 25 + 68))
 square=94
 scaled() { echo $((($1 * 7 + 2) / 4)); }  # a factor-1 length at 1.75, rounded
 
-uniform() { [ "$("$im" "$work/shot.png" -crop "$1" +repage -format '%[fx:standard_deviation]' info:)" = 0 ]; }
 empty() { uniform "50x50+$(($(centre_x "$1" "$2") - 25))+$(($(centre_y "$1" "$2") - 25))"; }
 occupied() { ! empty "$@"; }
 click() {  # a point of the factor-1 layout

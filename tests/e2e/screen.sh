@@ -71,8 +71,24 @@ wait_until() {
 }
 # pixel <x> <y>: the colour of a pixel of the last screenshot, as "srgb(r,g,b)".
 pixel() { "$im" "$work/shot.png" -format "%[pixel:p{$1,$2}]" info:; }
+# Standard deviation of a region ("WxH+X+Y") of the last screenshot: 0 for a uniform area.
+spread() { "$im" "$work/shot.png" -crop "$1" +repage -format '%[fx:standard_deviation]' info:; }
+# at_factor_1: the window's geometry at factor 1 on the 1280 x 1024 screen. The 800 x 600 panel
+# is centred at (240, 211); the board's 54-pixel squares start at (185, 53) of the panel, White at
+# the bottom until the board is turned.
+at_factor_1() {
+  panel_x=240
+  panel_y=211
+  board_x=$((panel_x + 185))
+  board_y=$((panel_y + 53))
+  square=54
+}
 centre_x() { echo $((board_x + ($(printf '%d' "'$1") - 97) * square + square / 2)); }
 centre_y() { echo $((board_y + (8 - $2) * square + square / 2)); }
+uniform() { [ "$(spread "$1")" = 0 ]; }
+# The middle 30 x 30 pixels of a square (factor 1): uniform exactly when no piece stands there.
+square_area() { echo "30x30+$(($(centre_x "$1" "$2") - 15))+$(($(centre_y "$1" "$2") - 15))"; }
+empty() { uniform "$(square_area "$1" "$2")"; }
 # tinted <file> <rank>: the square is tinted yellow-green, as the last move's two are: green
 # outweighs blue near its top-left corner (a tenth of a square in), where the board's grey-white
 # and navy squares are bluer than green.
