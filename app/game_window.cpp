@@ -225,6 +225,12 @@ void GameWindow::ConnectCommands() {
   on(OpponentArea, &GameWindow::OpponentClick);
   connect(EloDownArea, &TActiveArea::clicked, this, [this] { EloStepClick(-1); });
   connect(EloUpArea, &TActiveArea::clicked, this, [this] { EloStepClick(1); });
+  connect(OpponentArea, &TActiveArea::stepped, this, &GameWindow::OpponentStep);
+  for (TActiveArea* step : {EloDownArea, EloUpArea}) {
+    step->SetStepKeys(true);
+    connect(step, &TActiveArea::stepped, this, &GameWindow::EloStepClick);
+  }
+  OpponentArea->SetStepKeys(true);
   for (std::size_t i = 0; i < LevelAreas.size(); ++i) {
     const auto level = static_cast<TLevel>(i);
     connect(LevelAreas[i], &TActiveArea::clicked, this, [this, level] { LevelClick(level); });
@@ -281,8 +287,8 @@ void GameWindow::OrderTabChain() {
   // column top to bottom, the board, the list and the entries under it.
   std::vector<QWidget*> chain{PlayWhiteArea, PlayBlackArea, TwoPlayersArea};
   chain.insert(chain.end(), LevelAreas.begin(), LevelAreas.end());
-  chain.insert(chain.end(), {OpponentArea, EloDownArea, EloUpArea, CancelArea, NewGameArea,
-                             ExitArea, ResignArea});
+  chain.insert(chain.end(), {OpponentArea, AddEngineArea, EloDownArea, EloUpArea, RemoveEngineArea,
+                             CancelArea, NewGameArea, ExitArea, ResignArea});
   chain.insert(chain.end(), LevelEntryAreas.begin(), LevelEntryAreas.end());
   chain.insert(chain.end(), {RotateBoardArea, BoardLinesArea, SoundArea, RulesArea, WebSiteArea,
                              SupportArea, HintArea, OpenGameArea, SaveGameArea, Board, MoveList,

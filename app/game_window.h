@@ -145,6 +145,11 @@ class GameWindow final : public QWidget {
   TActiveArea* OpponentArea;
   TActiveArea* EloDownArea;
   TActiveArea* EloUpArea;
+  // At the rows' right ends: ADD ENGINE, and REMOVE while an added engine is chosen.
+  QLabel* AddEngineText;
+  QLabel* RemoveEngineText;
+  TActiveArea* AddEngineArea;
+  TActiveArea* RemoveEngineArea;
   // --- Over everything --------------------------------------------------------------------------
   THelpOverlay* HelpOverlay;
 
@@ -165,7 +170,9 @@ class GameWindow final : public QWidget {
   void NewGameClick();
   void LevelClick(TLevel level);
   // The next engine of the panel's cycle (BRENVIK, then each found engine), and a step of its Elo.
-  void OpponentClick();
+  // The keys Left and Right step the cycle back and forth, and the Elo down and up.
+  void OpponentClick() { OpponentStep(1); }
+  void OpponentStep(int direction);
   void EloStepClick(int direction);
   // A LEVEL entry on the left: the level of the game being played, from the computer's next move.
   void LevelEntryClick(TLevel level);
@@ -442,6 +449,16 @@ class GameWindow final : public QWidget {
   const std::vector<FoundEngine>& FoundEngines() const { return foundEngines_; }
   // How many programs the last search ran (the others were known from the settings).
   int EnginesProbed() const { return enginesProbed_; }
+  // ADD ENGINE: the player chooses a program file (a file dialog, the engine kept still while it
+  // is open), and AddEngineFile probes it on a thread of its own, whatever the cache says: one
+  // that answers the handshake in time joins the panel's cycle as the chosen opponent and the
+  // list of added engines (engine_adding.h); one that does not is named on the whose-move line
+  // with its fault, and not listed. REMOVE takes the chosen added engine off the cycle and the
+  // list, and BRENVIK is chosen again.
+  void AddEngineClick();
+  void AddEngineFile(const std::string& path);
+  bool AddingEngine() const { return !adder_.isNull(); }
+  void RemoveEngineClick();
   // The program playing the game in progress; null while the built-in engine plays.
   UciOpponent* Opponent() const { return opponent_; }
   // The engine's name as the window shows it ("STOCKFISH 15.1 (1500)"), empty with none.
@@ -472,6 +489,15 @@ class GameWindow final : public QWidget {
   std::string EnginePlayerName() const;
   QPointer<UciOpponent> opponent_;
   QPointer<EngineFinder> finder_;
+  QPointer<EngineFinder> adder_;           // probing a program the player chose
+  std::vector<std::string> addedEngines_;  // as kept in the settings (AddedEnginePaths)
+  void CreateEngineEntries();
+  // A probed engine joins the cycle once (by its path); one the player added is chosen as well.
+  void ListEngine(const FoundEngine& engine);
+  // The pending opponent becomes an engine of the cycle, at the Elo nearest 1500.
+  void ChooseEngine(const FoundEngine& engine);
+  // A program that failed its probe is named on the line; an added one leaves the list.
+  void EngineNotListed(const std::string& path, const std::string& why, bool chosenNow);
   std::vector<FoundEngine> foundEngines_;
   int enginesProbed_ = 0;
   std::optional<EngineChoice> pendingEngine_;
