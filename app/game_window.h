@@ -120,6 +120,9 @@ class GameWindow final : public QWidget {
   TActiveArea* ResignArea;  // disabled while the game at the record's end is over
   TActiveArea* HintArea;
   std::array<TActiveArea*, kLevels.size()> LevelEntryAreas;  // over the LEVEL group's entries
+  // Under the levels while an engine program plays: its name and Elo, the marker beside them.
+  QLabel* EngineLevelText;
+  TActiveArea* EngineLevelArea;
   QLabel* WhoseMoveLine;                                     // in the strip under the frame
   TSpokenStatus* SpokenStatus;  // over the whose-move line: what screen readers are told
   TResultBanner* ResultBanner;  // over the board's middle rows
@@ -175,6 +178,7 @@ class GameWindow final : public QWidget {
   void OpponentStep(int direction);
   void EloStepClick(int direction);
   // A LEVEL entry on the left: the level of the game being played, from the computer's next move.
+  // While an engine program plays, it asks first, then the built-in engine takes over at it.
   void LevelEntryClick(TLevel level);
   void PlayWhiteClick() { StartGameAgainstComputer(/*computerPlaysWhite=*/false); }
   void PlayBlackClick() { StartGameAgainstComputer(/*computerPlaysWhite=*/true); }
@@ -492,6 +496,12 @@ class GameWindow final : public QWidget {
   QPointer<EngineFinder> adder_;           // probing a program the player chose
   std::vector<std::string> addedEngines_;  // as kept in the settings (AddedEnginePaths)
   void CreateEngineEntries();
+  void CreateEngineLevelRow();
+  // The engine's row of the LEVEL group, shown while a program plays (with the marker beside it),
+  // and the levels' descriptions.
+  void ShowEngineLevelRow();
+  // Asks before a level chosen in the LEVEL group hands the program's side to the built-in engine.
+  bool ConfirmHandingOver(TLevel level);
   // A probed engine joins the cycle once (by its path); one the player added is chosen as well.
   void ListEngine(const FoundEngine& engine);
   // The pending opponent becomes an engine of the cycle, at the Elo nearest 1500.

@@ -106,6 +106,8 @@ void GameWindow::LevelClick(TLevel level) {
 }
 
 void GameWindow::LevelEntryClick(TLevel level) {
+  // The program playing would be ended for good: a slip of the mouse must not do that.
+  if (opponent_ && !ConfirmHandingOver(level)) return;
   LevelClick(level);
   // In a two-player game the level waits for the next game against the computer.
   if (!Board->ComputerPlaysWhite() && !Board->ComputerPlaysBlack()) return;
@@ -137,11 +139,9 @@ void GameWindow::StartGameAgainstComputer(bool computerPlaysWhite) {
 }
 
 void GameWindow::ShowLevelMarker() {
-  // The LEVEL group is the built-in engine's: no level is ticked while a program plays.
-  if (opponent_) {
-    LevelMarker->hide();
-    return;
-  }
+  // The LEVEL group's levels are the built-in engine's: while a program plays, the marker
+  // stands by the program's row.
+  if (opponent_) return ShowEngineLevelRow();
   MoveInLayout(LevelMarker, LevelInfo(pendingLevel_).MarkerAt);
   LevelMarker->show();
 }

@@ -153,6 +153,8 @@ TEST_F(EngineGame, EveryFaultHandsTheSideToMasterAndLeavesNoProcess) {
     EXPECT_EQ(note, engine + " " + c.fault + " - MASTER PLAYS ON");
     EXPECT_EQ(WhoseMove(), note);
     EXPECT_EQ(window_->Opponent(), nullptr);
+    EXPECT_FALSE(window_->EngineLevelArea->isVisible());
+    EXPECT_TRUE(window_->LevelEntryArea(TLevel::Master)->Checked());
     // The built-in engine moves for White without a click.
     ASSERT_TRUE(WaitFor([&] { return HalfMovesListed() == (c.secondMove ? 3 : 1); }));
     EXPECT_TRUE(window_->GameAsPgn().Tag("White").ends_with(", then Brenvik MASTER"));
@@ -186,15 +188,39 @@ TEST_F(EngineGame, AHungProgramEndsWithTheWindow) {
   EXPECT_EQ(ChildProcesses(), 0);
 }
 
-// A level chosen in the LEVEL group while a program plays: the built-in engine plays on at it.
+// While a program plays, the LEVEL group names it in a row of its own, checked, with the marker
+// beside it. A level chosen there asks first; answered yes, the built-in engine plays on at it.
 TEST_F(EngineGame, ALevelChosenDuringTheGameHandsTheSideToTheBuiltInEngine) {
   ChooseEngine(FakeEngine("play"));
   window_->PlayWhiteClick();
   ASSERT_TRUE(Board().UserMove(E2, E4));
   ASSERT_TRUE(WaitFor([&] { return HalfMovesListed() == 2; }));
-  EXPECT_TRUE(window_->LevelMarker->isHidden());
-  window_->LevelEntryClick(TLevel::Difficult);
+  const QRect row = window_->EngineLevelArea->geometry();
+  EXPECT_TRUE(window_->EngineLevelArea->isVisible());
+  EXPECT_TRUE(window_->EngineLevelArea->Checked());
+  EXPECT_EQ(window_->EngineLevelArea->Name(), "FAKE ENGINE 1.0");
+  EXPECT_EQ(window_->EngineLevelText->text(), "FAKE ENGINE 1.0");
+  EXPECT_TRUE(window_->LevelMarker->isVisible());
+  EXPECT_TRUE(row.contains(window_->LevelMarker->geometry())) << "the marker by the engine";
+  for (TActiveArea* level : window_->LevelEntryAreas) {
+    EXPECT_FALSE(level->Checked());
+    EXPECT_TRUE(level->Description().endsWith("in place of FAKE ENGINE 1.0"));
+  }
+
+  ModalAnswers keep{ModalAnswers::Press("Keep Fake Engine 1.0")};
+  window_->LevelEntryArea(TLevel::Difficult)->Press();
+  EXPECT_EQ(keep.Unanswered(), 0);
+  EXPECT_NE(window_->Opponent(), nullptr);
+  EXPECT_FALSE(window_->LevelEntryArea(TLevel::Difficult)->Checked());
+  EXPECT_EQ(window_->PendingLevel(), TLevel::Normal);
+  EXPECT_EQ(window_->GameAsPgn().Tag("Black"), "Fake Engine 1.0");
+
+  ModalAnswers handOver{ModalAnswers::Press("Brenvik plays on")};
+  window_->LevelEntryArea(TLevel::Difficult)->Press();
+  EXPECT_EQ(handOver.Unanswered(), 0);
   EXPECT_EQ(window_->Opponent(), nullptr);
+  EXPECT_FALSE(window_->EngineLevelArea->isVisible());
+  EXPECT_EQ(window_->LevelMarker->pos(), LevelInfo(TLevel::Difficult).MarkerAt);
   EXPECT_EQ(Board().SearchDepth(), LevelDepth(TLevel::Difficult));
   EXPECT_TRUE(window_->LevelEntryArea(TLevel::Difficult)->Checked());
   EXPECT_EQ(window_->GameAsPgn().Tag("Black"), "Fake Engine 1.0, then Brenvik DIFFICULT");
