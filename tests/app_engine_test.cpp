@@ -516,6 +516,13 @@ TEST_F(EngineGame, AnAddedEngineThatFailsAtTheStartLeavesTheList) {
   EXPECT_EQ(window_->EngineNote(), "ENGINE-PLAY IS NO UCI ENGINE - NOT LISTED");
   EXPECT_TRUE(AddedEnginePaths().empty());
   EXPECT_EQ(window_->OpponentText->text(), "BRENVIK");
+
+  // The window closed while a chosen program is still being asked takes the program along.
+  window_->SetEngineLimits(UciLimits{.Handshake = std::chrono::seconds(60)});
+  window_->AddEngineFile(added);
+  ASSERT_TRUE(WaitFor([&] { return ChildProcesses() == 1; }));
+  window_.reset();
+  EXPECT_EQ(ChildProcesses(), 0);
 }
 
 // Left and Right step the OPPONENT row through its cycle both ways and the Elo down and up; a
