@@ -59,6 +59,12 @@ void TActiveArea::keyPressEvent(QKeyEvent* event) {
     Press();
     return;
   }
+  const bool step = event->key() == Qt::Key_Left || event->key() == Qt::Key_Right;
+  if (stepKeys_ && step && (event->modifiers() & ~Qt::KeypadModifier) == Qt::NoModifier) {
+    event->accept();
+    if (isEnabled() && isVisible()) emit stepped(event->key() == Qt::Key_Left ? -1 : 1);
+    return;
+  }
   QWidget::keyPressEvent(event);
 }
 

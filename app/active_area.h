@@ -7,7 +7,9 @@
 // - A left-button press inside it is taken (siblings below it never see it); releasing the
 //   button inside it emits clicked(). With no receiver it only shields what lies below.
 // - Press() does what a click does: clicked(), when the area is enabled and shown. Enter,
-//   Return and Space press it while it has the focus; other keys go on to its parent. It takes
+//   Return and Space press it while it has the focus; with SetStepKeys(true), Left and Right
+//   emit stepped(-1) and stepped(1) (an entry that steps through values); other keys go on to
+//   its parent. It takes
 //   the focus by Tab only (a click leaves the focus where it was), unless SetFocusable(false).
 // - The mouse pointer keeps the parent's shape (the ordinary arrow).
 // - Screen readers see it as a push button named Name() (the painted words) whose first action
@@ -36,11 +38,13 @@ class TActiveArea final : public QWidget {
   bool Checked() const { return checked_; }
   void SetChecked(bool checked);
   void SetFocusable(bool focusable);
+  void SetStepKeys(bool on) { stepKeys_ = on; }
 
   void Press();
 
  signals:
   void clicked();
+  void stepped(int direction);
 
  protected:
   void mousePressEvent(QMouseEvent* event) override;
@@ -53,4 +57,5 @@ class TActiveArea final : public QWidget {
   QString description_;
   bool checkable_ = false;
   bool checked_ = false;
+  bool stepKeys_ = false;
 };

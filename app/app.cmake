@@ -63,6 +63,10 @@ add_library(brenvik_app STATIC
   ${CMAKE_CURRENT_LIST_DIR}/game_window_engines.cpp
   ${CMAKE_CURRENT_LIST_DIR}/engine_list.h
   ${CMAKE_CURRENT_LIST_DIR}/engine_list.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/engine_adding.h
+  ${CMAKE_CURRENT_LIST_DIR}/engine_adding.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/game_window_adding.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/game_window_engine_level.cpp
   ${CMAKE_CURRENT_LIST_DIR}/first_paint_watch.h
   ${CMAKE_CURRENT_LIST_DIR}/game_status.h
   ${CMAKE_CURRENT_LIST_DIR}/move_list_rows.h

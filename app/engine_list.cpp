@@ -126,6 +126,16 @@ const CachedProbe* FreshEntry(const std::vector<CachedProbe>& cache, const std::
   return nullptr;
 }
 
+std::vector<CachedProbe> MergedCache(std::vector<CachedProbe> stored,
+                                     const std::vector<CachedProbe>& fresh) {
+  std::erase_if(stored, [&](const CachedProbe& entry) {
+    return FileModifiedMs(entry.Path) < 0 ||
+           std::ranges::any_of(fresh, [&](const CachedProbe& f) { return f.Path == entry.Path; });
+  });
+  stored.insert(stored.end(), fresh.begin(), fresh.end());
+  return stored;
+}
+
 std::optional<FoundEngine> EngineNamed(const std::vector<CachedProbe>& cache,
                                        std::string_view name) {
   for (const CachedProbe& entry : cache) {
@@ -152,7 +162,7 @@ EngineFinder::~EngineFinder() {
 
 void EngineFinder::Start() {
   // The settings are read here, on the user-interface thread; the worker only runs programs.
-  std::vector<CachedProbe> known = LoadEngineCache();
+  std::vector<CachedProbe> known = useCache_ ? LoadEngineCache() : std::vector<CachedProbe>{};
   worker_ = std::thread([this, known = std::move(known)]() mutable { Work(std::move(known)); });
 }
 
@@ -180,7 +190,7 @@ void EngineFinder::Work(std::vector<CachedProbe> known) {
     PostFromThread(this, [this, entry, probed] { Take(entry, probed); });
   }
   PostFromThread(this, [this] {
-    KeepEngineCache(cache_);
+    KeepEngineCache(MergedCache(LoadEngineCache(), cache_));
     if (OnDone) OnDone();
   });
 }

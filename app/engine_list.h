@@ -11,8 +11,11 @@
 //   gives the entry of a path whose file has not changed since (same modification time).
 // - EngineFinder (user-interface thread) probes the candidates on a thread of its own: those the
 //   cache knows are not run again; each result comes to OnFound or OnFailed on the user-interface
-//   thread, and the cache is kept once all are done (OnDone). Destroying it ends a probe still
-//   running at once (the program is killed); no callback runs after.
+//   thread, and the cache is kept once all are done (OnDone): its entries replace those of the
+//   same paths in the settings, whose other entries stay while their files exist. With
+//   ProbeAgain() it runs every candidate whatever the cache says (a program the player chose).
+//   Destroying it ends a probe still running at once (the program is killed); no callback runs
+//   after.
 // - EngineNamed finds an engine of the cache by its program's file name or its "id name" (any
 //   case).
 #pragma once
@@ -67,6 +70,10 @@ std::vector<int> EloChoices(const FoundEngine& engine);
 // The file's modification time, or -1 when it cannot be read.
 qint64 FileModifiedMs(const std::string& path);
 const CachedProbe* FreshEntry(const std::vector<CachedProbe>& cache, const std::string& path);
+// The stored cache with the fresh entries in place of those of their paths; stored entries whose
+// files are gone are dropped.
+std::vector<CachedProbe> MergedCache(std::vector<CachedProbe> stored,
+                                     const std::vector<CachedProbe>& fresh);
 std::optional<FoundEngine> EngineNamed(const std::vector<CachedProbe>& cache,
                                        std::string_view name);
 
@@ -75,6 +82,7 @@ class EngineFinder final : public QObject {
   EngineFinder(std::vector<std::string> candidates, std::chrono::milliseconds limit,
                QObject* parent = nullptr);
   ~EngineFinder() override;
+  void ProbeAgain() { useCache_ = false; }
   void Start();
 
   std::function<void(const FoundEngine&)> OnFound;
@@ -89,6 +97,7 @@ class EngineFinder final : public QObject {
 
   std::vector<std::string> candidates_;
   std::chrono::milliseconds limit_;
+  bool useCache_ = true;
   std::mutex mutex_;
   bool quitting_ = false;
   // The program being probed, guarded by mutex_: killed through this hold rather than by its

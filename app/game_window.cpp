@@ -114,6 +114,7 @@ void GameWindow::CreateCentralPanel() {
   HintArea = new TActiveArea(CentralPanel, kHint.area);
   for (std::size_t i = 0; i < LevelEntryAreas.size(); ++i)
     LevelEntryAreas[i] = new TActiveArea(CentralPanel, kLevels[i].EntryArea);
+  CreateEngineLevelRow();
   CreateWhoseMoveLine();
   SpokenStatus = new TSpokenStatus(CentralPanel, kWhoseMoveLine);
   ResultBanner = new TResultBanner(CentralPanel, kResultBanner);
@@ -225,6 +226,12 @@ void GameWindow::ConnectCommands() {
   on(OpponentArea, &GameWindow::OpponentClick);
   connect(EloDownArea, &TActiveArea::clicked, this, [this] { EloStepClick(-1); });
   connect(EloUpArea, &TActiveArea::clicked, this, [this] { EloStepClick(1); });
+  connect(OpponentArea, &TActiveArea::stepped, this, &GameWindow::OpponentStep);
+  for (TActiveArea* step : {EloDownArea, EloUpArea}) {
+    step->SetStepKeys(true);
+    connect(step, &TActiveArea::stepped, this, &GameWindow::EloStepClick);
+  }
+  OpponentArea->SetStepKeys(true);
   for (std::size_t i = 0; i < LevelAreas.size(); ++i) {
     const auto level = static_cast<TLevel>(i);
     connect(LevelAreas[i], &TActiveArea::clicked, this, [this, level] { LevelClick(level); });
@@ -281,12 +288,12 @@ void GameWindow::OrderTabChain() {
   // column top to bottom, the board, the list and the entries under it.
   std::vector<QWidget*> chain{PlayWhiteArea, PlayBlackArea, TwoPlayersArea};
   chain.insert(chain.end(), LevelAreas.begin(), LevelAreas.end());
-  chain.insert(chain.end(), {OpponentArea, EloDownArea, EloUpArea, CancelArea, NewGameArea,
-                             ExitArea, ResignArea});
+  chain.insert(chain.end(), {OpponentArea, AddEngineArea, EloDownArea, EloUpArea, RemoveEngineArea,
+                             CancelArea, NewGameArea, ExitArea, ResignArea});
   chain.insert(chain.end(), LevelEntryAreas.begin(), LevelEntryAreas.end());
-  chain.insert(chain.end(), {RotateBoardArea, BoardLinesArea, SoundArea, RulesArea, WebSiteArea,
-                             SupportArea, HintArea, OpenGameArea, SaveGameArea, Board, MoveList,
-                             BackArea, PlayArea, NextArea});
+  chain.insert(chain.end(), {EngineLevelArea, RotateBoardArea, BoardLinesArea, SoundArea, RulesArea,
+                             WebSiteArea, SupportArea, HintArea, OpenGameArea, SaveGameArea, Board,
+                             MoveList, BackArea, PlayArea, NextArea});
   for (std::size_t i = 1; i < chain.size(); ++i) setTabOrder(chain[i - 1], chain[i]);
   tabChain_ = std::move(chain);
 }
@@ -320,9 +327,11 @@ void GameWindow::ShowEntryStates() {
     const bool chosen = static_cast<TLevel>(i) == pendingLevel_;
     // The panel's levels are the built-in engine's: none is chosen while an engine is.
     LevelAreas[i]->SetChecked(chosen && !pendingEngine_);
-    // The marker beside the LEVEL group is hidden in a game of two players.
-    LevelEntryAreas[i]->SetChecked(chosen && !LevelMarker->isHidden());
+    // The marker beside the LEVEL group is hidden in a game of two players, and stands by the
+    // engine's row while a program plays.
+    LevelEntryAreas[i]->SetChecked(chosen && !LevelMarker->isHidden() && !opponent_);
   }
+  ShowEngineLevelRow();
   ShowOpponentChoice();
   ShowResignState();
 }

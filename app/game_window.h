@@ -120,6 +120,9 @@ class GameWindow final : public QWidget {
   TActiveArea* ResignArea;  // disabled while the game at the record's end is over
   TActiveArea* HintArea;
   std::array<TActiveArea*, kLevels.size()> LevelEntryAreas;  // over the LEVEL group's entries
+  // Under the levels while an engine program plays: its name and Elo, the marker beside them.
+  QLabel* EngineLevelText;
+  TActiveArea* EngineLevelArea;
   QLabel* WhoseMoveLine;                                     // in the strip under the frame
   TSpokenStatus* SpokenStatus;  // over the whose-move line: what screen readers are told
   TResultBanner* ResultBanner;  // over the board's middle rows
@@ -145,6 +148,11 @@ class GameWindow final : public QWidget {
   TActiveArea* OpponentArea;
   TActiveArea* EloDownArea;
   TActiveArea* EloUpArea;
+  // At the rows' right ends: ADD ENGINE, and REMOVE while an added engine is chosen.
+  QLabel* AddEngineText;
+  QLabel* RemoveEngineText;
+  TActiveArea* AddEngineArea;
+  TActiveArea* RemoveEngineArea;
   // --- Over everything --------------------------------------------------------------------------
   THelpOverlay* HelpOverlay;
 
@@ -165,9 +173,12 @@ class GameWindow final : public QWidget {
   void NewGameClick();
   void LevelClick(TLevel level);
   // The next engine of the panel's cycle (BRENVIK, then each found engine), and a step of its Elo.
-  void OpponentClick();
+  // The keys Left and Right step the cycle back and forth, and the Elo down and up.
+  void OpponentClick() { OpponentStep(1); }
+  void OpponentStep(int direction);
   void EloStepClick(int direction);
   // A LEVEL entry on the left: the level of the game being played, from the computer's next move.
+  // While an engine program plays, it asks first, then the built-in engine takes over at it.
   void LevelEntryClick(TLevel level);
   void PlayWhiteClick() { StartGameAgainstComputer(/*computerPlaysWhite=*/false); }
   void PlayBlackClick() { StartGameAgainstComputer(/*computerPlaysWhite=*/true); }
@@ -442,6 +453,16 @@ class GameWindow final : public QWidget {
   const std::vector<FoundEngine>& FoundEngines() const { return foundEngines_; }
   // How many programs the last search ran (the others were known from the settings).
   int EnginesProbed() const { return enginesProbed_; }
+  // ADD ENGINE: the player chooses a program file (a file dialog, the engine kept still while it
+  // is open), and AddEngineFile probes it on a thread of its own, whatever the cache says: one
+  // that answers the handshake in time joins the panel's cycle as the chosen opponent and the
+  // list of added engines (engine_adding.h); one that does not is named on the whose-move line
+  // with its fault, and not listed. REMOVE takes the chosen added engine off the cycle and the
+  // list, and BRENVIK is chosen again.
+  void AddEngineClick();
+  void AddEngineFile(const std::string& path);
+  bool AddingEngine() const { return !adder_.isNull(); }
+  void RemoveEngineClick();
   // The program playing the game in progress; null while the built-in engine plays.
   UciOpponent* Opponent() const { return opponent_; }
   // The engine's name as the window shows it ("STOCKFISH 15.1 (1500)"), empty with none.
@@ -472,6 +493,21 @@ class GameWindow final : public QWidget {
   std::string EnginePlayerName() const;
   QPointer<UciOpponent> opponent_;
   QPointer<EngineFinder> finder_;
+  QPointer<EngineFinder> adder_;           // probing a program the player chose
+  std::vector<std::string> addedEngines_;  // as kept in the settings (AddedEnginePaths)
+  void CreateEngineEntries();
+  void CreateEngineLevelRow();
+  // The engine's row of the LEVEL group, shown while a program plays (with the marker beside it),
+  // and the levels' descriptions.
+  void ShowEngineLevelRow();
+  // Asks before a level chosen in the LEVEL group hands the program's side to the built-in engine.
+  bool ConfirmHandingOver(TLevel level);
+  // A probed engine joins the cycle once (by its path); one the player added is chosen as well.
+  void ListEngine(const FoundEngine& engine);
+  // The pending opponent becomes an engine of the cycle, at the Elo nearest 1500.
+  void ChooseEngine(const FoundEngine& engine);
+  // A program that failed its probe is named on the line; an added one leaves the list.
+  void EngineNotListed(const std::string& path, const std::string& why, bool chosenNow);
   std::vector<FoundEngine> foundEngines_;
   int enginesProbed_ = 0;
   std::optional<EngineChoice> pendingEngine_;

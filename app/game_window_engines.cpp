@@ -8,6 +8,7 @@
 #include <cstdio>
 #include <filesystem>
 
+#include "app/engine_adding.h"
 #include "app/move_list_rows.h"
 #include "game/fen.h"
 #include "game/pgn.h"
@@ -101,7 +102,7 @@ void GameWindow::FindEngines(std::vector<std::string> candidates) {
   foundEngines_.clear();
   finder_ = new EngineFinder(std::move(candidates), engineLimits_.Handshake, this);
   finder_->OnFound = [this](const FoundEngine& engine) {
-    foundEngines_.push_back(engine);
+    ListEngine(engine);
     if (rememberedEngine_ && rememberedEngine_->Path == engine.Path && !pendingEngine_) {
       const std::vector<int> choices = EloChoices(engine);
       std::optional<int> elo = rememberedEngine_->Strength.Elo;
@@ -113,14 +114,7 @@ void GameWindow::FindEngines(std::vector<std::string> candidates) {
     ShowOpponentChoice();
   };
   finder_->OnFailed = [this](const std::string& path, const std::string& why) {
-    std::fprintf(stderr, "brenvik: %s is not listed as an engine: %s\n", path.c_str(), why.c_str());
-    // The line tells of one thing at a time: an engine's fault in a game comes first.
-    if (!engineNote_.isEmpty()) return;
-    const std::string file = std::filesystem::path(path).filename().string();
-    engineNote_ =
-        QString::fromStdString(file + " " + FaultInWords(ClientFaultReason(why))).toUpper() +
-        " - NOT LISTED";
-    ShowGameState();
+    EngineNotListed(path, why, /*chosenNow=*/false);
   };
   finder_->OnDone = [this] {
     enginesProbed_ = finder_->Probed();
@@ -128,6 +122,20 @@ void GameWindow::FindEngines(std::vector<std::string> candidates) {
     finder_ = nullptr;
   };
   finder_->Start();
+}
+
+void GameWindow::EngineNotListed(const std::string& path, const std::string& why, bool chosenNow) {
+  std::fprintf(stderr, "brenvik: %s is not listed as an engine: %s\n", path.c_str(), why.c_str());
+  // An added program that fails is forgotten: the player may add it again once it works.
+  ForgetAddedEngine(path);
+  // The line tells of one thing at a time: an engine's fault in a game comes first, unless the
+  // player has just chosen this program.
+  if (!engineNote_.isEmpty() && !chosenNow) return;
+  const std::string file = std::filesystem::path(path).filename().string();
+  engineNote_ =
+      QString::fromStdString(file + " " + FaultInWords(ClientFaultReason(why))).toUpper() +
+      " - NOT LISTED";
+  ShowGameState();
 }
 
 void GameWindow::DropEngine() {

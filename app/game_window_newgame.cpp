@@ -17,7 +17,7 @@ constexpr int kLevelTickLeft = 208;
 // next game and its Elo, and a row kept free for a time control (kNewGamePanel's last 20 rows).
 constexpr int kPictureHeight = kNewGamePicture.height();
 constexpr QRect kOpponentCaption(16, 210, 80, 20);
-constexpr QRect kOpponentChoice(100, 210, 240, 20);
+constexpr QRect kOpponentChoice(100, 210, 150, 20);
 constexpr QRect kEloCaption(16, 236, 80, 20);
 constexpr QRect kEloDown(100, 236, 22, 20);
 constexpr QRect kEloShown(126, 236, 120, 20);
@@ -71,6 +71,7 @@ void GameWindow::CreateNewGamePanel() {
   OpponentArea = new TActiveArea(NewGamePanel, kOpponentChoice.adjusted(-4, -2, 4, 2));
   EloDownArea = new TActiveArea(NewGamePanel, kEloDown);
   EloUpArea = new TActiveArea(NewGamePanel, kEloUp);
+  CreateEngineEntries();
   for (std::size_t i = 0; i < LevelAreas.size(); ++i)
     LevelAreas[i] = new TActiveArea(NewGamePanel, kLevels[i].Area);
 }
@@ -105,6 +106,8 @@ void GameWindow::LevelClick(TLevel level) {
 }
 
 void GameWindow::LevelEntryClick(TLevel level) {
+  // The program playing would be ended for good: a slip of the mouse must not do that.
+  if (opponent_ && !ConfirmHandingOver(level)) return;
   LevelClick(level);
   // In a two-player game the level waits for the next game against the computer.
   if (!Board->ComputerPlaysWhite() && !Board->ComputerPlaysBlack()) return;
@@ -136,11 +139,9 @@ void GameWindow::StartGameAgainstComputer(bool computerPlaysWhite) {
 }
 
 void GameWindow::ShowLevelMarker() {
-  // The LEVEL group is the built-in engine's: no level is ticked while a program plays.
-  if (opponent_) {
-    LevelMarker->hide();
-    return;
-  }
+  // The LEVEL group's levels are the built-in engine's: while a program plays, the marker
+  // stands by the program's row.
+  if (opponent_) return ShowEngineLevelRow();
   MoveInLayout(LevelMarker, LevelInfo(pendingLevel_).MarkerAt);
   LevelMarker->show();
 }
@@ -169,33 +170,42 @@ void GameWindow::CancelClick() {
   ShowGameState();
 }
 
-void GameWindow::OpponentClick() {
+void GameWindow::OpponentStep(int direction) {
   PlaySound("bip.wav");
   rememberedEngine_.reset();
   // The cycle: the built-in engine (at the ticked level), then each found engine in turn.
+  const std::size_t places = foundEngines_.size() + 1;
   std::size_t at = 0;
   if (pendingEngine_) {
     const auto same =
         std::find_if(foundEngines_.begin(), foundEngines_.end(),
                      [&](const FoundEngine& e) { return e.Path == pendingEngine_->Path; });
-    // An engine of the command line is not in the cycle: the next is the first found.
-    if (same != foundEngines_.end()) at = std::size_t(same - foundEngines_.begin()) + 1;
+    // An engine of the command line is not in the cycle: its neighbours are the first found
+    // and the built-in engine.
+    at = same != foundEngines_.end() ? std::size_t(same - foundEngines_.begin()) + 1
+         : direction > 0             ? 0
+                                     : 1;
   }
-  const std::size_t next = (at + 1) % (foundEngines_.size() + 1);
+  const std::size_t next = (at + places + (direction > 0 ? 1 : places - 1)) % places;
   if (next == 0) {
     pendingEngine_.reset();
     RememberOpponent("", std::nullopt);
+    ShowEntryStates();
   } else {
-    const FoundEngine& engine = foundEngines_[next - 1];
-    const std::vector<int> choices = EloChoices(engine);
-    std::optional<int> elo;
-    if (!choices.empty())
-      elo = *std::min_element(choices.begin(), choices.end(), [](int a, int b) {
-        return std::abs(a - kFavouredElo) < std::abs(b - kFavouredElo);
-      });
-    pendingEngine_ = EngineChoice{engine.Path, engine.Name, {elo}};
-    RememberOpponent(engine.Path, elo);
+    ChooseEngine(foundEngines_[next - 1]);
   }
+}
+
+void GameWindow::ChooseEngine(const FoundEngine& engine) {
+  const std::vector<int> choices = EloChoices(engine);
+  std::optional<int> elo;
+  if (!choices.empty())
+    elo = *std::min_element(choices.begin(), choices.end(), [](int a, int b) {
+      return std::abs(a - kFavouredElo) < std::abs(b - kFavouredElo);
+    });
+  rememberedEngine_.reset();
+  pendingEngine_ = EngineChoice{engine.Path, engine.Name, {elo}};
+  RememberOpponent(engine.Path, elo);
   ShowEntryStates();
 }
 
@@ -250,4 +260,12 @@ void GameWindow::ShowOpponentChoice() {
     step->setVisible(eloSteps);
   EloDownArea->SetName("LOWER ELO, NOW " + elo);
   EloUpArea->SetName("HIGHER ELO, NOW " + elo);
+  // An engine the player added can be taken off again while it is the one chosen.
+  const bool removable = pendingEngine_ && std::ranges::find(addedEngines_, pendingEngine_->Path) !=
+                                               addedEngines_.end();
+  RemoveEngineText->setVisible(removable);
+  RemoveEngineArea->setVisible(removable);
+  RemoveEngineArea->SetName("REMOVE " + name);
+  AddEngineText->setText(adder_ ? "ADDING..." : "ADD ENGINE");
+  AddEngineArea->SetName(adder_ ? "ADD ENGINE, CHECKING THE PROGRAM" : "ADD ENGINE");
 }

@@ -146,6 +146,9 @@ void GameWindow::ScaleLettering() {
   list.setPixelSize(FontPixelSize(kDesignListFontPixels, scale_));
   MoveList->setFont(list);
   MoveList->SetRowHeight(ListLineHeight());
+  QFont engineRow = EngineLevelText->font();
+  engineRow.setPixelSize(FontPixelSize(11, scale_));
+  EngineLevelText->setFont(engineRow);
   // The words of the new-game panel's opponent strip (its pictures have no font to scale).
   for (QLabel* text : NewGamePanel->findChildren<QLabel*>(Qt::FindDirectChildrenOnly)) {
     if (text->property(kPictureResource).isValid()) continue;

@@ -11,6 +11,7 @@
 
 #include "app/command_line.h"
 #include "app/display_check.h"
+#include "app/engine_adding.h"
 #include "app/engine_list.h"
 #include "app/first_paint_watch.h"
 #include "app/game_window.h"
@@ -107,8 +108,9 @@ int main(int argc, char** argv) {
     window.ShowInWindow();
   else
     window.ShowCoveringScreen();
-  // After the first frame, not to delay it: the engine programs on the machine are looked for.
-  new FirstPaintWatch(window.Board, [&window] { window.FindEngines(EngineCandidates()); });
+  // After the first frame, not to delay it: the engine programs on the machine are looked for,
+  // with those the player added.
+  new FirstPaintWatch(window.Board, [&window] { window.FindEngines(EngineCandidatesWithAdded()); });
   // After the window is on the screen: the icon is for the desktop's task lists, not the first
   // frame.
   QApplication::setWindowIcon(QIcon(WindowPicture("icon", {})));

@@ -7,11 +7,15 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <QAccessible>
 #include <QFile>
+#include <QFileDialog>
 #include <QTemporaryDir>
 
+#include "app/engine_adding.h"
 #include "app/remembered.h"
 #include "tests/app_fixture.h"
+#include "tests/modal_answers.h"
 
 namespace {
 
@@ -149,6 +153,8 @@ TEST_F(EngineGame, EveryFaultHandsTheSideToMasterAndLeavesNoProcess) {
     EXPECT_EQ(note, engine + " " + c.fault + " - MASTER PLAYS ON");
     EXPECT_EQ(WhoseMove(), note);
     EXPECT_EQ(window_->Opponent(), nullptr);
+    EXPECT_FALSE(window_->EngineLevelArea->isVisible());
+    EXPECT_TRUE(window_->LevelEntryArea(TLevel::Master)->Checked());
     // The built-in engine moves for White without a click.
     ASSERT_TRUE(WaitFor([&] { return HalfMovesListed() == (c.secondMove ? 3 : 1); }));
     EXPECT_TRUE(window_->GameAsPgn().Tag("White").ends_with(", then Brenvik MASTER"));
@@ -182,15 +188,39 @@ TEST_F(EngineGame, AHungProgramEndsWithTheWindow) {
   EXPECT_EQ(ChildProcesses(), 0);
 }
 
-// A level chosen in the LEVEL group while a program plays: the built-in engine plays on at it.
+// While a program plays, the LEVEL group names it in a row of its own, checked, with the marker
+// beside it. A level chosen there asks first; answered yes, the built-in engine plays on at it.
 TEST_F(EngineGame, ALevelChosenDuringTheGameHandsTheSideToTheBuiltInEngine) {
   ChooseEngine(FakeEngine("play"));
   window_->PlayWhiteClick();
   ASSERT_TRUE(Board().UserMove(E2, E4));
   ASSERT_TRUE(WaitFor([&] { return HalfMovesListed() == 2; }));
-  EXPECT_TRUE(window_->LevelMarker->isHidden());
-  window_->LevelEntryClick(TLevel::Difficult);
+  const QRect row = window_->EngineLevelArea->geometry();
+  EXPECT_TRUE(window_->EngineLevelArea->isVisible());
+  EXPECT_TRUE(window_->EngineLevelArea->Checked());
+  EXPECT_EQ(window_->EngineLevelArea->Name(), "FAKE ENGINE 1.0");
+  EXPECT_EQ(window_->EngineLevelText->text(), "FAKE ENGINE 1.0");
+  EXPECT_TRUE(window_->LevelMarker->isVisible());
+  EXPECT_TRUE(row.contains(window_->LevelMarker->geometry())) << "the marker by the engine";
+  for (TActiveArea* level : window_->LevelEntryAreas) {
+    EXPECT_FALSE(level->Checked());
+    EXPECT_TRUE(level->Description().endsWith("in place of FAKE ENGINE 1.0"));
+  }
+
+  ModalAnswers keep{ModalAnswers::Press("Keep Fake Engine 1.0")};
+  window_->LevelEntryArea(TLevel::Difficult)->Press();
+  EXPECT_EQ(keep.Unanswered(), 0);
+  EXPECT_NE(window_->Opponent(), nullptr);
+  EXPECT_FALSE(window_->LevelEntryArea(TLevel::Difficult)->Checked());
+  EXPECT_EQ(window_->PendingLevel(), TLevel::Normal);
+  EXPECT_EQ(window_->GameAsPgn().Tag("Black"), "Fake Engine 1.0");
+
+  ModalAnswers handOver{ModalAnswers::Press("Brenvik plays on")};
+  window_->LevelEntryArea(TLevel::Difficult)->Press();
+  EXPECT_EQ(handOver.Unanswered(), 0);
   EXPECT_EQ(window_->Opponent(), nullptr);
+  EXPECT_FALSE(window_->EngineLevelArea->isVisible());
+  EXPECT_EQ(window_->LevelMarker->pos(), LevelInfo(TLevel::Difficult).MarkerAt);
   EXPECT_EQ(Board().SearchDepth(), LevelDepth(TLevel::Difficult));
   EXPECT_TRUE(window_->LevelEntryArea(TLevel::Difficult)->Checked());
   EXPECT_EQ(window_->GameAsPgn().Tag("Black"), "Fake Engine 1.0, then Brenvik DIFFICULT");
@@ -395,4 +425,145 @@ TEST_F(EngineGame, ThePanelChoosesAFoundEngineAndItsElo) {
   ASSERT_NE(window_->Opponent(), nullptr);
   ASSERT_TRUE(WaitFor([&] { return HalfMovesListed() == 1; }));
   EXPECT_EQ(Board().EngineThread().Searches(), 0u);
+}
+
+// ADD ENGINE: a program chosen in the file dialog is probed, listed, chosen and kept; one that is
+// no UCI engine is named and not listed; the next run probes the added ones again only once their
+// files changed, and forgets one that fails; REMOVE takes an added engine off.
+TEST_F(EngineGame, AnAddedEngineIsProbedListedKeptAndRemovable) {
+  const std::string found = FakeEngine("noisy");  // found by name, say
+  const std::string added = FakeEngine("play");
+  window_->FindEngines({found});
+  ASSERT_TRUE(WaitFor([&] { return !window_->FindingEngines(); }));
+  window_->NewGameClick();
+  EXPECT_FALSE(window_->RemoveEngineArea->isVisible()) << "BRENVIK is chosen";
+
+  ModalAnswers answers{[&](QWidget* dialog) {
+    auto* files = qobject_cast<QFileDialog*>(dialog);
+    ASSERT_NE(files, nullptr);
+    files->selectFile(QString::fromStdString(added));
+    static_cast<QDialog*>(files)->accept();
+  }};
+  window_->AddEngineArea->setFocus(Qt::TabFocusReason);
+  Key(Qt::Key_Space, Qt::NoModifier, window_->AddEngineArea);
+  EXPECT_EQ(answers.Unanswered(), 0);
+  ASSERT_TRUE(WaitFor([&] { return !window_->AddingEngine(); }));
+  EXPECT_EQ(window_->FoundEngines().size(), 2u);
+  EXPECT_EQ(window_->PendingEngine(), (EngineChoice{added, "Fake Engine 1.0", {1500}}));
+  EXPECT_EQ(window_->OpponentArea->Name(), "OPPONENT FAKE ENGINE 1.0");
+  EXPECT_EQ(QApplication::focusWidget(), window_->OpponentArea);
+  EXPECT_TRUE(window_->RemoveEngineArea->isVisible());
+  EXPECT_EQ(window_->RemoveEngineArea->Name(), "REMOVE FAKE ENGINE 1.0");
+  EXPECT_EQ(AddedEnginePaths(), std::vector<std::string>{added});
+  EXPECT_EQ(LoadRememberedChoices().OpponentPath, added);
+  EXPECT_TRUE(window_->EngineNote().isEmpty());
+
+  // A program that never says uciok: named on the line, and nothing else changes.
+  const std::string bad = FakeEngine("nouci");
+  window_->AddEngineFile(bad);
+  EXPECT_EQ(window_->AddEngineText->text(), "ADDING...");
+  ASSERT_TRUE(WaitFor([&] { return !window_->AddingEngine(); }));
+  EXPECT_EQ(window_->EngineNote(), "ENGINE-NOUCI IS NO UCI ENGINE - NOT LISTED");
+  EXPECT_EQ(WhoseMove(), window_->EngineNote());
+  EXPECT_EQ(window_->FoundEngines().size(), 2u);
+  EXPECT_EQ(AddedEnginePaths(), std::vector<std::string>{added});
+  EXPECT_EQ(window_->PendingEngine()->Path, added);
+  EXPECT_TRUE(WaitFor([&] { return ChildProcesses() == 0; }));
+
+  // The next run probes the list (the start adds it to the names found), knowing both from
+  // the cache, and plays the added engine.
+  EXPECT_EQ(EngineCandidatesWithAdded().back(), added);
+  Open();
+  window_->SetEngineMoveTime(100);
+  window_->FindEngines({found, added});
+  ASSERT_TRUE(WaitFor([&] { return !window_->FindingEngines(); }));
+  EXPECT_EQ(window_->EnginesProbed(), 0);
+  EXPECT_EQ(window_->PendingEngine()->Path, added);
+  window_->PlayBlackArea->Press();
+  ASSERT_TRUE(WaitFor([&] { return HalfMovesListed() == 1; }));
+  EXPECT_EQ(Board().EngineThread().Searches(), 0u);
+
+  // REMOVE: off the cycle and the list, BRENVIK chosen again.
+  window_->NewGameClick();
+  window_->RemoveEngineArea->Press();
+  EXPECT_EQ(window_->OpponentText->text(), "BRENVIK");
+  EXPECT_EQ(window_->FoundEngines().size(), 1u);
+  EXPECT_TRUE(AddedEnginePaths().empty());
+  EXPECT_EQ(LoadRememberedChoices().OpponentPath, "");
+  EXPECT_FALSE(window_->RemoveEngineArea->isVisible());
+}
+
+// An added program whose file changed is probed again at the start; one that fails then is named
+// and leaves the list.
+TEST_F(EngineGame, AnAddedEngineThatFailsAtTheStartLeavesTheList) {
+  const std::string added = FakeEngine("play");
+  window_->AddEngineFile(added);
+  ASSERT_TRUE(WaitFor([&] { return !window_->AddingEngine(); }));
+  ASSERT_EQ(AddedEnginePaths(), std::vector<std::string>{added});
+  // The same file now runs a program that is no UCI engine.
+  QFile script(QString::fromStdString(added));
+  ASSERT_TRUE(script.open(QIODevice::WriteOnly));
+  script.write("#!/bin/sh\nexec " BRENVIK_FAKE_ENGINE " nouci\n");
+  ASSERT_TRUE(script.setFileTime(script.fileTime(QFile::FileModificationTime).addSecs(60),
+                                 QFile::FileModificationTime));
+  script.close();
+  Open();
+  window_->SetEngineLimits(UciLimits{.Handshake = std::chrono::milliseconds(1500)});
+  window_->FindEngines(AddedEnginePaths());
+  ASSERT_TRUE(WaitFor([&] { return !window_->FindingEngines(); }));
+  EXPECT_EQ(window_->EnginesProbed(), 1);
+  EXPECT_TRUE(window_->FoundEngines().empty());
+  EXPECT_EQ(window_->EngineNote(), "ENGINE-PLAY IS NO UCI ENGINE - NOT LISTED");
+  EXPECT_TRUE(AddedEnginePaths().empty());
+  EXPECT_EQ(window_->OpponentText->text(), "BRENVIK");
+
+  // The window closed while a chosen program is still being asked takes the program along.
+  window_->SetEngineLimits(UciLimits{.Handshake = std::chrono::seconds(60)});
+  window_->AddEngineFile(added);
+  ASSERT_TRUE(WaitFor([&] { return ChildProcesses() == 1; }));
+  window_.reset();
+  EXPECT_EQ(ChildProcesses(), 0);
+}
+
+// Left and Right step the OPPONENT row through its cycle both ways and the Elo down and up; a
+// screen reader reads each new choice from the focused entry's name.
+TEST_F(EngineGame, LeftAndRightStepTheOpponentAndTheElo) {
+  const std::string first = FakeEngine("play");
+  const std::string second = FakeEngine("noisy");
+  window_->FindEngines({first, second});
+  ASSERT_TRUE(WaitFor([&] { return !window_->FindingEngines(); }));
+  window_->NewGameClick();
+  const auto name = [](QWidget* element) {
+    return QAccessible::queryAccessibleInterface(element)->text(QAccessible::Name);
+  };
+  TActiveArea* opponent = window_->OpponentArea;
+  opponent->setFocus(Qt::TabFocusReason);
+  const struct {
+    Qt::Key key;
+    std::optional<std::string> path;  // none: BRENVIK
+  } steps[] = {{Qt::Key_Left, second}, {Qt::Key_Left, first},   {Qt::Key_Left, std::nullopt},
+               {Qt::Key_Right, first}, {Qt::Key_Right, second}, {Qt::Key_Right, std::nullopt},
+               {Qt::Key_Right, first}};
+  for (const auto& step : steps) {
+    Key(step.key, Qt::NoModifier, opponent);
+    EXPECT_EQ(
+        window_->PendingEngine() ? std::optional(window_->PendingEngine()->Path) : std::nullopt,
+        step.path);
+    EXPECT_EQ(name(opponent), step.path ? "OPPONENT FAKE ENGINE 1.0" : "OPPONENT BRENVIK");
+    EXPECT_EQ(QApplication::focusWidget(), opponent);
+  }
+  EXPECT_TRUE(window_->NewGamePanel->isVisible()) << "no key reached BACK or NEXT";
+  EXPECT_EQ(Board().CurrentMove(), 1);
+
+  for (TActiveArea* elo : {window_->EloDownArea, window_->EloUpArea}) {
+    elo->setFocus(Qt::TabFocusReason);
+    Key(Qt::Key_Right, Qt::NoModifier, elo);
+    Key(Qt::Key_Right, Qt::NoModifier, elo);
+    EXPECT_EQ(window_->EloText->text(), "1700");
+    EXPECT_EQ(name(elo).right(4), "1700");
+    Key(Qt::Key_Left, Qt::NoModifier, elo);
+    Key(Qt::Key_Left, Qt::NoModifier, elo);
+    EXPECT_EQ(window_->EloText->text(), "1500");
+  }
+  EXPECT_EQ(LoadRememberedChoices().OpponentElo, 1500);
 }
