@@ -36,11 +36,12 @@ struct NamedEnding {
   GameOutcome Ending;
   std::string_view Name;
 };
-constexpr std::array<NamedEnding, 4> kEndingNames = {{
+constexpr std::array<NamedEnding, 5> kEndingNames = {{
     {GameOutcome::WhiteResigns, "White resigns"},
     {GameOutcome::BlackResigns, "Black resigns"},
     {GameOutcome::WhiteLosesOnTime, "White loses on time"},
     {GameOutcome::BlackLosesOnTime, "Black loses on time"},
+    {GameOutcome::DrawnOnTime, "Drawn on time"},
 }};
 
 }  // namespace
