@@ -10,7 +10,8 @@ void ChessClock::Reset(std::optional<TimeControl> control) {
   Restore(control, {});
 }
 
-void ChessClock::Restore(std::optional<TimeControl> control, std::vector<ClockTimes> history) {
+void ChessClock::Restore(std::optional<TimeControl> control, std::vector<ClockTimes> history,
+                         std::optional<ClockTimes> live) {
   control_ = control;
   running_.reset();
   history_ = std::move(history);
@@ -20,8 +21,9 @@ void ChessClock::Restore(std::optional<TimeControl> control, std::vector<ClockTi
     times.WhiteMs = std::clamp(times.WhiteMs, 0, kMaxClockMs);
     times.BlackMs = std::clamp(times.BlackMs, 0, kMaxClockMs);
   }
-  left_[1] = history_.back().WhiteMs;
-  left_[0] = history_.back().BlackMs;
+  const ClockTimes now = live.value_or(history_.back());
+  left_[1] = std::clamp(now.WhiteMs, 0, kMaxClockMs);
+  left_[0] = std::clamp(now.BlackMs, 0, kMaxClockMs);
 }
 
 void ChessClock::Charge() {

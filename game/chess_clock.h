@@ -39,9 +39,11 @@ class ChessClock {
   // A new game at the control (both sides at the base time, nothing running), or no clock.
   void Reset(std::optional<TimeControl> control);
   // A game that stands at ply history.size() - 1 with those times after each half-move (ply 0
-  // first); nothing running. An empty history counts as both sides at the base time. Times are
-  // clamped to [0, kMaxClockMs].
-  void Restore(std::optional<TimeControl> control, std::vector<ClockTimes> history);
+  // first), the clocks now at `live` (the side to move's may have run since its ply), or at the
+  // last ply's times; nothing running. An empty history counts as both sides at the base time.
+  // Times are clamped to [0, kMaxClockMs].
+  void Restore(std::optional<TimeControl> control, std::vector<ClockTimes> history,
+               std::optional<ClockTimes> live = std::nullopt);
   bool On() const { return control_.has_value(); }
   const std::optional<TimeControl>& Control() const { return control_; }
 

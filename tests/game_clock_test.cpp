@@ -104,6 +104,11 @@ TEST_F(ChessClockTest, OffWithoutAControlAndRestoredFromKeptTimes) {
   clock.Restore(TimeControl{180'000, 2000},
                 {{180'000, 180'000}, {-5, 180'000}, {-5, 2'000'000'000}});
   EXPECT_EQ(clock.Now(), (ClockTimes{0, kMaxClockMs}));
+  EXPECT_EQ(clock.At(1), (ClockTimes{0, 180'000}));
+  clock.Restore(TimeControl{180'000, 2000}, {{180'000, 180'000}, {182'000, 180'000}},
+                ClockTimes{182'000, 170'500});
+  EXPECT_EQ(clock.Now(), (ClockTimes{182'000, 170'500})) << "the side to move had run";
+  clock.Restore(TimeControl{180'000, 2000}, {{180'000, 180'000}}, ClockTimes{-1, 0});
   EXPECT_EQ(clock.Running(), std::nullopt);
   clock.Run(true);
   EXPECT_EQ(clock.Flagged(), true) << "a restored side with no time left flags at once";
