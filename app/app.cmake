@@ -35,6 +35,7 @@ add_library(brenvik_command_line STATIC
   ${CMAKE_CURRENT_LIST_DIR}/command_line.cpp
 )
 target_include_directories(brenvik_command_line PUBLIC ${PROJECT_SOURCE_DIR})
+target_link_libraries(brenvik_command_line PUBLIC brenvik_game)
 set_target_properties(brenvik_command_line PROPERTIES AUTOMOC OFF)
 
 # The window's factor from the room on the screen (plain functions of sizes, so its test needs
@@ -77,6 +78,9 @@ add_library(brenvik_app STATIC
   ${CMAKE_CURRENT_LIST_DIR}/window_colours.h
   ${CMAKE_CURRENT_LIST_DIR}/result_banner.h
   ${CMAKE_CURRENT_LIST_DIR}/result_banner.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/clock_display.h
+  ${CMAKE_CURRENT_LIST_DIR}/clock_display.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/game_window_clock.cpp
   ${CMAKE_CURRENT_LIST_DIR}/help_overlay.h
   ${CMAKE_CURRENT_LIST_DIR}/help_overlay.cpp
   ${CMAKE_CURRENT_LIST_DIR}/picture_prefetch.h

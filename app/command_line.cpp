@@ -62,8 +62,8 @@ GameCommandLine ParseGameCommandLine(const std::vector<std::string_view>& args) 
       attached = word.substr(equals + 1);
       word = word.substr(0, equals);
     }
-    const bool gameOption =
-        word == "--play" || word == "--level" || word == "--opponent" || word == "--elo";
+    const bool gameOption = word == "--play" || word == "--level" || word == "--opponent" ||
+                            word == "--elo" || word == "--clock";
     if (gameOption) {
       if (!attached && i + 1 == args.size())
         return Failure(std::string(word) + " needs a value (brenvik --help lists them)");
@@ -82,6 +82,11 @@ GameCommandLine ParseGameCommandLine(const std::vector<std::string_view>& args) 
         const auto level = engine::FindLevel(value);
         if (!level) return Failure(given + ": the level must be " + LevelNames());
         result.Level = std::string(level->Name);
+      } else if (word == "--clock") {
+        std::string error;
+        result.ClockGiven = true;
+        if (!ParsePlayerTimeControl(value, result.Clock, error))
+          return Failure("--clock " + std::string(value) + ": " + error);
       } else if (word == "--opponent") {
         if (value.empty()) return Failure("--opponent needs an engine's name or path");
         result.Opponent = std::string(value);
@@ -131,7 +136,7 @@ std::string GameUsageText() {
   const std::string levels = LevelNames();
   const std::string elos = std::to_string(kMinElo) + " to " + std::to_string(kMaxElo);
   return "Usage: brenvik [--window] [--scale F] [--play SIDE] [--level NAME]\n"
-         "               [--opponent ENGINE] [--elo N|full]\n"
+         "               [--opponent ENGINE] [--elo N|full] [--clock M+S|none]\n"
          "A chess game: play the computer at one of five levels, a chess engine installed on\n"
          "the machine at a strength you choose, or a friend on one board.\n"
          "\n"
@@ -151,12 +156,15 @@ std::string GameUsageText() {
          elos +
          ", kept within\n"
          "                      the engine's own range, or full (default: full)\n"
+         "  --clock M+S|none    play on a clock: M minutes for each side, from 1 to 180, and S\n"
+         "                      seconds added after each move, from 0 to 60 (5+3), or none\n"
+         "                      (default: the time control last chosen; at first none)\n"
          "  -h, --help          print this help and end\n"
          "  --version           print the version and end\n"
          "\n"
-         "With --play, --level, --opponent or --elo the game starts at once, replacing a kept\n"
-         "game. --elo needs --opponent; --level and --opponent exclude each other; --play two\n"
-         "takes neither. A mistake ends the program with status 2.\n"
+         "With --play, --level, --opponent, --elo or --clock the game starts at once, replacing\n"
+         "a kept game. --elo needs --opponent; --level and --opponent exclude each other;\n"
+         "--play two takes neither. A mistake ends the program with status 2.\n"
          "\n"
          "The game needs a display (X11 or Wayland).\n";
 }

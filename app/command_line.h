@@ -6,6 +6,8 @@
 //   --opponent NAME|PATH     an engine program: a name looked up as installed programs are, or a
 //                            path (a word with a '/')
 //   --elo N|full             the engine's strength: an Elo from 100 to 4000, or full strength
+//   --clock M+S|none         the time control: M minutes for each side (1 to 180) and S seconds
+//                            added after each move (0 to 60), or no clock
 //   --scale F    pins the window's scale factor: 1 to 4 in steps of 0.25 ("--scale=F" too)
 //   --help, -h   prints the usage and ends
 //   --version    prints the program's name and version and ends
@@ -27,6 +29,8 @@
 #include <string_view>
 #include <vector>
 
+#include "game/time_control.h"
+
 struct GameCommandLine {
   enum class Action { Play, Help, Version, Error };
   Action What = Action::Play;
@@ -42,7 +46,9 @@ struct GameCommandLine {
   std::optional<std::string> Opponent;  // as given
   bool EloGiven = false;
   std::optional<int> Elo;  // empty with EloGiven: full strength
-  bool StartsGame() const { return Play || Level || Opponent || EloGiven; }
+  bool ClockGiven = false;
+  std::optional<TimeControl> Clock;  // empty with ClockGiven: no clock
+  bool StartsGame() const { return Play || Level || Opponent || EloGiven || ClockGiven; }
 };
 
 inline constexpr int kMinElo = 100;

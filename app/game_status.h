@@ -35,9 +35,11 @@ constexpr std::string_view OutcomeBanner(GameOutcome outcome) {
     case GameOutcome::BlackResigns:
       return "BLACK RESIGNS - WHITE WINS";
     case GameOutcome::WhiteLosesOnTime:
-      return "WHITE LOSES ON TIME - BLACK WINS";
+      return "WHITE LOST ON TIME - BLACK WINS";
     case GameOutcome::BlackLosesOnTime:
-      return "BLACK LOSES ON TIME - WHITE WINS";
+      return "BLACK LOST ON TIME - WHITE WINS";
+    case GameOutcome::DrawnOnTime:
+      return "DRAW - TIME OUT WITH INSUFFICIENT MATERIAL";
   }
   return {};
 }

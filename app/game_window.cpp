@@ -50,6 +50,7 @@ GameWindow::GameWindow(std::unique_ptr<TSoundPlayer> sound, std::unique_ptr<TLin
   CreateFileEntries();
   CreateNewGamePanel();
   CreateHelpOverlay();
+  CreateClocks();
   ConfigureBoard();
   RestoreRememberedChoices();
   ConnectBoardEvents();
@@ -72,8 +73,11 @@ GameWindow::GameWindow(std::unique_ptr<TSoundPlayer> sound, std::unique_ptr<TLin
 }
 
 GameWindow::~GameWindow() {
-  // A move's save still waiting in the event loop is written before the game goes.
-  if (savePosted_) SaveGameNow();
+  // A move's save still waiting in the event loop is written before the game goes, and so are
+  // the times of a clock that runs.
+  if (savePosted_ || (clock_ && clock_->Running())) SaveGameNow();
+  // Nothing of the clock runs while the window is taken apart.
+  qDeleteAll(findChildren<QObject*>(kClockWatchName));
   // The board and its engine go first, while every seam a late event could reach still exists;
   // the list, deleted after it, must not report a change of line to a handler that reads it.
   disconnect(MoveList, nullptr, this, nullptr);
@@ -294,6 +298,8 @@ void GameWindow::OrderTabChain() {
   chain.insert(chain.end(), {EngineLevelArea, RotateBoardArea, BoardLinesArea, SoundArea, RulesArea,
                              WebSiteArea, SupportArea, HintArea, OpenGameArea, SaveGameArea, Board,
                              MoveList, BackArea, PlayArea, NextArea});
+  chain.insert(std::find(chain.begin(), chain.end(), CancelArea),
+               {ShorterTimeArea, LongerTimeArea, CustomTimeArea});
   for (std::size_t i = 1; i < chain.size(); ++i) setTabOrder(chain[i - 1], chain[i]);
   tabChain_ = std::move(chain);
 }

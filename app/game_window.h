@@ -51,6 +51,7 @@
 #include <QWidget>
 
 #include "app/active_area.h"
+#include "app/clock_display.h"
 #include "app/command_line.h"
 #include "app/engine_list.h"
 #include "app/help_overlay.h"
@@ -62,6 +63,7 @@
 #include "app/spoken_status.h"
 #include "app/uci_opponent.h"
 #include "board/chessbrd.h"
+#include "game/chess_clock.h"
 #include "game/pgn.h"
 #include "platform/sound.h"
 #include "platform/time_source.h"
@@ -524,6 +526,77 @@ class GameWindow final : public QWidget {
   QString engineNote_;
   UciLimits engineLimits_ = UciOpponent::Setup().Limits;
   int engineMoveTime_ = UciOpponent::Setup().MoveTimeMs;
+
+  // --- The chess clock (game_window_clock.cpp) -------------------------------------------------
+  // A game may be played on a clock: both sides get the time control chosen in the panel (TIME
+  // row: NO CLOCK, the presets, a custom one) or by --clock. Two clocks beside the board show it,
+  // the side at the top at the top of the left column, the other at its foot; without a clock
+  // they are hidden and no timer runs. Neither clock runs before the game's first move (nor, in
+  // a restored game, before a move or PLAY); then the side to move's runs, except while the
+  // panel, a dialog or the key help is open, while an earlier position is shown, while the
+  // computer waits for PLAY, and once the game is over. A move stops the mover's clock as it
+  // begins (a glide is not charged) and adds the increment; a move from an earlier position
+  // takes that position's times back. A clock at zero ends the game (ClockFlagFell). The clocks
+  // repaint at most ten times a second, on the time source of SetTimeSource.
+ public:
+  TClockDisplay* TopClock;
+  TClockDisplay* BottomClock;
+  QLabel* TimeControlText;  // the panel's TIME row: the control of the next game
+  TActiveArea* ShorterTimeArea;
+  TActiveArea* LongerTimeArea;
+  TActiveArea* CustomTimeArea;
+  const ChessClock& Clock() const { return *clock_; }
+  const std::optional<TimeControl>& PendingTimeControl() const { return pendingTimeControl_; }
+  // The control of the next game; remembered for later runs unless `remember` is false (--clock).
+  void SetPendingTimeControl(std::optional<TimeControl> control, bool remember = true);
+  // The TIME row's steps through NO CLOCK and the presets, and its custom control (a dialog whose
+  // fields refuse what lies outside the bounds).
+  void TimeControlStepClick(int direction);
+  void CustomTimeClick();
+  // The custom control's dialog answered (the tests call it directly): false, and nothing
+  // changed, outside the bounds.
+  bool SetCustomTimeControl(int baseMinutes, int incrementSeconds);
+  // The times the clocks show for the shown position (none: hidden).
+  std::optional<ClockTimes> ShownClockTimes() const;
+  // The flag of the running side has fallen: the game ends as the material decides.
+  void ClockFlagFell(bool white);
+  // What was ignored of an opened game's clocks, on the whose-move line until the next move.
+  const QString& ClockNote() const { return clockNote_; }
+  // The object name of the clock's watches of the panel and the key help.
+  static constexpr const char* kClockWatchName = "clockShownWatch";
+
+ private:
+  void CreateClocks();
+  void CreateTimeControlRow();
+  void ShowTimeControlChoice();
+  // A new game of the window: the clock at the pending control, nothing running.
+  void StartClockGame();
+  void ClockMoveStarts();
+  void ClockMoveDone();
+  // Play goes on in a restored game (PLAY, the computer starting to think).
+  void ClockPlayResumes();
+  bool ClockShouldRun() const;
+  // Runs or stops the clock as the window's state asks, and repaints the clocks.
+  void ShowClocks();
+  void ScheduleClockTick();
+  void ClockTick(unsigned generation);
+  // A game loaded from a file (or the autosave): its clock times and control.
+  void TakeClocksOf(const PgnGame& game, const std::optional<ClockTimes>& live,
+                    const QString& where);
+  // The clock's control and per-move times into a game about to be written.
+  void PutClocksInto(PgnGame& game) const;
+  // The window's count of open modal dialogs (DialogEngineStop), which stop the clock.
+  int dialogsOpen_ = 0;
+  std::unique_ptr<ChessClock> clock_;
+  std::optional<TimeControl> pendingTimeControl_;
+  std::optional<TimeControl> customTimeControl_;  // the last custom one, offered again
+  bool clockAwaitsPlay_ = true;
+  unsigned clockGeneration_ = 0;  // of the tick waiting; older ones do nothing
+  bool clockTickWaiting_ = false;
+  // An opened game's own clock times, by move (shown while it is stepped through), and control.
+  std::vector<std::optional<int>> openedClocks_;
+  std::optional<TimeControl> openedControl_;
+  QString clockNote_;
 
   double scale_ = 1;
   double pixelRatio_ = 1;

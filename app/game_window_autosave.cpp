@@ -92,6 +92,7 @@ void GameWindow::SaveGameNow() {
   saved.Level = static_cast<int>(GameLevel());
   saved.WhiteOnTop = Board->WhiteOnTop();
   saved.Declared = Board->DeclaredEnding();
+  if (clock_->On()) saved.ClockNow = clock_->Now();
   if (opponent_ && (saved.ComputerPlaysWhite || saved.ComputerPlaysBlack)) {
     saved.EnginePath = engineArgv0_;
     saved.EngineElo = engineStrength_.Elo;
@@ -116,6 +117,7 @@ PgnGame GameWindow::GameAsPgn() const {
   const GameOutcome end = AtRecordEnd(*Board) ? Board->Outcome() : recordOutcome_;
   const std::string result = game.Tag("Result");
   if (IsOver(end) || result.empty() || result == "*") SetPgnResult(game, end);
+  PutClocksInto(game);
   return game;
 }
 
@@ -165,6 +167,7 @@ bool GameWindow::RestoreAutosave() {
     SetAsideAutosave(path, QString::fromStdString(error));
     return false;
   }
+  TakeClocksOf(saved.Game, saved.ClockNow, QString());
   // The mode's setters start the engine again: it stays stopped until the window is on the
   // screen, and never moves before.
   if (!saved.EnginePath.empty() && (saved.ComputerPlaysWhite || saved.ComputerPlaysBlack))
@@ -211,6 +214,9 @@ bool GameWindow::RestoreAutosave() {
             // resigned game has nothing left for the computer to play.
             if (NewGamePanel->isVisible() || !AtRecordEnd(*Board)) return;
             if (IsDeclaredEnding(Board->Outcome())) return;
+            // Play resumes with the computer's move; a person's clock waits for a move or PLAY.
+            if (Board->WhiteToMove() ? Board->ComputerPlaysWhite() : Board->ComputerPlaysBlack())
+              ClockPlayResumes();
             Board->StartThinking();
             ShowGameState();
           },

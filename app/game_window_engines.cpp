@@ -48,6 +48,7 @@ void GameWindow::UseOpponentOfNextGame(const std::optional<EngineChoice>& engine
   setup.Strength = engine->Strength;
   setup.Limits = engineLimits_;
   setup.MoveTimeMs = engineMoveTime_;
+  setup.OnClock = clock_->On();
   engineName_ = engine->Label;
   engineArgv0_ = engine->Path;
   engineStrength_ = engine->Strength;
@@ -158,7 +159,14 @@ void GameWindow::AskEngine(unsigned ticket) {
   std::vector<std::string> moves;
   for (int i = 0; i < shown && i < static_cast<int>(game.Moves.size()); ++i)
     moves.push_back(MoveToUci(game.Moves[static_cast<std::size_t>(i)]));
-  opponent_->Ask(ticket, std::move(fen), std::move(moves));
+  // On a clock the engine is told both sides' times and increments instead of a time per move.
+  std::optional<UciGoClock> clock;
+  if (clock_->On()) {
+    const ClockTimes left = clock_->Now();
+    const int increment = clock_->Control()->IncrementMs;
+    clock = UciGoClock{left.WhiteMs, left.BlackMs, increment, increment};
+  }
+  opponent_->Ask(ticket, std::move(fen), std::move(moves), clock);
 }
 
 void GameWindow::EngineAnswered(unsigned ticket, const std::string& move) {

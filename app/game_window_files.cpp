@@ -204,6 +204,7 @@ bool GameWindow::ReplaceGame(const PgnGame& game, bool keepTags, const QString& 
   [[maybe_unused]] const bool loaded =
       Board->LoadGame(game.Start, game.Moves, game.Moves.size(), error);
   Q_ASSERT(loaded);  // the same game loaded on the scratch game
+  TakeClocksOf(keepTags ? game : PgnGame{}, std::nullopt, where);
   SetOrientation(/*whiteOnTop=*/false);
   // An opened game keeps its own tags (its Result stands until play goes on); a pasted position
   // is a casual game of this window.

@@ -44,7 +44,7 @@ const std::array<KeyCommand, 20> kKeyCommands{{
      "CTRL+V",
      "PASTE A GAME OR POSITION",
      &GameWindow::PasteGameOrPosition},
-    {{QKeyCombination(Qt::Key_F1)}, "F1", "THESE KEYS", &GameWindow::HelpKey},
+    {{QKeyCombination(Qt::Key_F1)}, "F1", "THESE KEYS (THE CLOCK PAUSES)", &GameWindow::HelpKey},
     {{QKeyCombination(Qt::Key_F11)}, "F11", "FULL SCREEN / WINDOW", &GameWindow::ToggleWindowMode},
     {{}, "TAB, SHIFT+TAB", "NEXT / PREVIOUS ENTRY", nullptr},
     {{}, "ENTER, SPACE", "PRESS THE ENTRY", nullptr},

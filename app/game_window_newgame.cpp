@@ -14,7 +14,7 @@
 namespace {
 constexpr int kLevelTickLeft = 208;
 // The panel's picture holds the two groups and CANCEL; the strip under it, the opponent of the
-// next game and its Elo, and a row kept free for a time control (kNewGamePanel's last 20 rows).
+// next game and its Elo, and the time control of the next game (game_window_clock.cpp).
 constexpr int kPictureHeight = kNewGamePicture.height();
 constexpr QRect kOpponentCaption(16, 210, 80, 20);
 constexpr QRect kOpponentChoice(100, 210, 150, 20);
@@ -126,6 +126,7 @@ void GameWindow::StartGameAgainstComputer(bool computerPlaysWhite) {
   ShieldUnderPanel(false);
   TwoPlayersPicture->hide();
   Board->NewGame();
+  StartClockGame();
   NewGamePanel->hide();
   UpdateMoveList();
   UseOpponentOfNextGame(pendingEngine_);
@@ -152,6 +153,7 @@ void GameWindow::TwoPlayersClick() {
   TwoPlayersPicture->show();
   LevelMarker->hide();
   Board->NewGame();
+  StartClockGame();
   NewGamePanel->hide();
   UpdateMoveList();
   UseOpponentOfNextGame(std::nullopt);

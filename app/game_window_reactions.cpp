@@ -17,6 +17,7 @@ void GameWindow::BoardLegalMove() {
   std::erase_if(gameTags_, [](const PgnTag& tag) {
     return tag.Name == "Result" || tag.Name == "Termination";
   });
+  ClockMoveDone();
   SaveGameSoon();
 }
 
@@ -45,6 +46,7 @@ void GameWindow::BackClick() {
 
 void GameWindow::PlayClick() {
   PlaySound("bip.wav");
+  ClockPlayResumes();
   Board->StartThinking();
   ShowGameState();
 }

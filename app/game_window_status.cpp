@@ -72,9 +72,11 @@ void GameWindow::ShowGameState() {
   // Kept while the game cannot be written, so a player learns it before relying on it.
   if (SaveFailing()) whoseMove += " - NOT KEPT: DATA FOLDER NOT WRITABLE";
   if (!hintNote_.isEmpty()) whoseMove += " - " + hintNote_;
+  if (!clockNote_.isEmpty()) whoseMove += " - " + clockNote_;
   WhoseMoveLine->setText(whoseMove);
   SayGameState(whoseMove);
   ShowEntryStates();
+  ShowClocks();
 }
 
 void GameWindow::SayGameState(const QString& whoseMove) {

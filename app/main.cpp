@@ -100,6 +100,8 @@ int main(int argc, char** argv) {
   window.SetPinnedScale(options.PinnedScale);
   if (options.StartsGame()) {
     const auto level = options.Level ? LevelNamed(*options.Level) : std::nullopt;
+    // The command line's clock is for this run, as its level is.
+    if (options.ClockGiven) window.SetPendingTimeControl(options.Clock, /*remember=*/false);
     window.StartGameNow(options.Play.value_or(GameCommandLine::Side::White), level,
                         std::move(opponent));
   }

@@ -10,6 +10,7 @@ constexpr const char* kInWindowKey = "inWindow";
 constexpr const char* kEngineMoveTimeKey = "engineMoveTime";
 constexpr const char* kOpponentKey = "opponent";
 constexpr const char* kOpponentEloKey = "opponentElo";  // a number, or "full"
+constexpr const char* kTimeControlKey = "timeControl";  // "5+3", or "none"
 }  // namespace
 
 TRememberedChoices LoadRememberedChoices() {
@@ -28,6 +29,10 @@ TRememberedChoices LoadRememberedChoices() {
   choices.OpponentPath = settings.value(kOpponentKey).toString().toStdString();
   const int elo = settings.value(kOpponentEloKey).toInt(&number);
   if (number && elo > 0) choices.OpponentElo = elo;
+  std::string error;
+  std::optional<TimeControl> clock;
+  const std::string clockText = settings.value(kTimeControlKey).toString().toStdString();
+  if (ParsePlayerTimeControl(clockText, clock, error)) choices.Clock = clock;
   return choices;
 }
 
@@ -52,4 +57,8 @@ void RememberOpponent(const std::string& path, std::optional<int> elo) {
   QSettings settings;
   settings.setValue(kOpponentKey, QString::fromStdString(path));
   settings.setValue(kOpponentEloKey, elo ? QVariant(*elo) : QVariant(QStringLiteral("full")));
+}
+
+void RememberTimeControl(const std::optional<TimeControl>& control) {
+  QSettings().setValue(kTimeControlKey, QString::fromStdString(PlayerTimeControlText(control)));
 }

@@ -3,14 +3,16 @@
 // (QSettings under the application's organisation and name, which main sets: the configuration
 // folder's brenvik/brenvik.conf).
 //
-// Contract: Load gives the defaults (NORMAL, sound on, lines on, full screen) for anything never
-// stored or stored in a form it does not read; each Remember call stores one choice at once.
+// Contract: Load gives the defaults (NORMAL, sound on, lines on, full screen, no clock) for
+// anything never stored or stored in a form it does not read; each Remember call stores one
+// choice at once.
 #pragma once
 
 #include <optional>
 #include <string>
 
 #include "app/levels.h"
+#include "game/time_control.h"
 
 struct TRememberedChoices {
   TLevel Level = TLevel::Normal;
@@ -24,6 +26,8 @@ struct TRememberedChoices {
   // strength), or no path for the built-in engine.
   std::string OpponentPath;
   std::optional<int> OpponentElo;
+  // The time control of the panel ("timeControl", "5+3" or "none"): none by default.
+  std::optional<TimeControl> Clock;
 };
 
 inline constexpr int kMinEngineMoveTime = 50;
@@ -36,3 +40,4 @@ void RememberBoardLines(bool on);
 void RememberWindowMode(bool inWindow);
 // An empty path stands for the built-in engine.
 void RememberOpponent(const std::string& path, std::optional<int> elo);
+void RememberTimeControl(const std::optional<TimeControl>& control);

@@ -26,21 +26,24 @@ constexpr std::string_view kEndingTag = "BrenvikEnding";      // a declared endi
 
 constexpr std::string_view kEngineTag = "BrenvikEngine";      // the engine program's path
 constexpr std::string_view kEngineEloTag = "BrenvikEngineElo";  // its Elo, or "full"
+// A game on the clock: both times left as they stood, "White Black" in milliseconds.
+constexpr std::string_view kClocksTag = "BrenvikClocks";
 
 bool IsWindowTag(std::string_view name) {
   return name == kComputerTag || name == kLevelTag || name == kShownTag || name == kTopTag ||
-         name == kEndingTag || name == kEngineTag || name == kEngineEloTag;
+         name == kEndingTag || name == kEngineTag || name == kEngineEloTag || name == kClocksTag;
 }
 
 struct NamedEnding {
   GameOutcome Ending;
   std::string_view Name;
 };
-constexpr std::array<NamedEnding, 4> kEndingNames = {{
+constexpr std::array<NamedEnding, 5> kEndingNames = {{
     {GameOutcome::WhiteResigns, "White resigns"},
     {GameOutcome::BlackResigns, "Black resigns"},
     {GameOutcome::WhiteLosesOnTime, "White loses on time"},
     {GameOutcome::BlackLosesOnTime, "Black loses on time"},
+    {GameOutcome::DrawnOnTime, "Drawn on time"},
 }};
 
 }  // namespace
@@ -61,6 +64,10 @@ std::string WriteSavedGame(const SavedGame& saved) {
   if (!saved.EnginePath.empty()) {
     game.SetTag(kEngineTag, saved.EnginePath);
     game.SetTag(kEngineEloTag, saved.EngineElo ? std::to_string(*saved.EngineElo) : "full");
+  }
+  if (saved.ClockNow) {
+    game.SetTag(kClocksTag, std::to_string(saved.ClockNow->WhiteMs) + " " +
+                                std::to_string(saved.ClockNow->BlackMs));
   }
   return WritePgn(game);
 }
@@ -132,6 +139,22 @@ bool ReadSavedGame(std::string_view text, SavedGame& out, std::string& error) {
       return false;
     }
     read.EngineElo = value;
+  }
+  const std::string clocks = game.Tag(kClocksTag);
+  if (!clocks.empty()) {
+    ClockTimes times;
+    const char* const end = clocks.data() + clocks.size();
+    const auto white = std::from_chars(clocks.data(), end, times.WhiteMs);
+    const auto black = white.ptr < end && *white.ptr == ' '
+                           ? std::from_chars(white.ptr + 1, end, times.BlackMs)
+                           : std::from_chars_result{white.ptr, std::errc::invalid_argument};
+    if (white.ec != std::errc() || black.ec != std::errc() || black.ptr != end ||
+        times.WhiteMs < 0 || times.BlackMs < 0 || times.WhiteMs > kMaxClockMs ||
+        times.BlackMs > kMaxClockMs) {
+      error = std::string(kClocksTag) + " \"" + clocks + "\" is not two times left";
+      return false;
+    }
+    read.ClockNow = times;
   }
   std::erase_if(game.Tags, [](const PgnTag& tag) { return IsWindowTag(tag.Name); });
   read.Game = std::move(game);

@@ -23,6 +23,7 @@
 
 #include <QString>
 
+#include "game/chess_clock.h"
 #include "game/pgn.h"
 
 struct SavedGame {
@@ -37,6 +38,9 @@ struct SavedGame {
   GameOutcome Declared = GameOutcome::Ongoing;
   std::string EnginePath;        // the program playing the computer's side; "" for the built-in
   std::optional<int> EngineElo;  // its Elo; empty: full strength
+  // A game on a clock: both clocks as they stood (the side to move's may have run since the last
+  // move's clock comment). Empty for a game without one.
+  std::optional<ClockTimes> ClockNow;
 };
 
 std::string WriteSavedGame(const SavedGame& saved);

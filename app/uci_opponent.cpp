@@ -5,7 +5,7 @@
 #include <chrono>
 #include <filesystem>
 
-
+#include "game/time_control.h"
 #include "platform/thread_handover.h"
 #include "uci_client/program_path.h"
 
@@ -109,12 +109,14 @@ UciOpponent::~UciOpponent() {
   worker_.join();
 }
 
-void UciOpponent::Ask(unsigned ticket, std::string fen, std::vector<std::string> moves) {
+void UciOpponent::Ask(unsigned ticket, std::string fen, std::vector<std::string> moves,
+                      std::optional<UciGoClock> clock) {
   Command command;
   command.What = Command::Ask;
   command.Ticket = ticket;
   command.Fen = std::move(fen);
   command.Moves = std::move(moves);
+  command.Clock = clock;
   Post(std::move(command));
 }
 
@@ -151,7 +153,7 @@ void UciOpponent::Post(Command command) {
 
 void UciOpponent::Work() {
   UciLimits limits = setup_.Limits;
-  limits.Answer += std::chrono::milliseconds(setup_.MoveTimeMs);
+  limits.Answer += std::chrono::milliseconds(setup_.OnClock ? kMaxClockMs : setup_.MoveTimeMs);
   UciEngine engine(setup_.Label, limits);
   engine.SetStartedHook([this](pid_t pid) {
     std::lock_guard lock(mutex_);
@@ -213,7 +215,9 @@ void UciOpponent::Serve(UciEngine& engine) {
     }
     if (ask) {
       ticket = ask->Ticket;
-      engine.Go(ask->Fen, ask->Moves, "movetime " + std::to_string(setup_.MoveTimeMs));
+      engine.Go(ask->Fen, ask->Moves,
+                ask->Clock ? GoClockLimits(*ask->Clock)
+                           : "movetime " + std::to_string(setup_.MoveTimeMs));
     }
     {
       std::lock_guard lock(mutex_);

@@ -7,7 +7,8 @@
 //   starts the program (argv, no shell), reads the handshake, sets the playing options
 //   (PlayingOptions) and reports OnReady with the engine's "id name" and the Elo it plays at.
 // - Ask starts a search of a position, given as the game's starting FEN (empty for the initial
-//   position) and the moves since in UCI notation, bounded by "go movetime"; the answer comes as
+//   position) and the moves since in UCI notation, bounded by "go movetime" (or, in a game on
+//   time, by the clocks given: "go wtime btime winc binc"); the answer comes as
 //   OnMove with the same ticket and the word after "bestmove" as the engine wrote it (a move, or
 //   "(none)", "0000", anything: the caller judges it). Asks made before the handshake is over
 //   wait for it. Withdraw stops the open search; its answer is read and dropped. NewGame sends
@@ -79,6 +80,9 @@ class UciOpponent final : public QObject {
     std::string Label;              // names it in fault texts until its "id name" is known
     EngineStrength Strength;
     int MoveTimeMs = 1000;
+    // A game on time: a search is bounded by the engine's clock, whose flag ends a thought too
+    // long, rather than by MoveTimeMs and the grace.
+    bool OnClock = false;
     // The handshake's bound, and the grace added to MoveTimeMs for a search's bound.
     UciLimits Limits{.Handshake = std::chrono::milliseconds(5000),
                      .Answer = std::chrono::milliseconds(5000)};
@@ -86,7 +90,8 @@ class UciOpponent final : public QObject {
   explicit UciOpponent(Setup setup, QObject* parent = nullptr);
   ~UciOpponent() override;
 
-  void Ask(unsigned ticket, std::string fen, std::vector<std::string> moves);
+  void Ask(unsigned ticket, std::string fen, std::vector<std::string> moves,
+           std::optional<UciGoClock> clock = std::nullopt);
   void Withdraw();
   void NewGame();
 
@@ -106,6 +111,7 @@ class UciOpponent final : public QObject {
     unsigned Ticket = 0;
     std::string Fen;
     std::vector<std::string> Moves;
+    std::optional<UciGoClock> Clock;
   };
   void Post(Command command);
   void Work();

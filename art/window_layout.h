@@ -74,6 +74,12 @@ inline constexpr int kSquare = 54;
 inline constexpr QRect kBoard(185, 53, 432, 432);
 inline constexpr QRect kMoveList(667, 162, 124, 349);
 
+// The two clocks of a game on time, in the left column's free rows above GAME MODE and below
+// SAVE GAME, their right edges on the column's: the side at the top of the board above, the other
+// below.
+inline constexpr QRect kTopClock(8, 6, 131, 30);
+inline constexpr QRect kBottomClock(8, 564, 131, 30);
+
 // The new-game panel, its entries and its level tick. Its picture is the top part; the strip
 // under it holds the opponent of the next game, drawn by the window.
 inline constexpr QRect kNewGamePanel(223, 167, 355, 288);

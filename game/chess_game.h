@@ -162,6 +162,9 @@ class ChessGame {
   void RedrawChangedSquares(std::string_view old);
 
   // --- Events --------------------------------------------------------------------------------
+  // Fired by PerformMove once a move is found legal, before anything of it is drawn or made
+  // (a glide included): a clock stops here.
+  TMoveEvent OnMoveStart;
   // Fired by PerformMove in this order, each when its condition holds for the position the move
   // produced: OnLegalMove, OnCapture, OnPromotion, OnCapture (en passant), OnCastle, OnCheck,
   // OnMate (Outcome() is a mate) or OnStaleMate, OnNoMatingMaterial (both sides below 5 points,

@@ -24,5 +24,11 @@ add_library(brenvik_game STATIC
   ${CMAKE_CURRENT_LIST_DIR}/fen.cpp
   ${CMAKE_CURRENT_LIST_DIR}/pgn.h
   ${CMAKE_CURRENT_LIST_DIR}/pgn.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/time_control.h
+  ${CMAKE_CURRENT_LIST_DIR}/time_control.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/chess_clock.h
+  ${CMAKE_CURRENT_LIST_DIR}/chess_clock.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/time_forfeit.h
+  ${CMAKE_CURRENT_LIST_DIR}/time_forfeit.cpp
 )
 target_include_directories(brenvik_game PUBLIC ${PROJECT_SOURCE_DIR})

@@ -58,6 +58,7 @@ bool ChessGame::PlayMove(Square oldSq, Square newSq, char& promotion) {
   declared_ = GameOutcome::Ongoing;
   // Until PositionChanged below the position is half made: its hooks and events run inside.
   ++movesInProgress_;
+  if (OnMoveStart) OnMoveStart(this, oldSq, newSq);
 
   const bool whiteMoved = pos_.WhiteToMove;
   const Square priorEnPassant = pos_.EnPassant;

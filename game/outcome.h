@@ -20,11 +20,13 @@ enum class GameOutcome {
   BlackResigns,
   WhiteLosesOnTime,
   BlackLosesOnTime,
+  DrawnOnTime,  // a flag fell, but the side with time left could not have mated
 };
 
 constexpr bool IsDeclaredEnding(GameOutcome outcome) {
   return outcome == GameOutcome::WhiteResigns || outcome == GameOutcome::BlackResigns ||
-         outcome == GameOutcome::WhiteLosesOnTime || outcome == GameOutcome::BlackLosesOnTime;
+         outcome == GameOutcome::WhiteLosesOnTime || outcome == GameOutcome::BlackLosesOnTime ||
+         outcome == GameOutcome::DrawnOnTime;
 }
 
 // The side that wins the game: true for White, false for Black; meaningful only for mates and

@@ -6,6 +6,7 @@
 #include <cctype>
 
 #include "game/rules.h"
+#include "game/time_control.h"
 
 namespace {
 
@@ -177,7 +178,10 @@ class PgnReader {
       const char c = Peek();
       if (c == '[' && depth == 0) break;
       if (c == '{') {
+        const std::size_t opened = at_ + 1;
+        const int line = line_;
         if (!SkipBraceComment()) break;
+        if (depth == 0) ReadClockComment(text_.substr(opened, at_ - 1 - opened), line);
       } else if (c == ';') {
         SkipLine();
       } else if (c == '(') {
@@ -200,6 +204,21 @@ class PgnReader {
       }
     }
     if (depth > 0) Fail(openedLine, "a variation '(' is never closed");
+    if (!game_.Clocks.empty()) game_.Clocks.resize(game_.Moves.size());
+  }
+
+  // A clock comment keeps its time for the move before it; one that cannot be read is noted.
+  void ReadClockComment(std::string_view comment, int line) {
+    const std::optional<std::string_view> argument = ClockCommandArgument(comment);
+    if (!argument || !game_.Error.empty() || game_.Moves.empty()) return;
+    const std::optional<int> ms = ParseClockReading(*argument);
+    if (!ms) {
+      game_.Warnings.push_back("line " + std::to_string(line) + ": the clock time '" +
+                               std::string(argument->substr(0, 20)) + "' is not read");
+      return;
+    }
+    game_.Clocks.resize(game_.Moves.size());
+    game_.Clocks.back() = *ms;
   }
 
   // One word of the movetext; true when it ends the game.
@@ -312,6 +331,8 @@ std::string WritePgn(const PgnGame& game) {
     if (pos.WhiteToMove) movetext.Put(std::to_string(number) + ".");
     if (!pos.WhiteToMove && i == 0) movetext.Put(std::to_string(number) + "...");
     movetext.Put(MoveToSan(pos, move));
+    if (i < game.Clocks.size() && game.Clocks[i])
+      movetext.Put("{[%clk " + ClockReadingText(*game.Clocks[i]) + "]}");
     if (!pos.WhiteToMove) ++number;
     pos = AfterMove(pos, move);
   }
@@ -342,8 +363,9 @@ const char* PgnResult(GameOutcome outcome) {
 
 void SetPgnResult(PgnGame& game, GameOutcome outcome) {
   game.SetTag("Result", PgnResult(outcome));
-  const bool onTime =
-      outcome == GameOutcome::WhiteLosesOnTime || outcome == GameOutcome::BlackLosesOnTime;
+  const bool onTime = outcome == GameOutcome::WhiteLosesOnTime ||
+                      outcome == GameOutcome::BlackLosesOnTime ||
+                      outcome == GameOutcome::DrawnOnTime;
   game.SetTag("Termination", outcome == GameOutcome::Ongoing ? "unterminated"
                              : onTime                        ? "time forfeit"
                                                              : "normal");

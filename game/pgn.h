@@ -13,7 +13,8 @@
 //   (their values are not checked) or none, SAN as SanToMove reads it, comments in braces or after
 //   ';', variations in parentheses (nested), NAGs ("$14") and annotation marks, '%' escape lines,
 //   CR LF line ends, a UTF-8 byte order mark and lines of any length; comments, variations and NAGs
-//   are skipped. A game ends at its termination marker ("1-0", "0-1", "1/2-1/2", "*"), at the
+//   are skipped, but for the clock comments after moves ("{[%clk 0:04:58]}"), whose times are
+//   kept in Clocks; one that cannot be read is left out, with a line in Warnings. A game ends at its termination marker ("1-0", "0-1", "1/2-1/2", "*"), at the
 //   next tag or at the end of the text.
 // - A game that cannot be read keeps the tags and moves read before the fault and gets an Error
 //   naming the line and the reason ("line 12: 'Nf9' is not a move"); the reader goes on with the
@@ -22,10 +23,12 @@
 //   Result as "*"), then SetUp "1" and FEN when Start is not the initial position, then the other
 //   tags in their order; a blank line; the movetext in SAN with move numbers (a game that starts
 //   with Black to move begins "12..."), Comment in braces when not empty, and the result as
-//   termination marker, in lines of at most 79 characters; then a blank line. Tag values have '"'
+//   termination marker, in lines of at most 79 characters; then a blank line. A move with a time
+//   in Clocks is followed by its clock comment (whole seconds), which a line break never splits. Tag values have '"'
 //   and '\' escaped. Moves must be legal from Start, as the reader and the game record give them.
 #pragma once
 
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -45,6 +48,11 @@ struct PgnGame {
   FenPosition Start = InitialFenPosition();
   std::vector<BoardMove> Moves;
   std::string Comment;  // written before the result; the reader skips comments
+  // The time left on the mover's clock after each move (its increment added), in milliseconds,
+  // by the moves' index; empty, or as long as Moves with nothing for a move without one.
+  std::vector<std::optional<int>> Clocks;
+  // What was read past without stopping the game ("line 12: ..."), in the order found.
+  std::vector<std::string> Warnings;
   int Line = 0;         // where the game begins in the text read, 1 for the first line
   std::string Error;    // empty for a game read whole
 
@@ -59,8 +67,9 @@ std::string WritePgn(const PgnGame& game);
 
 // "1-0", "0-1", "1/2-1/2", and "*" for a game still going.
 const char* PgnResult(GameOutcome outcome);
-// Sets Result from the outcome, and Termination: "time forfeit" for a loss on time, "normal" for
-// any other finished game (a resignation included), "unterminated" for one still going.
+// Sets Result from the outcome, and Termination: "time forfeit" for a fallen flag (a loss or a
+// draw on time), "normal" for any other finished game (a resignation included), "unterminated"
+// for one still going.
 void SetPgnResult(PgnGame& game, GameOutcome outcome);
 
 // The game of a record: Start is the record's first position (its move number, side, castling

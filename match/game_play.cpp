@@ -52,6 +52,7 @@ const char* EndingText(GameOutcome how) {
       return "resignation";
     case GameOutcome::WhiteLosesOnTime:
     case GameOutcome::BlackLosesOnTime:
+    case GameOutcome::DrawnOnTime:
       return "time forfeit";
     case GameOutcome::Ongoing:
       return "ply limit";

@@ -74,3 +74,8 @@ target_include_directories(app_engine_test PRIVATE ${PROJECT_SOURCE_DIR})
 target_compile_definitions(app_engine_test PRIVATE
   BRENVIK_FAKE_ENGINE="$<TARGET_FILE:match_fake_engine>")
 add_dependencies(app_engine_test match_fake_engine)
+# The chess clock through the window, on a time source the tests move.
+brenvik_add_test(app_clock_test LABEL ui
+  SOURCES ui_main.cpp app_clock_test.cpp
+  LIBS brenvik_app Qt6::Test)
+target_include_directories(app_clock_test PRIVATE ${PROJECT_SOURCE_DIR})

@@ -161,11 +161,42 @@ TEST(GameCommandLine, GameOptions) {
   EXPECT_FALSE(ParseGameCommandLine({"--window"}).StartsGame());
 }
 
+TEST(GameCommandLine, ClockOption) {
+  struct Clock {
+    std::vector<std::string_view> args;
+    std::optional<TimeControl> clock;
+    const char* errorPart = nullptr;
+  };
+  const Clock clocks[] = {
+      {{"--clock", "3+2"}, TimeControl{180'000, 2000}},
+      {{"--clock=none", "--play", "two"}, std::nullopt},
+      {{"--clock", "1+0", "--clock", "90+30"}, TimeControl{5'400'000, 30'000}},
+      {{"--clock", "0+5"}, {}, "--clock 0+5: the base time must be 1 to 180 minutes"},
+      {{"--clock", "5+61"}, {}, "--clock 5+61: the increment must be 0 to 60 seconds"},
+      {{"--clock", "5"}, {}, "--clock 5: '5' is not a time control"},
+      {{"--clock"}, {}, "--clock needs a value"},
+  };
+  for (const Clock& c : clocks) {
+    const GameCommandLine line = ParseGameCommandLine(c.args);
+    SCOPED_TRACE(c.args.back());
+    if (c.errorPart) {
+      ASSERT_EQ(line.What, Action::Error);
+      EXPECT_NE(line.Error.find(c.errorPart), std::string::npos) << line.Error;
+      EXPECT_EQ(line.Error.find('\n'), std::string::npos);
+      continue;
+    }
+    ASSERT_EQ(line.What, Action::Play) << line.Error;
+    EXPECT_TRUE(line.StartsGame()) << "with or without --play";
+    EXPECT_TRUE(line.ClockGiven);
+    EXPECT_EQ(line.Clock, c.clock);
+  }
+}
+
 TEST(GameCommandLine, UsageNamesEveryOption) {
   const std::string usage = GameUsageText();
   for (const char* option :
        {"--window", "--scale F", "--help", "--version", "--play SIDE", "white", "black", "two",
-        "--level NAME", "DIFFICULT", "--opponent ENGINE", "--elo N|full"})
+        "--level NAME", "DIFFICULT", "--opponent ENGINE", "--elo N|full", "--clock M+S|none"})
     EXPECT_NE(usage.find(option), std::string::npos) << option;
   EXPECT_EQ(usage.back(), '\n');
 }

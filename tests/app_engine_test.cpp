@@ -70,6 +70,30 @@ class EngineGame : public WindowTest {
   QTemporaryDir folder_;
 };
 
+// On a clock the program is told both clocks and increments rather than a time per move; what it
+// reads is copied to a file on the way.
+TEST_F(EngineGame, OnAClockTheProgramIsToldBothClocks) {
+  const QString heard = folder_.filePath("heard.txt");
+  const QString path = folder_.filePath("engine-heard");
+  QFile script(path);
+  ASSERT_TRUE(script.open(QIODevice::WriteOnly));
+  script.write(
+      ("#!/bin/sh\ntee -a '" + heard.toStdString() + "' | " BRENVIK_FAKE_ENGINE " play\n").c_str());
+  script.close();
+  script.setPermissions(QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+  ChooseEngine(path.toStdString());
+  window_->SetPendingTimeControl(TimeControl{60'000, 2000});
+  window_->PlayBlackClick();  // the engine plays White and moves at once, before any clock runs
+  ASSERT_TRUE(WaitFor([&] { return HalfMovesListed() == 1; }));
+  QFile log(heard);
+  ASSERT_TRUE(log.open(QIODevice::ReadOnly));
+  const QString text = QString::fromUtf8(log.readAll());
+  EXPECT_TRUE(text.contains("go wtime 60000 btime 60000 winc 2000 binc 2000"))
+      << text.toStdString();
+  EXPECT_FALSE(text.contains("movetime")) << text.toStdString();
+  EXPECT_EQ(window_->Clock().Running(), false) << "the person's clock runs";
+}
+
 TEST_F(EngineGame, TheProgramsMovesArePlayedLikeTheComputers) {
   ChooseEngine(FakeEngine("play"), 1500);
   window_->PlayBlackClick();  // the engine plays White and moves at once

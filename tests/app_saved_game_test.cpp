@@ -49,7 +49,13 @@ TEST(SavedGame, RoundTripsTheGameAndTheWindowsState) {
   resigned.Game = Game("[Result \"0-1\"]\n\n1. d4 d5 0-1");
   resigned.Shown = 2;
   resigned.Declared = GameOutcome::WhiteResigns;
-  for (const SavedGame& saved : {computerBlack, setUp, resigned}) {
+  // A game on the clock, lost on time by White at the end: both times as they stood.
+  SavedGame onTime;
+  onTime.Game = Game("[TimeControl \"60+1\"]\n\n1. e4 {[%clk 0:01:01]} e5 {[%clk 0:00:42]} 0-1");
+  onTime.Shown = 2;
+  onTime.Declared = GameOutcome::WhiteLosesOnTime;
+  onTime.ClockNow = ClockTimes{0, 42'000};
+  for (const SavedGame& saved : {computerBlack, setUp, resigned, onTime}) {
     const std::string text = WriteSavedGame(saved);
     SavedGame read;
     std::string error;
@@ -63,7 +69,10 @@ TEST(SavedGame, RoundTripsTheGameAndTheWindowsState) {
     EXPECT_EQ(WriteSavedGame(read), text);
     EXPECT_EQ(read.EnginePath, saved.EnginePath);
     EXPECT_EQ(read.EngineElo, saved.EngineElo);
+    EXPECT_EQ(read.ClockNow, saved.ClockNow);
+    EXPECT_EQ(read.Game.Clocks, saved.Game.Clocks);
   }
+  EXPECT_THAT(WriteSavedGame(onTime), testing::HasSubstr("[BrenvikClocks \"0 42000\"]"));
   EXPECT_THAT(WriteSavedGame(setUp), testing::HasSubstr("[BrenvikComputer \"White\"]"));
   EXPECT_THAT(WriteSavedGame(setUp), testing::HasSubstr("[BrenvikLevel \"NOVICE\"]"));
   EXPECT_THAT(WriteSavedGame(setUp), testing::Not(testing::HasSubstr("BrenvikEnding")));
@@ -91,6 +100,9 @@ TEST(SavedGame, DamagedTextIsRefusedAndChangesNothing) {
       {"[BrenvikTop \"Left\"]\n\n1. e4", "\"Left\" is not"},
       {"[BrenvikEnding \"White wins\"]\n\n1. e4", "\"White wins\" is not an ending"},
       {"[BrenvikEngine \"/x\"]\n[BrenvikEngineElo \"strong\"]\n\n1. e4", "\"strong\" is not"},
+      {"[BrenvikClocks \"-5 1000\"]\n\n1. e4", "\"-5 1000\" is not two times left"},
+      {"[BrenvikClocks \"1000\"]\n\n1. e4", "is not two times left"},
+      {"[BrenvikClocks \"1000 360000001\"]\n\n1. e4", "is not two times left"},
       {"[FEN \"8/8/8/8/8/8/8/8 w - - 0 1\"]\n\n*", "king"},
   };
   SavedGame kept;

@@ -54,6 +54,7 @@ check() {  # check <program or launcher>
   expect 2 1 '^brenvik: --opponent no-such-engine: no engine of that name' \
     "$run" --opponent no-such-engine
   expect 2 1 '^brenvik: --elo 15OO: ' "$run" --opponent stockfish --elo 15OO
+  expect 2 1 '^brenvik: --clock 200\+0: the base time must be 1 to 180 minutes' "$run" --clock 200+0
   expect 1 1 '^brenvik: no display .*DISPLAY.*xvfb-run' "$run"
   expect 1 1 '^brenvik: no display' "$run" --window --scale 2
   expect 1 1 "^brenvik: cannot open the display \\(DISPLAY=$(free_display)\\);.*xvfb-run" \

@@ -10,3 +10,7 @@ brenvik_add_test(game_test LABEL core
 brenvik_add_test(game_notation_test LABEL core
   SOURCES game_san_test.cpp game_fen_test.cpp game_pgn_test.cpp game_move_words_test.cpp
   LIBS brenvik_game brenvik_matchlib GTest::gtest_main)
+# Games on time: time controls and clock readings as text, the clock, and the flag's outcome.
+brenvik_add_test(game_clock_test LABEL core
+  SOURCES game_clock_test.cpp game_time_control_test.cpp
+  LIBS brenvik_game GTest::gtest_main)

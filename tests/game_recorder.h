@@ -34,7 +34,7 @@ inline void PrintTo(GameOutcome o, std::ostream* os) {
   constexpr const char* kNames[] = {"Ongoing",          "WhiteMates",      "BlackMates",
                                     "Stalemate",        "DeadPosition",    "Threefold",
                                     "FiftyMoves",       "WhiteResigns",    "BlackResigns",
-                                    "WhiteLosesOnTime", "BlackLosesOnTime"};
+                                    "WhiteLosesOnTime", "BlackLosesOnTime", "DrawnOnTime"};
   *os << kNames[static_cast<int>(o)];
 }
 

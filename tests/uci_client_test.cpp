@@ -191,6 +191,12 @@ TEST(UciProtocol, WritesPositionsFromAFenAndTheMovesSince) {
   EXPECT_EQ(PositionCommand(kFoolsMate, {"g2g4"}), "position fen " + kFoolsMate + " moves g2g4");
 }
 
+TEST(UciProtocol, WritesTheClocksOfAGameOnTime) {
+  EXPECT_EQ(GoClockLimits({298'000, 300'000, 2000, 2000}),
+            "wtime 298000 btime 300000 winc 2000 binc 2000");
+  EXPECT_EQ(GoClockLimits({-20, 5, 0, 0}), "wtime 0 btime 5 winc 0 binc 0");
+}
+
 TEST(UciEngine, KeepsTheNameAndOptionsOfTheHandshake) {
   UciEngine fake("fake", Limits());
   fake.Start({BRENVIK_FAKE_ENGINE}, {{"Hash", "8"}});

@@ -222,3 +222,9 @@ std::string UciEngine::Await(const std::string& word, std::chrono::milliseconds 
     Count(*line, word);
   }
 }
+
+std::string GoClockLimits(const UciGoClock& clock) {
+  const auto ms = [](int value) { return std::to_string(std::max(value, 0)); };
+  return "wtime " + ms(clock.WhiteMs) + " btime " + ms(clock.BlackMs) + " winc " +
+         ms(clock.WhiteIncrementMs) + " binc " + ms(clock.BlackIncrementMs);
+}

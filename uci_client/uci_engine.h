@@ -50,6 +50,14 @@ struct UciLimits {
   std::size_t MaxAnswer = 1024 * 1024;         // the most text read while awaiting one answer
 };
 
+// The clocks of a game on time, for a search's limits: each side's time left and increment.
+struct UciGoClock {
+  int WhiteMs = 0, BlackMs = 0;
+  int WhiteIncrementMs = 0, BlackIncrementMs = 0;
+};
+// "wtime 298000 btime 300000 winc 2000 binc 2000" (negative times are sent as 0).
+std::string GoClockLimits(const UciGoClock& clock);
+
 // One "option" line of the handshake; the fields an option type lacks stay empty.
 struct UciOption {
   std::string Name, Type, Default, Min, Max;

@@ -2,7 +2,9 @@
 // - every game read holds moves that are legal one after the other from its start, and a game
 //   with a fault says where and why;
 // - a game read whole is written and read back as one game with the same start and moves, and
-//   writing that again gives the same text, whose movetext lines stay within 79 characters.
+//   writing that again gives the same text, whose movetext lines stay within 79 characters;
+// - the clock times kept are one per move at most, within 0 and 100 hours, and come back from
+//   the written text to the whole second.
 #include <cstddef>
 #include <cstdint>
 #include <filesystem>
@@ -12,6 +14,7 @@
 
 #include "game/pgn.h"
 #include "game/rules.h"
+#include "game/time_control.h"
 #include "tests/fuzz/fuzz_defaults.h"
 
 namespace {
@@ -36,6 +39,12 @@ void CheckWrittenAndReadBack(const PgnGame& game) {
   Check(again[0].Start == game.Start);
   Check(again[0].Moves == game.Moves);
   Check(WritePgn(again[0]) == written);
+  for (std::size_t i = 0; i < game.Clocks.size(); ++i) {
+    const std::optional<int> back =
+        i < again[0].Clocks.size() ? again[0].Clocks[i] : std::optional<int>();
+    Check(back.has_value() == game.Clocks[i].has_value());
+    if (back) Check(*back == *game.Clocks[i] / 1000 * 1000);
+  }
   const std::size_t movetext = written.find("\n\n");
   Check(movetext != std::string::npos);
   std::size_t at = movetext + 2;
@@ -62,6 +71,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   for (const PgnGame& game : ReadPgn(text)) {
     CheckMovesAreLegal(game);
     Check(game.Line >= 1);
+    Check(game.Clocks.empty() || game.Clocks.size() == game.Moves.size());
+    for (const std::optional<int>& ms : game.Clocks) Check(!ms || (*ms >= 0 && *ms <= kMaxClockMs));
     if (!game.Error.empty()) {
       Check(game.Error.starts_with("line "));
       continue;
