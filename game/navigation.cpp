@@ -7,7 +7,6 @@
 bool ChessGame::GotoMove(int m, bool white) {
   StopThinking();
   if (!record_.Contains(m, white)) return false;
-  const std::string old = Position();
   const MoveInfo& e = record_.At(m, white);
   {
     std::lock_guard lock(positionLock_);
@@ -22,7 +21,6 @@ bool ChessGame::GotoMove(int m, bool white) {
   }
   halfMoveClock_ = e.HalfMoveClock;
   PositionChanged();
-  RedrawChangedSquares(old);
   return true;
 }
 
@@ -36,15 +34,4 @@ bool ChessGame::StepForward() {
 
 void ChessGame::GetMoveList(std::vector<std::string>& list) const {
   record_.AppendMoveList(list);
-}
-
-void ChessGame::RedrawChangedSquares(std::string_view old) {
-  for (int s = 1; s <= kSquareCount; ++s) {
-    const char now = pos_.Board[s];
-    const char before = static_cast<std::size_t>(s) <= old.size() ? old[s - 1] : '\0';
-    if (before == now) continue;
-    DrawSquare(static_cast<Square>(s));
-    if (now != ' ') DrawPiece(static_cast<Square>(s), now);
-  }
-  DrawBoardLines();
 }

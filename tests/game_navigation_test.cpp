@@ -79,19 +79,6 @@ TEST(NavigationTest, GotoMoveAcceptsOnlyPositionsOfTheRecord) {
   EXPECT_EQ(game.Record().RecordEndMove, 2) << "navigation never moves the bounds";
 }
 
-TEST(NavigationTest, JumpRedrawsOnlyChangedSquares) {
-  RecordingGame game;
-  ASSERT_TRUE(Play(game, {{E2, E4}}));
-  game.log.clear();
-  ASSERT_TRUE(game.StepBack());
-  EXPECT_EQ(game.log, (Lines{"StopThinking", "DrawSquare E4", "DrawSquare E2", "DrawPiece E2 P",
-                             "DrawBoardLines"}));
-
-  game.log.clear();
-  game.RedrawChangedSquares(game.Position());
-  EXPECT_EQ(game.log, Lines{"DrawBoardLines"});
-}
-
 TEST(NavigationTest, SteppingBackOverCastlingRestoresRookAndRights) {
   ChessGame game;
   game.SetPosition(BoardText({"r...k..r", "........", "........", "........", "........",
