@@ -623,9 +623,6 @@ class TChessBrd : public TDragControl, public ChessGame {
   // Whether the position is the one the last completed change left (no move or setter is still
   // at work on it, e.g. in a handler of the move's events).
   bool PositionSettled() const { return Snapshot() == EnginePosition(); }
-  // The positions of the shown line before the shown one, back to the last pawn move or capture
-  // (nothing older can stand again), oldest first.
-  std::vector<PositionSnapshot> EarlierPositions() const;
   TSyncResult Synchronize(TEngineCall kind, const std::function<void()>& call);
   // Plays the engine's move with the promotion piece its search chose.
   bool PlayEngineMove(Square from, Square to, char promotion);

@@ -137,6 +137,17 @@ class ChessGame {
   // Whether the shown position is the record's end.
   bool AtRecordEnd() const;
 
+  // --- What led to the shown position (navigation.cpp) ----------------------------------------
+  // The move that led to the shown position: the record's move before it, after a move or a
+  // jump. None at the start of the record, and none once a position setter has changed what the
+  // record holds there (its move before then led somewhere else).
+  std::optional<BoardMove> LastMove() const;
+  // The square of the king of the side to move when it is in check; None otherwise.
+  Square CheckedKingSquare() const;
+  // The positions of the shown line before the shown one, back to the last pawn move or capture
+  // (nothing older can stand again), oldest first.
+  std::vector<PositionSnapshot> PositionsSinceIrreversibleMove() const;
+
   // --- Playing moves -------------------------------------------------------------------------
   // Plays a legal move with all its effects and events and returns what it did; nullopt (and no
   // change but GameOver cleared) for an illegal one. `promotion` is this move's own promotion
