@@ -51,6 +51,9 @@
 #include <atomic>
 #include <functional>
 #include <memory>
+#include <optional>
+#include <string>
+#include <string_view>
 #include <vector>
 
 #include <QAccessible>
@@ -86,6 +89,30 @@ class TChessBrd : public TDragControl, public ChessGame {
   };
 
   explicit TChessBrd(QWidget* parent = nullptr);
+
+  // --- The game's changes, drawn (chessbrd_moves.cpp) -----------------------------------------
+  // The game's operations that change the position (ChessGame), each followed by the drawing it
+  // needs: a move draws its source empty and lets the piece glide before the board changes, and
+  // after its last event the squares it changed (from its PlayedMove), then fires OnPaint while
+  // the move is still in progress; a jump redraws the squares whose content changed; a new game,
+  // a set position or a loaded game repaint in full. Call them on the board: through a
+  // ChessGame pointer the game changes and its events fire, but nothing is drawn.
+  bool PerformMove(Square oldSq, Square newSq);
+  bool PerformMove(Square oldSq, Square newSq, char promotion);
+  bool UserMove(Square oldSq, Square newSq);
+  bool UserMove(Square oldSq, Square newSq, char promotion);
+  void ApplyPromotion(Square s);
+  void SetPosition(std::string_view text);
+  void NewGame();
+  bool SetUpPosition(const FenPosition& fen, std::string& error);
+  bool LoadGame(const FenPosition& start, const std::vector<BoardMove>& moves, std::size_t shown,
+                std::string& error);
+  bool GotoMove(int m, bool white);
+  bool StepBack();
+  bool StepForward();
+  // Redraws the squares whose content differs from old (a 64-character position text), then the
+  // grid lines.
+  void RedrawChangedSquares(std::string_view old);
 
   // --- Geometry ------------------------------------------------------------------------------
   int SizeOfSquare() const { return sizeOfSquare_; }
@@ -228,9 +255,11 @@ class TChessBrd : public TDragControl, public ChessGame {
   void DrawSquares();
   void DrawPieces();
   // The partial redraw: one square's background with its marks, one piece image, the grid lines.
-  void DrawSquare(Square square) override;
-  void DrawPiece(Square square, char letter) override;
-  void DrawBoardLines() override;
+  void DrawSquare(Square square);
+  void DrawPiece(Square square, char letter);
+  void DrawBoardLines();
+  // Fired first by every full Paint, and after the events of every move once it is drawn.
+  TNotifyEvent OnPaint;
 
   // --- Marks on the board (chessbrd_marks.cpp) ------------------------------------------------
   // Each mark is off by default, and the board then draws as it always has. A mark lies over the
@@ -408,8 +437,10 @@ class TChessBrd : public TDragControl, public ChessGame {
   void hideEvent(QHideEvent* event) override;
   // While the chooser is open, Escape anywhere in the application cancels it.
   bool eventFilter(QObject* watched, QEvent* event) override;
-  bool ShouldAnimate(Square oldSq, Square newSq) const override;
-  void AnimateMove(Square oldSq, Square newSq) override;
+  // Whether a move from oldSq to newSq glides (animation on, not the move the mouse has just
+  // dropped, not inside a paint).
+  bool ShouldAnimate(Square oldSq, Square newSq) const;
+  void AnimateMove(Square oldSq, Square newSq);
 
  private:
   // The overlay lies over the parent window (the control itself when it has none), at the
@@ -430,6 +461,13 @@ class TChessBrd : public TDragControl, public ChessGame {
   // Ends a drag requested or under way because the position changed, without an event.
   void AbortDragForNewPosition();
   void GlideStep(int x, int y, int delay);
+  // A move with its drawing: PerformMove with the promotion piece MakeMove takes.
+  bool PlayDrawnMove(Square from, Square to, std::optional<char> promotion);
+  // The squares a move changed, but its source (drawn before the move), with what stands on them
+  // now, then the grid lines.
+  void DrawPlayedMove(const PlayedMove& move);
+  // Runs change and, when it says it changed the game, redraws the squares it changed.
+  bool RedrawAfter(const std::function<bool()>& change);
   // The glide of AnimationDuration > 0 between two overlay positions.
   void TimedGlide(QPoint start, QPoint end, bool knight);
 
@@ -585,9 +623,6 @@ class TChessBrd : public TDragControl, public ChessGame {
   // Whether the position is the one the last completed change left (no move or setter is still
   // at work on it, e.g. in a handler of the move's events).
   bool PositionSettled() const { return Snapshot() == EnginePosition(); }
-  // The positions of the shown line before the shown one, back to the last pawn move or capture
-  // (nothing older can stand again), oldest first.
-  std::vector<PositionSnapshot> EarlierPositions() const;
   TSyncResult Synchronize(TEngineCall kind, const std::function<void()>& call);
   // Plays the engine's move with the promotion piece its search chose.
   bool PlayEngineMove(Square from, Square to, char promotion);
@@ -600,7 +635,7 @@ class TChessBrd : public TDragControl, public ChessGame {
   // What the engine reads, written by PositionChanged; guarded by the position lock.
   PositionSnapshot enginePosition_;
   std::vector<PositionSnapshot> engineHistory_;
-  unsigned stopCalls_ = 0;   // StopThinking calls so far
+  unsigned stopCalls_ = 0;  // StopThinking calls so far
   // The outside engine (chessbrd_engine.cpp).
   void RequestOutsideMove();
   void WithdrawOutsideRequest();
@@ -610,9 +645,9 @@ class TChessBrd : public TDragControl, public ChessGame {
   bool requestOpen_ = false;    // OnRequestMove asked and no move or withdrawal since
   unsigned ticket_ = 0;         // the open request's ticket
   PositionSnapshot requested_;  // the position it was asked for
-  int painting_ = 0;         // Paint is running (nested count)
-  int updating_ = 0;         // BeginUpdate without its EndUpdate (nested count)
-  bool paintAsked_ = false;  // a Paint asked for while updating_
+  int painting_ = 0;            // Paint is running (nested count)
+  int updating_ = 0;            // BeginUpdate without its EndUpdate (nested count)
+  bool paintAsked_ = false;     // a Paint asked for while updating_
 
   // The marks (chessbrd_marks.cpp): the squares marked now, and the mark images of one square,
   // made again when the square's size or a colour changes.

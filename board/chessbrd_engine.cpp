@@ -173,7 +173,7 @@ bool TChessBrd::event(QEvent* event) {
 
 void TChessBrd::PositionChanged() {
   const PositionSnapshot now = Snapshot();
-  std::vector<PositionSnapshot> earlier = EarlierPositions();
+  std::vector<PositionSnapshot> earlier = PositionsSinceIrreversibleMove();
   {
     std::lock_guard lock(positionLock_);
     enginePosition_ = now;
@@ -206,29 +206,6 @@ PositionSnapshot TChessBrd::EnginePosition() const {
 std::vector<PositionSnapshot> TChessBrd::EngineHistory() const {
   std::lock_guard lock(positionLock_);
   return engineHistory_;
-}
-
-std::vector<PositionSnapshot> TChessBrd::EarlierPositions() const {
-  std::vector<PositionSnapshot> earlier;
-  const GameRecord& record = Record();
-  int move = CurrentMove();
-  bool white = WhiteToMove();
-  for (int back = 0; back < HalfMoveClock(); ++back) {
-    // One half-move back: Black's position of the same move, or White's of the move before.
-    if (white) --move;
-    white = !white;
-    if (!record.Contains(move, white)) break;
-    const MoveInfo& entry = record.At(move, white);
-    if (entry.PositionText.size() != kSquareCount) break;
-    PositionSnapshot p;
-    std::copy(entry.PositionText.begin(), entry.PositionText.end(), p.Board.begin() + 1);
-    p.WhiteToMove = white;
-    p.CastlingAllowed = entry.AllowedCastling;
-    p.EnPassant = entry.EnPassantSq;
-    earlier.push_back(p);
-  }
-  std::reverse(earlier.begin(), earlier.end());
-  return earlier;
 }
 
 bool TChessBrd::EnginePlaysSide(bool white) const {

@@ -4,7 +4,6 @@
 #include <QRadialGradient>
 
 #include "board/chessbrd.h"
-#include "game/rules.h"
 
 namespace {
 
@@ -39,28 +38,13 @@ void TChessBrd::SetCheckColor(TColor color) {
 
 TChessBrd::Marks TChessBrd::WantedMarks() const {
   Marks marks;
-  const GameRecord& record = Record();
-  const int move = CurrentMove();
-  const bool white = WhiteToMove();
-  if (showLastMove_ && record.Contains(move, white)) {
-    // The position before the shown one: Black's of the move before, or White's of this move.
-    const int before = white ? move - 1 : move;
-    // Only while the record holds the shown position: a position setter leaves the record as it
-    // was, and its move before then led somewhere else.
-    if (record.Contains(before, !white) && record.At(move, white).PositionText == Position()) {
-      const MoveInfo& played = record.At(before, !white);
-      if (played.OldSq != None && played.NewSq != None) {
-        marks.from = played.OldSq;
-        marks.to = played.NewSq;
-      }
+  if (showLastMove_) {
+    if (const std::optional<BoardMove> last = LastMove()) {
+      marks.from = last->From;
+      marks.to = last->To;
     }
   }
-  if (showCheck_ && InCheck(Snapshot())) {
-    const char king = white ? 'K' : 'k';
-    for (int s = 1; s <= kSquareCount; ++s) {
-      if (Board()[s] == king) marks.check = static_cast<Square>(s);
-    }
-  }
+  if (showCheck_) marks.check = CheckedKingSquare();
   return marks;
 }
 

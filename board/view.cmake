@@ -9,6 +9,7 @@ add_library(brenvik_ui STATIC
   ${CMAKE_CURRENT_LIST_DIR}/chessbrd_marks.cpp
   ${CMAKE_CURRENT_LIST_DIR}/chessbrd_arrows.cpp
   ${CMAKE_CURRENT_LIST_DIR}/chessbrd_engine.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/chessbrd_moves.cpp
   ${CMAKE_CURRENT_LIST_DIR}/chessbrd_mouse.cpp
   ${CMAKE_CURRENT_LIST_DIR}/chessbrd_animation.cpp
   ${CMAKE_CURRENT_LIST_DIR}/chessbrd_input.cpp

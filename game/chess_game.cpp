@@ -45,7 +45,6 @@ void ChessGame::SetPosition(std::string_view text) {
   }
   halfMoveClock_ = 0;
   PositionChanged();
-  Paint();
 }
 
 CastleSet ChessGame::CastlingAllowed() const {
@@ -136,7 +135,6 @@ void ChessGame::ResetToStart() {
 
 void ChessGame::NewGame() {
   InitGame();
-  Paint();
 }
 
 bool ChessGame::IsThreefoldRepetition() const {

@@ -1,12 +1,13 @@
 // ChessGame: the Qt-free half of the board control. It owns the position, the game record and
 // the promotion and game-over flags, plays moves with their events, and navigates the record.
-// The board control TChessBrd derives from it and fills in the drawing and engine hooks.
+// It draws nothing: a move returns what it did (PlayedMove), from which the board control
+// TChessBrd, which derives from it, draws; the board fills in the engine hooks.
 //
 // Contract:
 // - One thread (the user-interface thread) calls every operation and receives every event and
-//   hook. The engine thread only calls Snapshot(), which takes the position lock; every write of
-//   the board, side to move, castling rights and en passant square happens under that lock, and
-//   the lock is never held while an event or hook runs, so hooks may wait for the engine.
+//   engine hook. The engine thread only calls Snapshot(), which takes the position lock; every
+//   write of the board, side to move, castling rights and en passant square happens under that
+//   lock, and the lock is never held while an event or hook runs, so hooks may wait for the engine.
 // - A new game holds the starting position, White to move, move 1, all castling rights, no en
 //   passant square, PromotionPiece 'q', GameOver false, Halted true.
 // - Square arguments may be any ordinal: None and ordinals above 64 are refused, never read.
@@ -18,12 +19,14 @@
 
 #include <functional>
 #include <mutex>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
 
 #include "game/fen.h"
 #include "game/outcome.h"
+#include "game/played_move.h"
 #include "game/record.h"
 #include "game/san.h"
 #include "game/square.h"
@@ -51,7 +54,7 @@ class ChessGame {
   std::string Position() const;
   // Reads at most 64 characters, stops at a NUL, keeps only " PNBRQKpnbrqk" (others leave
   // their square empty); "init" / "newgame" in any case give the starting position. Changes
-  // nothing but the board; stops the engine first and repaints after.
+  // nothing but the board; stops the engine first.
   void SetPosition(std::string_view text);
   CastleSet CastlingAllowed() const;
   void SetCastlingAllowed(CastleSet rights);
@@ -72,20 +75,20 @@ class ChessGame {
   // to move, move 1, all rights, record reset to that one position. No event, no repaint;
   // PromotionPiece is kept.
   void InitGame();
-  // InitGame, then a full repaint.
+  // InitGame (the board repaints after it).
   void NewGame();
 
   // --- Setting up (setup.cpp) ----------------------------------------------------------------
   // A new game from a set position: InitGame, then the position with its side, rights and en
   // passant square, the record starting at its move number and side (RecordStartMove /
-  // RecordStartWhite) and its half-move clock counting toward the fifty-move rule; then a full
-  // repaint. A position that cannot be played (CheckPlayable) is refused: false, the reason in
-  // `error`, and the game is untouched.
+  // RecordStartWhite) and its half-move clock counting toward the fifty-move rule (the board
+  // repaints after it). A position that cannot be played (CheckPlayable) is refused: false, the
+  // reason in `error`, and the game is untouched.
   bool SetUpPosition(const FenPosition& fen, std::string& error);
   // A whole game at once: SetUpPosition(start), then `moves` entered into the record by the rules
   // of movement alone (a game that played on past an automatic draw loads whole; Outcome() judges
-  // where it stands), with no event, drawing hook or glide, then the position after `shown`
-  // half-moves (kept within the game) and one full repaint. The game is checked before anything
+  // where it stands), with no event or glide, then the position after `shown` half-moves (kept
+  // within the game); the board repaints once after it. The game is checked before anything
   // changes: an unplayable start or an illegal move gives false, the reason in `error` (the move's
   // number and side, e.g. "move 12 for Black: e1g1 is not legal"), and the game is untouched.
   bool LoadGame(const FenPosition& start, const std::vector<BoardMove>& moves, std::size_t shown,
@@ -98,8 +101,8 @@ class ChessGame {
   bool GameOver() const { return gameOver_; }
   // Set by every StopThinking, cleared by UserMove.
   bool Halted() const { return halted_; }
-  // Whether a PerformMove is under way: its drawing hooks and events run while the position is
-  // only partly made (a handler that plays, navigates or waits in an event loop runs inside it).
+  // Whether a PerformMove is under way: its events run while the position is only partly made (a
+  // handler that plays, navigates or waits in an event loop runs inside it).
   bool MoveInProgress() const { return movesInProgress_ > 0; }
 
   // --- Rules ---------------------------------------------------------------------------------
@@ -134,7 +137,26 @@ class ChessGame {
   // Whether the shown position is the record's end.
   bool AtRecordEnd() const;
 
+  // --- What led to the shown position (navigation.cpp) ----------------------------------------
+  // The move that led to the shown position: the record's move before it, after a move or a
+  // jump. None at the start of the record, and none once a position setter has changed what the
+  // record holds there (its move before then led somewhere else).
+  std::optional<BoardMove> LastMove() const;
+  // The square of the king of the side to move when it is in check; None otherwise.
+  Square CheckedKingSquare() const;
+  // The positions of the shown line before the shown one, back to the last pawn move or capture
+  // (nothing older can stand again), oldest first.
+  std::vector<PositionSnapshot> PositionsSinceIrreversibleMove() const;
+
   // --- Playing moves -------------------------------------------------------------------------
+  // Plays a legal move with all its effects and events and returns what it did; nullopt (and no
+  // change but GameOver cleared) for an illegal one. `promotion` is this move's own promotion
+  // piece, as PerformMove with a piece takes it; nullopt takes PromotionPiece, as PerformMove
+  // without one does. `atEnd`, when set, runs with the move's value after the move's last event,
+  // while MoveInProgress still holds and before PositionChanged: the board draws the move there.
+  std::optional<PlayedMove> MakeMove(Square oldSq, Square newSq,
+                                     std::optional<char> promotion = std::nullopt,
+                                     const std::function<void(const PlayedMove&)>& atEnd = {});
   // Plays a legal move with all its effects and events; false (and no change but GameOver
   // cleared) for an illegal one. A promotion gives PromotionPiece, which OnPromotion may change
   // for this and later promotions.
@@ -158,8 +180,6 @@ class ChessGame {
   bool StepForward();
   // Appends one line per half-move of the record ("1. E2-E4", 14 blanks then "E7-E5", ...).
   void GetMoveList(std::vector<std::string>& list) const;
-  // Redraws the squares whose content differs from old (a 64-character position text).
-  void RedrawChangedSquares(std::string_view old);
 
   // --- Events --------------------------------------------------------------------------------
   // Fired by PerformMove once a move is found legal, before anything of it is drawn or made
@@ -169,7 +189,8 @@ class ChessGame {
   // produced: OnLegalMove, OnCapture, OnPromotion, OnCapture (en passant), OnCastle, OnCheck,
   // OnMate (Outcome() is a mate) or OnStaleMate, OnNoMatingMaterial (both sides below 5 points,
   // whether or not the game goes on), OnThreefoldPosition and OnFiftyMoves (their rule holds and
-  // the side to move is neither mated nor stalemated), OnDraw (Outcome() is a draw), OnPaint.
+  // the side to move is neither mated nor stalemated), OnDraw (Outcome() is a draw). The board
+  // control adds its OnPaint after them, once it has drawn the move.
   TMoveEvent OnLegalMove;
   TCaptureEvent OnCapture;
   TPromotionEvent OnPromotion;
@@ -181,26 +202,14 @@ class ChessGame {
   TNotifyEvent OnThreefoldPosition;
   TNotifyEvent OnFiftyMoves;
   TNotifyEvent OnDraw;
-  TNotifyEvent OnPaint;
 
   // --- Engine control hooks ------------------------------------------------------------------
   // Stops the engine and waits until it is parked. Here, with no engine, it only sets Halted;
   // an override must set Halted too (or call this).
   virtual void StopThinking();
   virtual void StartThinking() {}
-  // The full repaint of the control; nothing to draw here.
-  virtual void Paint() {}
 
  protected:
-  // --- Drawing hooks, called in the order a move or a jump changes the board -----------------
-  virtual void DrawSquare(Square) {}       // the square without its piece
-  virtual void DrawPiece(Square, char) {}  // a piece letter on a square
-  virtual void DrawBoardLines() {}
-  // Whether PerformMove lets the piece glide from oldSq to newSq (animation on, and not the move
-  // the mouse has just dropped). When true, PerformMove calls DrawBoardLines, then AnimateMove,
-  // after the source square is drawn empty and before the board changes.
-  virtual bool ShouldAnimate(Square /*oldSq*/, Square /*newSq*/) const { return false; }
-  virtual void AnimateMove(Square /*oldSq*/, Square /*newSq*/) {}
   // Called after every change of the board, side to move, castling rights or en passant square
   // (a move, a jump, a setter, a reset), with the position lock released: an engine waiting for
   // something to search looks again.
@@ -210,6 +219,9 @@ class ChessGame {
   mutable std::mutex positionLock_;
   bool halted_ = false;
 
+  // Stops the engine, plays through play, clears Halted and starts the engine.
+  bool PlayUserMove(const std::function<bool()>& play);
+
  private:
   // InitGame without stopping the engine.
   void ResetToStart();
@@ -217,12 +229,12 @@ class ChessGame {
   void EnterGame(const FenPosition& start, const std::vector<PositionSnapshot>& positions,
                  const std::vector<BoardMove>& moves, const std::vector<int>& clocks,
                  std::size_t shown);
-  // PerformMove with the promotion piece its OnPromotion is offered (and may change).
-  bool PlayMove(Square oldSq, Square newSq, char& promotion);
-  // Replaces the pawn on s by piece (a queen for anything but N, B, R, Q).
-  void ApplyPromotion(Square s, char piece);
-  // Stops the engine, plays through play, clears Halted and starts the engine.
-  bool PlayUserMove(const std::function<bool()>& play);
+  // MakeMove with the promotion piece its OnPromotion is offered (and may change).
+  std::optional<PlayedMove> PlayMove(Square oldSq, Square newSq, char& promotion,
+                                     const std::function<void(const PlayedMove&)>& atEnd);
+  // Replaces the pawn on s by piece (a queen for anything but N, B, R, Q); the piece placed, or
+  // '\0' when s is no square of rank 8 or 1.
+  char ApplyPromotion(Square s, char piece);
   bool FiftyMovesPassed() const;
   // Whether a dead position, a threefold repetition or the fifty-move rule has ended the game.
   bool DrawnByRule() const;

@@ -11,6 +11,7 @@ add_library(brenvik_game STATIC
   ${CMAKE_CURRENT_LIST_DIR}/record.cpp
   ${CMAKE_CURRENT_LIST_DIR}/chess_game.h
   ${CMAKE_CURRENT_LIST_DIR}/chess_game.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/played_move.h
   ${CMAKE_CURRENT_LIST_DIR}/setup.cpp
   ${CMAKE_CURRENT_LIST_DIR}/move_execution.cpp
   ${CMAKE_CURRENT_LIST_DIR}/navigation.cpp

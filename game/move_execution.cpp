@@ -44,19 +44,28 @@ bool IsPromotionLetter(char c) {
 }  // namespace
 
 bool ChessGame::PerformMove(Square oldSq, Square newSq) {
-  return PlayMove(oldSq, newSq, promotionPiece_);
+  return MakeMove(oldSq, newSq).has_value();
 }
 
 bool ChessGame::PerformMove(Square oldSq, Square newSq, char promotion) {
-  return PlayMove(oldSq, newSq, promotion);
+  return MakeMove(oldSq, newSq, promotion).has_value();
 }
 
-bool ChessGame::PlayMove(Square oldSq, Square newSq, char& promotion) {
+std::optional<PlayedMove> ChessGame::MakeMove(Square oldSq, Square newSq,
+                                              std::optional<char> promotion,
+                                              const std::function<void(const PlayedMove&)>& atEnd) {
+  if (!promotion) return PlayMove(oldSq, newSq, promotionPiece_, atEnd);
+  char own = *promotion;
+  return PlayMove(oldSq, newSq, own, atEnd);
+}
+
+std::optional<PlayedMove> ChessGame::PlayMove(Square oldSq, Square newSq, char& promotion,
+                                              const std::function<void(const PlayedMove&)>& atEnd) {
   gameOver_ = false;
-  if (!IsLegalMove(oldSq, newSq)) return false;
+  if (!IsLegalMove(oldSq, newSq)) return std::nullopt;
   // A legal move is never played at a declared ending: it starts a new line, which goes on.
   declared_ = GameOutcome::Ongoing;
-  // Until PositionChanged below the position is half made: its hooks and events run inside.
+  // Until PositionChanged below the position is half made: its events run inside.
   ++movesInProgress_;
   if (OnMoveStart) OnMoveStart(this, oldSq, newSq);
 
@@ -65,22 +74,21 @@ bool ChessGame::PlayMove(Square oldSq, Square newSq, char& promotion) {
   record_.Entry(currentMove_, whiteMoved) =
       MoveInfo{Position(), pos_.CastlingAllowed, oldSq, newSq, pos_.EnPassant, halfMoveClock_};
 
-  DrawSquare(oldSq);
-  if (ShouldAnimate(oldSq, newSq)) {
-    DrawBoardLines();
-    AnimateMove(oldSq, newSq);
-  }
-  char captured;
-  const bool pawnMoved = (pos_.Board[oldSq] | 0x20) == 'p';
+  PlayedMove played;
+  played.From = oldSq;
+  played.To = newSq;
+  played.Piece = pos_.Board[oldSq];
+  played.AddChanged(oldSq);
+  played.AddChanged(newSq);
+  const bool pawnMoved = (played.Piece | 0x20) == 'p';
   {
     std::lock_guard lock(positionLock_);
-    captured = pos_.Board[newSq];
+    played.Captured = pos_.Board[newSq];
     pos_.Board[newSq] = pos_.Board[oldSq];
     pos_.Board[oldSq] = ' ';
   }
-  DrawSquare(newSq);
-  DrawPiece(newSq, pos_.Board[newSq]);
-  DrawBoardLines();
+  const char captured = played.Captured;
+  if (captured != ' ') played.CaptureSquare = newSq;
 
   {
     std::lock_guard lock(positionLock_);
@@ -103,7 +111,7 @@ bool ChessGame::PlayMove(Square oldSq, Square newSq, char& promotion) {
   const char arrived = pos_.Board[newSq];
   if ((arrived == 'P' || arrived == 'p') && (SquareRank(newSq) == 8 || SquareRank(newSq) == 1)) {
     if (OnPromotion) OnPromotion(this, oldSq, newSq, promotion);
-    ApplyPromotion(newSq, promotion);
+    played.Promotion = ApplyPromotion(newSq, promotion);
   }
 
   if (newSq == priorEnPassant) {
@@ -111,13 +119,12 @@ bool ChessGame::PlayMove(Square oldSq, Square newSq, char& promotion) {
     if (SquareRank(newSq) == 6 && pos_.Board[newSq] == 'P') passed = SquareAt(SquareFile(newSq), 5);
     if (SquareRank(newSq) == 3 && pos_.Board[newSq] == 'p') passed = SquareAt(SquareFile(newSq), 4);
     if (passed != None) {
+      played.Captured = pos_.Board[passed];
+      played.CaptureSquare = passed;
+      played.AddChanged(passed);
       if (OnCapture) OnCapture(this, oldSq, newSq, pos_.Board[passed]);
-      {
-        std::lock_guard lock(positionLock_);
-        pos_.Board[passed] = ' ';
-      }
-      DrawSquare(passed);
-      DrawBoardLines();
+      std::lock_guard lock(positionLock_);
+      pos_.Board[passed] = ' ';
     }
   }
 
@@ -136,9 +143,10 @@ bool ChessGame::PlayMove(Square oldSq, Square newSq, char& promotion) {
       pos_.Board[c.rookTo] = c.rook;
       pos_.Board[c.rookFrom] = ' ';
     }
-    DrawSquare(c.rookFrom);
-    DrawPiece(c.rookTo, c.rook);
-    DrawBoardLines();
+    played.RookFrom = c.rookFrom;
+    played.RookTo = c.rookTo;
+    played.AddChanged(c.rookFrom);
+    played.AddChanged(c.rookTo);
     if (OnCastle) OnCastle(this, oldSq, newSq);
     break;
   }
@@ -161,6 +169,8 @@ bool ChessGame::PlayMove(Square oldSq, Square newSq, char& promotion) {
   const bool threefold = movesLeft && IsThreefoldRepetition();
   const bool fiftyMoves = movesLeft && FiftyMovesPassed();
   const bool drawn = outcome != GameOutcome::Ongoing && !mate;
+  played.Check = check;
+  played.Outcome = outcome;
 
   if (check && OnCheck) OnCheck(this, oldSq, newSq);
   if (mate && OnMate) {
@@ -187,10 +197,10 @@ bool ChessGame::PlayMove(Square oldSq, Square newSq, char& promotion) {
     gameOver_ = true;
     OnDraw(this);
   }
-  if (OnPaint) OnPaint(this);
+  if (atEnd) atEnd(played);
   --movesInProgress_;
   PositionChanged();
-  return true;
+  return played;
 }
 
 bool ChessGame::UserMove(Square oldSq, Square newSq) {
@@ -209,10 +219,10 @@ bool ChessGame::PlayUserMove(const std::function<bool()>& play) {
   return played;
 }
 
-void ChessGame::ApplyPromotion(Square s, char wanted) {
-  if (s == None || s > H1) return;
+char ChessGame::ApplyPromotion(Square s, char wanted) {
+  if (s == None || s > H1) return '\0';
   const int rank = SquareRank(s);
-  if (rank != 8 && rank != 1) return;
+  if (rank != 8 && rank != 1) return '\0';
   // A handler may have left anything in the promotion piece; only a piece letter reaches the
   // board.
   const char piece = IsPromotionLetter(wanted)
@@ -222,7 +232,5 @@ void ChessGame::ApplyPromotion(Square s, char wanted) {
     std::lock_guard lock(positionLock_);
     pos_.Board[s] = rank == 8 ? piece : static_cast<char>(piece + 32);
   }
-  DrawSquare(s);
-  DrawPiece(s, pos_.Board[s]);
-  DrawBoardLines();
+  return pos_.Board[s];
 }

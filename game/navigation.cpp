@@ -1,13 +1,15 @@
-// Navigation in the game record: jumps, steps and the move list of ChessGame. A jump changes
-// only the current position; the record and its bounds stay as they are.
+// Navigation in the game record: jumps, steps and the move list of ChessGame, and what the
+// record says led to the shown position. A jump changes only the current position; the record
+// and its bounds stay as they are.
 #include "game/chess_game.h"
 
 #include <algorithm>
 
+#include "game/rules.h"
+
 bool ChessGame::GotoMove(int m, bool white) {
   StopThinking();
   if (!record_.Contains(m, white)) return false;
-  const std::string old = Position();
   const MoveInfo& e = record_.At(m, white);
   {
     std::lock_guard lock(positionLock_);
@@ -22,7 +24,6 @@ bool ChessGame::GotoMove(int m, bool white) {
   }
   halfMoveClock_ = e.HalfMoveClock;
   PositionChanged();
-  RedrawChangedSquares(old);
   return true;
 }
 
@@ -38,13 +39,48 @@ void ChessGame::GetMoveList(std::vector<std::string>& list) const {
   record_.AppendMoveList(list);
 }
 
-void ChessGame::RedrawChangedSquares(std::string_view old) {
-  for (int s = 1; s <= kSquareCount; ++s) {
-    const char now = pos_.Board[s];
-    const char before = static_cast<std::size_t>(s) <= old.size() ? old[s - 1] : '\0';
-    if (before == now) continue;
-    DrawSquare(static_cast<Square>(s));
-    if (now != ' ') DrawPiece(static_cast<Square>(s), now);
+std::optional<BoardMove> ChessGame::LastMove() const {
+  const int move = currentMove_;
+  const bool white = pos_.WhiteToMove;
+  if (!record_.Contains(move, white)) return std::nullopt;
+  // The position before the shown one: Black's of the move before, or White's of this move.
+  const int before = white ? move - 1 : move;
+  // Only while the record holds the shown position: a position setter leaves the record as it
+  // was.
+  if (!record_.Contains(before, !white) || record_.At(move, white).PositionText != Position())
+    return std::nullopt;
+  const MoveInfo& played = record_.At(before, !white);
+  if (played.OldSq == None || played.NewSq == None) return std::nullopt;
+  return BoardMove{played.OldSq, played.NewSq};
+}
+
+Square ChessGame::CheckedKingSquare() const {
+  if (!InCheck(pos_)) return None;
+  const char king = pos_.WhiteToMove ? 'K' : 'k';
+  Square found = None;
+  for (int s = 1; s <= kSquareCount; ++s)
+    if (pos_.Board[s] == king) found = static_cast<Square>(s);
+  return found;
+}
+
+std::vector<PositionSnapshot> ChessGame::PositionsSinceIrreversibleMove() const {
+  std::vector<PositionSnapshot> earlier;
+  int move = currentMove_;
+  bool white = pos_.WhiteToMove;
+  for (int back = 0; back < halfMoveClock_; ++back) {
+    // One half-move back: Black's position of the same move, or White's of the move before.
+    if (white) --move;
+    white = !white;
+    if (!record_.Contains(move, white)) break;
+    const MoveInfo& entry = record_.At(move, white);
+    if (entry.PositionText.size() != kSquareCount) break;
+    PositionSnapshot p;
+    std::copy(entry.PositionText.begin(), entry.PositionText.end(), p.Board.begin() + 1);
+    p.WhiteToMove = white;
+    p.CastlingAllowed = entry.AllowedCastling;
+    p.EnPassant = entry.EnPassantSq;
+    earlier.push_back(p);
   }
-  DrawBoardLines();
+  std::reverse(earlier.begin(), earlier.end());
+  return earlier;
 }

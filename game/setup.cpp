@@ -64,7 +64,6 @@ bool ChessGame::LoadGame(const FenPosition& start, const std::vector<BoardMove>&
   InitGame();
   EnterGame(start, positions, played, clocks, std::min(shown, played.size()));
   PositionChanged();
-  Paint();
   return true;
 }
 

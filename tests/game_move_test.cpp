@@ -1,8 +1,10 @@
-// PerformMove: the exact order of hooks and events, the record entries it writes, the side
-// effects of captures, en passant, promotion and castling, castling rights, and the end-of-game
-// tests (check, mate, stalemate).
+// Playing a move: what it says it did, the order of its events, the record entries it writes,
+// the side effects of captures, en passant, promotion and castling, castling rights, and the
+// end-of-game tests (check, mate, stalemate).
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <optional>
 #include <ostream>
 #include <string>
 #include <vector>
@@ -15,21 +17,169 @@ using Log = std::vector<std::string>;
 
 const std::string kStart(InitialPosition);
 
-TEST(PerformMoveTest, QuietMoveDrawsThenReports) {
-  RecordingGame game;
-  game.log.clear();
-  ASSERT_TRUE(game.PerformMove(E2, E4));
-  EXPECT_EQ(game.log, (Log{"DrawSquare E2", "DrawSquare E4", "DrawPiece E4 P", "DrawBoardLines",
-                           "OnLegalMove E2 E4", "OnPaint"}));
+// A move's value and its events, one row per kind of move: what the move says it did (squares
+// changed, capture and where, castling rook, promotion, check, outcome) and the events in order.
+struct PlayedCase {
+  const char* name;
+  std::string board;
+  bool whiteToMove;
+  CastleSet rights;
+  Square enPassant;
+  Square from, to;
+  std::string value;  // Describe() of the move's value
+  Log events;
+};
+
+void PrintTo(const PlayedCase& c, std::ostream* os) {
+  *os << c.name;
 }
 
-TEST(PerformMoveTest, AnimatedMoveGlidesAfterEmptyingTheSource) {
+// "P E5-D6 changed E5 D6 D5 takes p on D5 check", with "castles H1-F1", "becomes Q" and the
+// outcome when there are such.
+std::string Describe(const PlayedMove& m) {
+  std::string text = std::string(1, m.Piece) + " " + SquareName(m.From) + "-" + SquareName(m.To);
+  text += " changed";
+  for (Square s : m.Changed()) text += " " + SquareName(s);
+  if (m.Captured != ' ')
+    text += std::string(" takes ") + m.Captured + " on " + SquareName(m.CaptureSquare);
+  if (m.RookFrom != None) text += " castles " + SquareName(m.RookFrom) + "-" + SquareName(m.RookTo);
+  if (m.Promotion != '\0') text += std::string(" becomes ") + m.Promotion;
+  if (m.Check) text += " check";
+  if (m.Outcome != GameOutcome::Ongoing) text += " " + testing::PrintToString(m.Outcome);
+  return text;
+}
+
+const PlayedCase kPlayedCases[] = {
+    {"Quiet",
+     std::string(InitialPosition),
+     true,
+     CastleSet::All(),
+     None,
+     E2,
+     E4,
+     "P E2-E4 changed E2 E4",
+     {"OnLegalMove E2 E4"}},
+    {"CaptureWithPromotionAndMate",
+     BoardText({"....k..r", "......P.", "....K...", "........", "........", "........", "........",
+                "........"}),
+     true,
+     {},
+     None,
+     G7,
+     H8,
+     "P G7-H8 changed G7 H8 takes r on H8 becomes Q check WhiteMates",
+     {"OnLegalMove G7 H8", "OnCapture G7 H8 r", "OnPromotion G7 H8 q", "OnCheck G7 H8",
+      "OnMate G7 H8"}},
+    {"EnPassantWithCheck",
+     BoardText({"........", "........", "........", "R..pP..k", "........", "........", "........",
+                "K......."}),
+     true,
+     {},
+     D6,
+     E5,
+     D6,
+     "P E5-D6 changed E5 D6 D5 takes p on D5 check",
+     {"OnLegalMove E5 D6", "OnCapture E5 D6 p", "OnCheck E5 D6"}},
+    {"CastlingWithCheck",
+     BoardText({"r....k.r", "........", "........", "........", "........", "........", "........",
+                "R...K..R"}),
+     true,
+     CastleSet::All(),
+     None,
+     E1,
+     G1,
+     "K E1-G1 changed E1 G1 H1 F1 castles H1-F1 check",
+     {"OnLegalMove E1 G1", "OnCastle E1 G1", "OnCheck E1 G1"}},
+    {"BlackCastlesQueenSide",
+     BoardText({"r...k..r", "........", "........", "........", "........", "........", "........",
+                "R...K..R"}),
+     false,
+     CastleSet::All(),
+     None,
+     E8,
+     C8,
+     "k E8-C8 changed E8 C8 A8 D8 castles A8-D8",
+     {"OnLegalMove E8 C8", "OnCastle E8 C8"}},
+};
+
+class PlayedMoveTest : public testing::TestWithParam<PlayedCase> {};
+
+TEST_P(PlayedMoveTest, TheMoveSaysWhatItDidAndFiresItsEventsInOrder) {
+  const PlayedCase& c = GetParam();
   RecordingGame game;
-  game.animate = true;
-  game.log.clear();
-  ASSERT_TRUE(game.PerformMove(G1, F3));
-  EXPECT_EQ(game.log, (Log{"DrawSquare G1", "DrawBoardLines", "AnimateMove G1 F3", "DrawSquare F3",
-                           "DrawPiece F3 N", "DrawBoardLines", "OnLegalMove G1 F3", "OnPaint"}));
+  game.SetUp(c.board, c.whiteToMove, c.rights, c.enPassant);
+  const std::optional<PlayedMove> played = game.MakeMove(c.from, c.to);
+  ASSERT_TRUE(played);
+  EXPECT_EQ(Describe(*played), c.value);
+  EXPECT_EQ(game.Events(), c.events);
+  // Changed names exactly the squares whose content differs, whatever their order.
+  const std::string& before = game.Record().At(1, c.whiteToMove).PositionText;
+  std::vector<Square> differ;
+  for (int s = 1; s <= kSquareCount; ++s)
+    if (before[s - 1] != game.Board()[s]) differ.push_back(static_cast<Square>(s));
+  std::vector<Square> listed(played->Changed().begin(), played->Changed().end());
+  std::sort(listed.begin(), listed.end());
+  EXPECT_EQ(listed, differ);
+}
+
+INSTANTIATE_TEST_SUITE_P(Table, PlayedMoveTest, testing::ValuesIn(kPlayedCases),
+                         [](const testing::TestParamInfo<PlayedCase>& info) {
+                           return std::string(info.param.name);
+                         });
+
+// Each event's handler finds the board as its own step leaves it: the pawn still a pawn on the
+// last rank for OnPromotion, the passed pawn still on its square for the en passant OnCapture,
+// the rook already moved for OnCastle.
+TEST(PlayedMoveTest, EachHandlerSeesTheBoardOfItsStep) {
+  RecordingGame game;
+  std::string seen;
+  const auto look = [&](Square s) { seen += game.Board()[s]; };
+  game.OnPromotion = [&](ChessGame*, Square, Square to, char&) { look(to); };
+  game.OnCapture = [&](ChessGame*, Square, Square, char) { look(D5); };
+  game.OnCastle = [&](ChessGame*, Square, Square) {
+    look(F1);
+    look(H1);
+  };
+
+  game.SetUp(BoardText({"....k...", ".P......", "........", "........", "........", "........",
+                        "........", "K......."}),
+             true);
+  ASSERT_TRUE(game.MakeMove(B7, B8));
+  EXPECT_EQ(seen, "P") << "OnPromotion before the pawn is replaced";
+
+  seen.clear();
+  game.SetUp(BoardText({"....k...", "........", "........", "...pP...", "........", "........",
+                        "........", "K......."}),
+             true, {}, D6);
+  ASSERT_TRUE(game.MakeMove(E5, D6));
+  EXPECT_EQ(seen, "p") << "the en passant OnCapture before the passed pawn is removed";
+
+  seen.clear();
+  game.SetUp(BoardText({"....k...", "........", "........", "........", "........", "........",
+                        "........", "....K..R"}),
+             true, {WhiteKingSide});
+  ASSERT_TRUE(game.MakeMove(E1, G1));
+  EXPECT_EQ(seen, "R ") << "OnCastle after the rook has moved";
+}
+
+// The board draws a move from inside it: the value reaches the caller once the last event has
+// fired, while the move is still in progress, before the engine hears of the new position.
+TEST(PlayedMoveTest, AtEndRunsAfterTheLastEventWhileTheMoveIsInProgress) {
+  RecordingGame game;
+  game.SetUp(BoardText({"k.......", "........", ".K......", "........", "........", "........",
+                        "........", "..Q....."}),
+             true);
+  const std::optional<PlayedMove> played =
+      game.MakeMove(C1, C7, std::nullopt, [&](const PlayedMove& m) {
+        game.log.push_back("atEnd " + Describe(m));
+        EXPECT_TRUE(game.MoveInProgress());
+      });
+  ASSERT_TRUE(played);
+  EXPECT_FALSE(game.MoveInProgress());
+  EXPECT_EQ(game.log, (Log{"OnLegalMove C1 C7", "OnStaleMate C1 C7", "OnDraw",
+                           "atEnd Q C1-C7 changed C1 C7 Stalemate"}));
+  EXPECT_FALSE(game.MakeMove(C7, C8, std::nullopt, [&](const PlayedMove&) { FAIL(); }))
+      << "a refused move has no value and runs nothing";
 }
 
 TEST(PerformMoveTest, OpeningMovesWriteTheRecord) {
@@ -80,49 +230,6 @@ TEST(PerformMoveTest, IllegalMoveChangesNothingButGameOver) {
   EXPECT_EQ(game.Position(), board);
   EXPECT_EQ(game.Record().RecordEndMove, 3);
   EXPECT_TRUE(game.Record().RecordEndWhite);
-}
-
-TEST(PerformMoveTest, CaptureWithPromotionAndMateInOrder) {
-  RecordingGame game;
-  game.SetUp(BoardText({"....k..r", "......P.", "....K...", "........", "........", "........",
-                        "........", "........"}),
-             true);
-  ASSERT_TRUE(game.PerformMove(G7, H8));
-  EXPECT_EQ(game.log,
-            (Log{"DrawSquare G7", "DrawSquare H8", "DrawPiece H8 P", "DrawBoardLines",
-                 "OnLegalMove G7 H8", "OnCapture G7 H8 r", "OnPromotion G7 H8 q", "DrawSquare H8",
-                 "DrawPiece H8 Q", "DrawBoardLines", "OnCheck G7 H8", "OnMate G7 H8", "OnPaint"}));
-  EXPECT_TRUE(game.GameOver());
-}
-
-TEST(PerformMoveTest, EnPassantRemovesThePassedPawnAndCanGiveCheck) {
-  RecordingGame game;
-  game.SetUp(BoardText({"........", "...p....", "........", "R...P..k", "........", "........",
-                        "........", "K......."}),
-             false);
-  ASSERT_TRUE(game.PerformMove(D7, D5));
-  ASSERT_EQ(game.EnPassant(), D6);
-  game.log.clear();
-
-  ASSERT_TRUE(game.PerformMove(E5, D6));
-  EXPECT_EQ(game.log, (Log{"DrawSquare E5", "DrawSquare D6", "DrawPiece D6 P", "DrawBoardLines",
-                           "OnLegalMove E5 D6", "OnCapture E5 D6 p", "DrawSquare D5",
-                           "DrawBoardLines", "OnCheck E5 D6", "OnPaint"}));
-  EXPECT_EQ(game.Board()[D5], ' ');
-  EXPECT_EQ(game.EnPassant(), None);
-}
-
-TEST(PerformMoveTest, CastlingMovesTheRookAndCanGiveCheck) {
-  RecordingGame game;
-  game.SetUp(BoardText({"r....k.r", "........", "........", "........", "........", "........",
-                        "........", "R...K..R"}),
-             true, CastleSet::All());
-  ASSERT_TRUE(game.PerformMove(E1, G1));
-  EXPECT_EQ(game.log, (Log{"DrawSquare E1", "DrawSquare G1", "DrawPiece G1 K", "DrawBoardLines",
-                           "OnLegalMove E1 G1", "DrawSquare H1", "DrawPiece F1 R", "DrawBoardLines",
-                           "OnCastle E1 G1", "OnCheck E1 G1", "OnPaint"}));
-  EXPECT_EQ(game.Position().substr(56), "R    RK ");
-  EXPECT_EQ(game.CastlingAllowed(), (CastleSet{BlackKingSide, BlackQueenSide}));
 }
 
 TEST(PerformMoveTest, EachCastlingPlacesItsRook) {
@@ -273,7 +380,7 @@ TEST(GameEndTest, FoolsMateEndsTheGameWithoutDraw) {
   ASSERT_TRUE(Play(game, {{F2, F3}, {E7, E5}, {G2, G4}}));
   game.log.clear();
   ASSERT_TRUE(game.PerformMove(D8, H4));
-  EXPECT_EQ(game.Events(), (Log{"OnLegalMove D8 H4", "OnCheck D8 H4", "OnMate D8 H4", "OnPaint"}));
+  EXPECT_EQ(game.Events(), (Log{"OnLegalMove D8 H4", "OnCheck D8 H4", "OnMate D8 H4"}));
   EXPECT_TRUE(game.GameOver());
   EXPECT_FALSE(game.HasLegalMove());
 }
@@ -290,7 +397,7 @@ TEST(GameEndTest, StalemateIsADraw) {
                         "........", "..Q....."}),
              true);
   ASSERT_TRUE(game.PerformMove(C1, C7));
-  EXPECT_EQ(game.Events(), (Log{"OnLegalMove C1 C7", "OnStaleMate C1 C7", "OnDraw", "OnPaint"}));
+  EXPECT_EQ(game.Events(), (Log{"OnLegalMove C1 C7", "OnStaleMate C1 C7", "OnDraw"}));
   EXPECT_TRUE(game.GameOver());
 }
 
@@ -301,7 +408,7 @@ TEST(GameEndTest, StalemateDrawsEvenWithoutItsOwnHandler) {
                         "........", "..Q....."}),
              true);
   ASSERT_TRUE(game.PerformMove(C1, C7));
-  EXPECT_EQ(game.Events(), (Log{"OnLegalMove C1 C7", "OnDraw", "OnPaint"}));
+  EXPECT_EQ(game.Events(), (Log{"OnLegalMove C1 C7", "OnDraw"}));
 }
 
 TEST(GameEndTest, WithoutBlackKingEveryWhiteMoveMates) {
@@ -310,16 +417,15 @@ TEST(GameEndTest, WithoutBlackKingEveryWhiteMoveMates) {
                         "....P...", "....K..."}),
              true);
   ASSERT_TRUE(game.PerformMove(E2, E3));
-  EXPECT_EQ(game.Events(), (Log{"OnLegalMove E2 E3", "OnCheck E2 E3", "OnMate E2 E3", "OnPaint"}));
+  EXPECT_EQ(game.Events(), (Log{"OnLegalMove E2 E3", "OnCheck E2 E3", "OnMate E2 E3"}));
 }
 
 TEST(UserMoveTest, StopsPlaysClearsHaltedAndStarts) {
   RecordingGame game;
-  game.logDrawing = false;
   game.log.clear();
   ASSERT_TRUE(game.Halted());
   EXPECT_TRUE(game.UserMove(E2, E4));
-  EXPECT_EQ(game.log, (Log{"StopThinking", "OnLegalMove E2 E4", "OnPaint", "StartThinking"}));
+  EXPECT_EQ(game.log, (Log{"StopThinking", "OnLegalMove E2 E4", "StartThinking"}));
   EXPECT_FALSE(game.Halted());
 
   game.log.clear();

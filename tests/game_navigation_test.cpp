@@ -5,6 +5,7 @@
 
 #include <climits>
 #include <map>
+#include <optional>
 #include <random>
 #include <string>
 #include <vector>
@@ -79,19 +80,6 @@ TEST(NavigationTest, GotoMoveAcceptsOnlyPositionsOfTheRecord) {
   EXPECT_EQ(game.Record().RecordEndMove, 2) << "navigation never moves the bounds";
 }
 
-TEST(NavigationTest, JumpRedrawsOnlyChangedSquares) {
-  RecordingGame game;
-  ASSERT_TRUE(Play(game, {{E2, E4}}));
-  game.log.clear();
-  ASSERT_TRUE(game.StepBack());
-  EXPECT_EQ(game.log, (Lines{"StopThinking", "DrawSquare E4", "DrawSquare E2", "DrawPiece E2 P",
-                             "DrawBoardLines"}));
-
-  game.log.clear();
-  game.RedrawChangedSquares(game.Position());
-  EXPECT_EQ(game.log, Lines{"DrawBoardLines"});
-}
-
 TEST(NavigationTest, SteppingBackOverCastlingRestoresRookAndRights) {
   ChessGame game;
   game.SetPosition(BoardText({"r...k..r", "........", "........", "........", "........",
@@ -106,6 +94,38 @@ TEST(NavigationTest, SteppingBackOverCastlingRestoresRookAndRights) {
   EXPECT_EQ(game.Position(), before);
   EXPECT_EQ(game.CastlingAllowed(), CastleSet::All());
   EXPECT_TRUE(game.IsLegalMove(E1, G1)) << "the shown position is the one judged";
+}
+
+// What led to the shown position follows it through moves, jumps and setters.
+TEST(ShownPositionTest, LastMoveCheckAndEarlierPositionsFollowTheShownPosition) {
+  ChessGame game;
+  EXPECT_EQ(game.LastMove(), std::nullopt) << "nothing led to the start";
+  EXPECT_TRUE(game.PositionsSinceIrreversibleMove().empty());
+
+  // 1. e4 e5 2. Nf3 Nc6 3. Ng1 Nb8: the knights' moves are reversible, the pawns' are not.
+  ASSERT_TRUE(Play(game, {{E2, E4}, {E7, E5}, {G1, F3}, {B8, C6}, {F3, G1}, {C6, B8}}));
+  EXPECT_EQ(game.LastMove(), (BoardMove{C6, B8}));
+  const std::vector<PositionSnapshot> earlier = game.PositionsSinceIrreversibleMove();
+  ASSERT_EQ(earlier.size(), 4u) << "back to the position after 1... e5";
+  EXPECT_EQ(std::string(earlier.front().Board.data() + 1, kSquareCount),
+            game.Record().At(2, true).PositionText);
+  EXPECT_TRUE(earlier.front().WhiteToMove);
+  EXPECT_EQ(earlier.front().EnPassant, E6);
+  EXPECT_FALSE(earlier.back().WhiteToMove) << "the last is the position just before, Black to move";
+  EXPECT_EQ(game.CheckedKingSquare(), None);
+
+  ASSERT_TRUE(game.GotoMove(2, false));
+  EXPECT_EQ(game.LastMove(), (BoardMove{G1, F3}));
+  EXPECT_EQ(game.PositionsSinceIrreversibleMove().size(), 1u);
+
+  game.SetPosition("init");
+  EXPECT_EQ(game.LastMove(), std::nullopt) << "the move before led to another position";
+
+  ChessGame mated;
+  ASSERT_TRUE(Play(mated, {{F2, F3}, {E7, E5}, {G2, G4}, {D8, H4}}));
+  EXPECT_EQ(mated.CheckedKingSquare(), E1);
+  ASSERT_TRUE(mated.StepBack());
+  EXPECT_EQ(mated.CheckedKingSquare(), None);
 }
 
 TEST(MoveListTest, OneLinePerHalfMoveWhateverThePosition) {

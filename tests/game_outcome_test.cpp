@@ -42,7 +42,7 @@ const EndCase kEndCases[] = {
      H8,
      GameOutcome::WhiteMates,
      {"OnLegalMove G7 H8", "OnCapture G7 H8 r", "OnPromotion G7 H8 q", "OnCheck G7 H8",
-      "OnMate G7 H8", "OnPaint"}},
+      "OnMate G7 H8"}},
     {"BlackMates",
      BoardText({"r.....k.", "........", "........", "........", "........", "........", "......PP",
                 ".......K"}),
@@ -50,7 +50,7 @@ const EndCase kEndCases[] = {
      A8,
      A1,
      GameOutcome::BlackMates,
-     {"OnLegalMove A8 A1", "OnCheck A8 A1", "OnMate A8 A1", "OnPaint"}},
+     {"OnLegalMove A8 A1", "OnCheck A8 A1", "OnMate A8 A1"}},
     {"Stalemate",
      BoardText({"k.......", "........", ".K......", "........", "........", "........", "........",
                 "..Q....."}),
@@ -58,7 +58,7 @@ const EndCase kEndCases[] = {
      C1,
      C7,
      GameOutcome::Stalemate,
-     {"OnLegalMove C1 C7", "OnStaleMate C1 C7", "OnDraw", "OnPaint"}},
+     {"OnLegalMove C1 C7", "OnStaleMate C1 C7", "OnDraw"}},
     {"CheckWithReplies",
      BoardText({"r.....k.", "........", "........", "........", "........", "........", "......P.",
                 ".......K"}),
@@ -66,7 +66,7 @@ const EndCase kEndCases[] = {
      A8,
      A1,
      GameOutcome::Ongoing,
-     {"OnLegalMove A8 A1", "OnCheck A8 A1", "OnPaint"}},
+     {"OnLegalMove A8 A1", "OnCheck A8 A1"}},
 };
 
 // Black's king in the corner, White's rook on a1 ready to check along rank 8, and a knight for
@@ -84,7 +84,7 @@ const EndCase kFiftyMovesCases[] = {
      A1,
      A8,
      GameOutcome::WhiteMates,
-     {"OnLegalMove A1 A8", "OnCheck A1 A8", "OnMate A1 A8", "OnPaint"},
+     {"OnLegalMove A1 A8", "OnCheck A1 A8", "OnMate A1 A8"},
      99},
     {"CheckWithRepliesOnTheHundredthHalfMoveIsNoMate",
      FiftyMovesBoard(".....K.."),
@@ -92,7 +92,7 @@ const EndCase kFiftyMovesCases[] = {
      A1,
      A8,
      GameOutcome::FiftyMoves,
-     {"OnLegalMove A1 A8", "OnCheck A1 A8", "OnFiftyMoves", "OnDraw", "OnPaint"},
+     {"OnLegalMove A1 A8", "OnCheck A1 A8", "OnFiftyMoves", "OnDraw"},
      99},
     {"QuietHundredthHalfMove",
      FiftyMovesBoard("......K."),
@@ -100,7 +100,7 @@ const EndCase kFiftyMovesCases[] = {
      A1,
      A2,
      GameOutcome::FiftyMoves,
-     {"OnLegalMove A1 A2", "OnFiftyMoves", "OnDraw", "OnPaint"},
+     {"OnLegalMove A1 A2", "OnFiftyMoves", "OnDraw"},
      99},
 };
 
@@ -223,7 +223,6 @@ TEST_P(DeadPositionTest, EndsTheGameExactlyForTheListedMaterial) {
   Log expected{"OnLegalMove A1 A2", "OnCapture A1 A2 p"};
   if (c.noMatingMaterial) expected.push_back("OnNoMatingMaterial");
   if (c.dead) expected.push_back("OnDraw");
-  expected.push_back("OnPaint");
   EXPECT_EQ(game.Events(), expected);
   EXPECT_EQ(game.Outcome(), c.dead ? GameOutcome::DeadPosition : GameOutcome::Ongoing);
   EXPECT_EQ(game.HasLegalMove(), !c.dead);
@@ -312,7 +311,7 @@ const RepetitionCase kRepetitionCases[] = {
      true,
      CastleSet::All(),
      {{G1, F3}, {G8, F6}, {F3, G1}, {F6, G8}, {G1, F3}, {G8, F6}, {F3, G1}, {F6, G8}},
-     {"OnLegalMove F6 G8", "OnThreefoldPosition", "OnDraw", "OnPaint"}},
+     {"OnLegalMove F6 G8", "OnThreefoldPosition", "OnDraw"}},
     // White's king walks a triangle while Black's steps back and forth: the arrangement of the
     // start comes back twice with Black to move, which is a new position, not the third.
     {"TriangulationLosesATempo",
@@ -333,7 +332,7 @@ const RepetitionCase kRepetitionCases[] = {
       {E3, F3},
       {E7, E6},
       {F3, E3}},
-     {"OnLegalMove F3 E3", "OnThreefoldPosition", "OnDraw", "OnPaint"}},
+     {"OnLegalMove F3 E3", "OnThreefoldPosition", "OnDraw"}},
     // The start had the king-side right; the same board without it is another position. The
     // position after the first rook move is the one that stands three times.
     {"CastlingRightsDiffer",
@@ -342,7 +341,7 @@ const RepetitionCase kRepetitionCases[] = {
      true,
      {WhiteKingSide},
      {{H1, H2}, {E8, D8}, {H2, H1}, {D8, E8}, {H1, H2}, {E8, D8}, {H2, H1}, {D8, E8}, {H1, H2}},
-     {"OnLegalMove H1 H2", "OnThreefoldPosition", "OnDraw", "OnPaint"}},
+     {"OnLegalMove H1 H2", "OnThreefoldPosition", "OnDraw"}},
     // After d7-d5 White could take en passant; when the knights are home again it cannot, so
     // that position is new and the one after White's first knight move repeats first.
     {"EnPassantThatCanBeTakenCounts",
@@ -350,26 +349,26 @@ const RepetitionCase kRepetitionCases[] = {
      false,
      {},
      Then(kKnightsOutAndBack, {B1, C3}),
-     {"OnLegalMove B1 C3", "OnThreefoldPosition", "OnDraw", "OnPaint"}},
+     {"OnLegalMove B1 C3", "OnThreefoldPosition", "OnDraw"}},
     {"EnPassantSquareWithoutAPawnToTake",
      EnPassantBoard(".n..k...", "........", ".......P"),
      false,
      {},
      kKnightsOutAndBack,
-     {"OnLegalMove C6 B8", "OnThreefoldPosition", "OnDraw", "OnPaint"}},
+     {"OnLegalMove C6 B8", "OnThreefoldPosition", "OnDraw"}},
     // The pawn on e5 is pinned by the rook on e8: taking en passant would leave the king in check.
     {"EnPassantByAPinnedPawn",
      EnPassantBoard(".n..r..k", "....P...", "........"),
      false,
      {},
      kKnightsOutAndBack,
-     {"OnLegalMove C6 B8", "OnThreefoldPosition", "OnDraw", "OnPaint"}},
+     {"OnLegalMove C6 B8", "OnThreefoldPosition", "OnDraw"}},
     {"PerpetualCheckIsNoMate",
      kPerpetual,
      true,
      {},
      {{C4, D4}, {H8, G8}, {D4, D5}, {G8, H8}, {D5, D4}, {H8, G8}, {D4, D5}, {G8, H8}, {D5, D4}},
-     {"OnLegalMove D5 D4", "OnCheck D5 D4", "OnThreefoldPosition", "OnDraw", "OnPaint"}},
+     {"OnLegalMove D5 D4", "OnCheck D5 D4", "OnThreefoldPosition", "OnDraw"}},
 };
 
 class RepetitionTest : public testing::TestWithParam<RepetitionCase> {};
@@ -410,7 +409,7 @@ TEST(RepetitionRecordTest, AbandonedLineLeavesNoStaleRepetition) {
   game.log.clear();
 
   ASSERT_TRUE(game.PerformMove(F6, H5));
-  EXPECT_EQ(game.Events(), (Log{"OnLegalMove F6 H5", "OnPaint"}));
+  EXPECT_EQ(game.Events(), (Log{"OnLegalMove F6 H5"}));
   EXPECT_FALSE(game.GameOver());
   EXPECT_TRUE(game.HasLegalMove());
   EXPECT_TRUE(game.PerformMove(E2, E4));

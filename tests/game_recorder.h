@@ -1,6 +1,6 @@
 // Test support for the rules core: board texts written rank by rank, square names, and a game
-// that records every hook and event it sees, in order, as short lines such as "DrawSquare E2" or
-// "OnCapture E5 D6 p".
+// that records every engine hook and event it sees, in order, as short lines such as
+// "StopThinking" or "OnCapture E5 D6 p".
 #pragma once
 
 #include <gtest/gtest.h>
@@ -58,7 +58,6 @@ class RecordingGame : public ChessGame {
     OnThreefoldPosition = Notify("OnThreefoldPosition");
     OnFiftyMoves = Notify("OnFiftyMoves");
     OnDraw = Notify("OnDraw");
-    OnPaint = Notify("OnPaint");
   }
 
   // Sets up a position by hand, as an owner of the control would.
@@ -71,7 +70,7 @@ class RecordingGame : public ChessGame {
     log.clear();
   }
 
-  // Only the events, without the drawing hooks.
+  // Only the events, without the engine hooks.
   std::vector<std::string> Events() const {
     std::vector<std::string> out;
     for (const std::string& line : log)
@@ -80,8 +79,6 @@ class RecordingGame : public ChessGame {
   }
 
   std::vector<std::string> log;
-  bool logDrawing = true;
-  bool animate = false;
   char promoteTo = 0;  // when set, the OnPromotion handler stores it
 
   void StopThinking() override {
@@ -89,22 +86,9 @@ class RecordingGame : public ChessGame {
     Log("StopThinking");
   }
   void StartThinking() override { Log("StartThinking"); }
-  void Paint() override { Log("Paint"); }
-
- protected:
-  void DrawSquare(Square s) override { Draw("DrawSquare " + SquareName(s)); }
-  void DrawPiece(Square s, char c) override { Draw("DrawPiece " + SquareName(s) + " " + c); }
-  void DrawBoardLines() override { Draw("DrawBoardLines"); }
-  bool ShouldAnimate(Square, Square) const override { return animate; }
-  void AnimateMove(Square o, Square t) override {
-    Draw("AnimateMove " + SquareName(o) + " " + SquareName(t));
-  }
 
  private:
   void Log(std::string line) { log.push_back(std::move(line)); }
-  void Draw(std::string line) {
-    if (logDrawing) Log(std::move(line));
-  }
   TMoveEvent Moves(std::string name) {
     return [this, name](ChessGame*, Square o, Square t) {
       Log(name + " " + SquareName(o) + " " + SquareName(t));

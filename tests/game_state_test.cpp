@@ -66,7 +66,7 @@ TEST_P(PositionTextTest, AssignAndRead) {
   game.SetPosition(c.text);
 
   EXPECT_EQ(game.Position(), c.board);
-  EXPECT_EQ(game.log, (std::vector<std::string>{"StopThinking", "Paint"}));
+  EXPECT_EQ(game.log, std::vector<std::string>{"StopThinking"});
   // Only the board changes.
   EXPECT_FALSE(game.WhiteToMove());
   EXPECT_EQ(game.CurrentMove(), 1);
@@ -148,7 +148,7 @@ TEST(GameStateTest, InitGameResetsStateButNotThePromotionPiece) {
 
   game.log.clear();
   game.NewGame();
-  EXPECT_EQ(game.log, (std::vector<std::string>{"StopThinking", "Paint"}));
+  EXPECT_EQ(game.log, std::vector<std::string>{"StopThinking"});
 }
 
 // A host's StopThinking may skip waiting for its engine while GameOver is set; InitGame must not

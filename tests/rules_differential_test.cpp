@@ -372,7 +372,6 @@ void PlayRandomGame(const Start& start, std::uint32_t seed, int maxPlies) {
   const std::string& board = start.board;
   ASSERT_EQ(board.size(), 64u);
   RecordingGame game;
-  game.logDrawing = false;
   game.SetPosition(board);
   ModelGame model(Ref{board});
   std::mt19937 rng(seed);
@@ -451,7 +450,6 @@ Opening OpeningOf(std::initializer_list<const char*> uci) {
 // end and result are the model's (or the ply limit).
 void CheckMatchGame(const PlayedGame& played, int maxPlies, std::map<GameOutcome, int>& ends) {
   RecordingGame game;
-  game.logDrawing = false;
   ModelGame model(Ref{std::string(InitialPosition)});
   for (std::size_t ply = 0; ply < played.San.size(); ++ply) {
     SCOPED_TRACE("ply " + std::to_string(ply) + " " + played.San[ply] + " position [" +

@@ -162,6 +162,33 @@ TEST_F(Marks, EveryKindOfMoveLeavesTheMarksAsAFullRepaintDraws) {
   }
 }
 
+// A host may change the game again from inside a move's events (answer it, take it back, start
+// anew); the squares the move changed are drawn with what stands on them when it ends.
+TEST_F(Marks, AMoveChangedAgainInsideItsEventsIsDrawnAsTheGameEnds) {
+  board_.SetShowLastMove(true);
+  board_.SetShowCheck(true);
+  struct Case {
+    const char* name;
+    std::function<void()> inside;
+  };
+  const Case cases[] = {
+      {"a reply taking the piece that moved", [&] { board_.PerformMove(D8, D5); }},
+      {"a step back", [&] { board_.StepBack(); }},
+      {"a new game", [&] { board_.NewGame(); }},
+  };
+  for (const Case& c : cases) {
+    board_.NewGame();
+    Play({{E2, E4}, {D7, D5}});
+    bool once = true;
+    board_.OnLegalMove = [&](ChessGame*, Square, Square) {
+      if (std::exchange(once, false)) c.inside();
+    };
+    ASSERT_TRUE(board_.PerformMove(E4, D5)) << c.name;
+    board_.OnLegalMove = nullptr;
+    ExpectAsFullRepaint(c.name);
+  }
+}
+
 TEST_F(Marks, TheKingInCheckGlowsUntilTheCheckIsGone) {
   board_.SetShowCheck(true);
   Play(kFoolsMate);
