@@ -12,26 +12,21 @@ bool TChessBrd::PerformMove(Square oldSq, Square newSq, char promotion) {
 
 bool TChessBrd::PlayDrawnMove(Square from, Square to, std::optional<char> promotion) {
   // The piece leaves its square and glides before the board changes, so that the move's events
-  // (a host's sound) come when it lands.
-  const bool legal = IsLegalMove(from, to);
-  if (legal) {
-    DrawSquare(from);
-    if (ShouldAnimate(from, to)) {
-      DrawBoardLines();
-      AnimateMove(from, to);
-    }
-  }
-  const std::optional<PlayedMove> played =
-      MakeMove(from, to, promotion, [this](const PlayedMove& m) {
+  // (a host's sound) come when it lands; OnMoveStart has fired by then, so a host's clock stops
+  // before the glide and never charges it.
+  const std::optional<PlayedMove> played = MakeMove(
+      from, to, promotion,
+      [this, from, to] {
+        DrawSquare(from);
+        if (ShouldAnimate(from, to)) {
+          DrawBoardLines();
+          AnimateMove(from, to);
+        }
+      },
+      [this](const PlayedMove& m) {
         DrawPlayedMove(m);
         if (OnPaint) OnPaint(this);
       });
-  // Refused after all (the position changed during the glide): the source shows its piece again.
-  if (legal && !played) {
-    DrawSquare(from);
-    if (Board()[from] != ' ') DrawPiece(from, Board()[from]);
-    DrawBoardLines();
-  }
   return played.has_value();
 }
 

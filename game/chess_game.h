@@ -152,10 +152,13 @@ class ChessGame {
   // Plays a legal move with all its effects and events and returns what it did; nullopt (and no
   // change but GameOver cleared) for an illegal one. `promotion` is this move's own promotion
   // piece, as PerformMove with a piece takes it; nullopt takes PromotionPiece, as PerformMove
-  // without one does. `atEnd`, when set, runs with the move's value after the move's last event,
-  // while MoveInProgress still holds and before PositionChanged: the board draws the move there.
+  // without one does. `atStart`, when set, runs once the move is known legal and OnMoveStart has
+  // fired, before the board changes: the board lifts and glides the piece there. `atEnd`, when
+  // set, runs with the move's value after the move's last event, while MoveInProgress still holds
+  // and before PositionChanged: the board draws the move there.
   std::optional<PlayedMove> MakeMove(Square oldSq, Square newSq,
                                      std::optional<char> promotion = std::nullopt,
+                                     const std::function<void()>& atStart = {},
                                      const std::function<void(const PlayedMove&)>& atEnd = {});
   // Plays a legal move with all its effects and events; false (and no change but GameOver
   // cleared) for an illegal one. A promotion gives PromotionPiece, which OnPromotion may change
@@ -231,6 +234,7 @@ class ChessGame {
                  std::size_t shown);
   // MakeMove with the promotion piece its OnPromotion is offered (and may change).
   std::optional<PlayedMove> PlayMove(Square oldSq, Square newSq, char& promotion,
+                                     const std::function<void()>& atStart,
                                      const std::function<void(const PlayedMove&)>& atEnd);
   // Replaces the pawn on s by piece (a queen for anything but N, B, R, Q); the piece placed, or
   // '\0' when s is no square of rank 8 or 1.

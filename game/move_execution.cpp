@@ -53,13 +53,15 @@ bool ChessGame::PerformMove(Square oldSq, Square newSq, char promotion) {
 
 std::optional<PlayedMove> ChessGame::MakeMove(Square oldSq, Square newSq,
                                               std::optional<char> promotion,
+                                              const std::function<void()>& atStart,
                                               const std::function<void(const PlayedMove&)>& atEnd) {
-  if (!promotion) return PlayMove(oldSq, newSq, promotionPiece_, atEnd);
+  if (!promotion) return PlayMove(oldSq, newSq, promotionPiece_, atStart, atEnd);
   char own = *promotion;
-  return PlayMove(oldSq, newSq, own, atEnd);
+  return PlayMove(oldSq, newSq, own, atStart, atEnd);
 }
 
 std::optional<PlayedMove> ChessGame::PlayMove(Square oldSq, Square newSq, char& promotion,
+                                              const std::function<void()>& atStart,
                                               const std::function<void(const PlayedMove&)>& atEnd) {
   gameOver_ = false;
   if (!IsLegalMove(oldSq, newSq)) return std::nullopt;
@@ -73,6 +75,7 @@ std::optional<PlayedMove> ChessGame::PlayMove(Square oldSq, Square newSq, char& 
   const Square priorEnPassant = pos_.EnPassant;
   record_.Entry(currentMove_, whiteMoved) =
       MoveInfo{Position(), pos_.CastlingAllowed, oldSq, newSq, pos_.EnPassant, halfMoveClock_};
+  if (atStart) atStart();
 
   PlayedMove played;
   played.From = oldSq;

@@ -162,23 +162,31 @@ TEST(PlayedMoveTest, EachHandlerSeesTheBoardOfItsStep) {
   EXPECT_EQ(seen, "R ") << "OnCastle after the rook has moved";
 }
 
-// The board draws a move from inside it: the value reaches the caller once the last event has
-// fired, while the move is still in progress, before the engine hears of the new position.
-TEST(PlayedMoveTest, AtEndRunsAfterTheLastEventWhileTheMoveIsInProgress) {
+// The board draws a move from inside it: atStart (the glide) runs before the board changes, and the
+// value reaches the caller once the last event has fired, while the move is still in progress,
+// before the engine hears of the new position.
+TEST(PlayedMoveTest, AtStartRunsBeforeTheChangeAndAtEndAfterTheLastEvent) {
   RecordingGame game;
   game.SetUp(BoardText({"k.......", "........", ".K......", "........", "........", "........",
                         "........", "..Q....."}),
              true);
   const std::optional<PlayedMove> played =
-      game.MakeMove(C1, C7, std::nullopt, [&](const PlayedMove& m) {
-        game.log.push_back("atEnd " + Describe(m));
-        EXPECT_TRUE(game.MoveInProgress());
-      });
+      game.MakeMove(
+          C1, C7, std::nullopt,
+          [&] {
+            game.log.push_back("atStart");
+            EXPECT_EQ(game.Board()[C7], ' ') << "the board has not changed yet";
+          },
+          [&](const PlayedMove& m) {
+            game.log.push_back("atEnd " + Describe(m));
+            EXPECT_TRUE(game.MoveInProgress());
+          });
   ASSERT_TRUE(played);
   EXPECT_FALSE(game.MoveInProgress());
-  EXPECT_EQ(game.log, (Log{"OnLegalMove C1 C7", "OnStaleMate C1 C7", "OnDraw",
+  EXPECT_EQ(game.log, (Log{"atStart", "OnLegalMove C1 C7", "OnStaleMate C1 C7", "OnDraw",
                            "atEnd Q C1-C7 changed C1 C7 Stalemate"}));
-  EXPECT_FALSE(game.MakeMove(C7, C8, std::nullopt, [&](const PlayedMove&) { FAIL(); }))
+  EXPECT_FALSE(game.MakeMove(
+                   C7, C8, std::nullopt, [] { FAIL(); }, [](const PlayedMove&) { FAIL(); }))
       << "a refused move has no value and runs nothing";
 }
 
