@@ -98,17 +98,8 @@ bool ParseCastling(std::string_view field, CastleSet& rights, std::string& error
 // A right survives only with its king and rook on their home squares; carrying out a castling
 // move without them would leave the board inconsistent.
 CastleSet SupportedCastling(const BoardCells& board, CastleSet rights) {
-  struct Home {
-    CanStillCastle right;
-    Square king, rook;
-    char kingLetter, rookLetter;
-  };
-  static constexpr Home kHomes[] = {{WhiteKingSide, E1, H1, 'K', 'R'},
-                                    {WhiteQueenSide, E1, A1, 'K', 'R'},
-                                    {BlackKingSide, E8, H8, 'k', 'r'},
-                                    {BlackQueenSide, E8, A8, 'k', 'r'}};
-  for (const Home& h : kHomes) {
-    if (board[h.king] != h.kingLetter || board[h.rook] != h.rookLetter) rights.Exclude(h.right);
+  for (const CastlingRook& c : kCastlingRooks) {
+    if (board[c.kingFrom] != c.king || board[c.rookFrom] != c.rook) rights.Exclude(c.right);
   }
   return rights;
 }

@@ -111,8 +111,9 @@ bool Matches(const PositionSnapshot& pos, const SanParts& parts, Square from) {
 }
 
 Square CastlingTarget(const PositionSnapshot& pos, int castle) {
-  if (pos.WhiteToMove) return castle == 1 ? G1 : C1;
-  return castle == 1 ? G8 : C8;
+  const CanStillCastle right = pos.WhiteToMove ? (castle == 1 ? WhiteKingSide : WhiteQueenSide)
+                                               : (castle == 1 ? BlackKingSide : BlackQueenSide);
+  return kCastlingRooks[right].kingTo;
 }
 
 }  // namespace
