@@ -115,7 +115,7 @@ PgnGame GameWindow::GameAsPgn() const {
   // The window judges the record's end whenever it is shown; a write may come first.
   const GameOutcome end = AtRecordEnd(*Board) ? Board->Outcome() : recordOutcome_;
   const std::string result = game.Tag("Result");
-  if (IsOver(end) || result.empty() || result == "*") SetPgnResult(game, end);
+  if (IsOver(end) || result.empty() || result == kUnfinishedResult) SetPgnResult(game, end);
   return game;
 }
 

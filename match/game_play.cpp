@@ -61,7 +61,7 @@ const char* EndingText(GameOutcome how) {
 
 const char* ResultText(GameOutcome how) {
   // A game stopped at the ply limit counts as a draw here; everything else is scored as in PGN.
-  return how == GameOutcome::Ongoing ? "1/2-1/2" : PgnResult(how);
+  return how == GameOutcome::Ongoing ? kDrawResult.data() : PgnResult(how);
 }
 
 PlayedGame PlayGame(const Opening& opening, Seat white, Seat black, int maxPlies) {
