@@ -181,7 +181,7 @@ bool GameWindow::RestoreAutosave() {
     const GameRecord& record = Board->Record();
     const int index = HalfMoveIndex(record.RecordStartMove, record.RecordStartWhite) +
                       static_cast<int>(saved.Shown);
-    Board->GotoMove(index / 2 + 1, index % 2 == 0);
+    Board->GotoMove(MoveAtHalfMove(index), WhiteAtHalfMove(index));
   }
   gameTags_ = std::move(saved.Game.Tags);
 

@@ -10,7 +10,7 @@
 namespace {
 
 std::size_t IndexOf(int move, bool white) {
-  return static_cast<std::size_t>(move - 1) * 2 + (white ? 0 : 1);
+  return static_cast<std::size_t>(HalfMoveIndex(move, white));
 }
 
 void AppendSquare(std::string& line, Square s) {
