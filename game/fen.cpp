@@ -112,7 +112,7 @@ bool ParseEnPassant(std::string_view field, bool whiteToMove, Square& square, st
     return false;
   }
   const int rank = field[1] - '0';
-  const int expected = whiteToMove ? 6 : 3;
+  const int expected = EnPassantRank(whiteToMove);
   if (rank != expected) {
     error = "FEN en passant square " + std::string(field) + " must be on rank " +
             std::to_string(expected) + " with " + (whiteToMove ? "White" : "Black") + " to move";
@@ -128,7 +128,7 @@ Square SupportedEnPassant(const BoardCells& board, bool whiteToMove, Square pass
   const int file = SquareFile(passed);
   const int rank = SquareRank(passed);
   const int forward = whiteToMove ? -1 : 1;  // direction of the pawn that made the double step
-  const char pawn = whiteToMove ? 'p' : 'P';
+  const char pawn = PieceOfSide('p', !whiteToMove);
   const bool fits = board[passed] == ' ' && board[SquareAt(file, rank + forward)] == pawn &&
                     board[SquareAt(file, rank - forward)] == ' ';
   return fits ? passed : None;
@@ -245,7 +245,7 @@ bool CheckPlayable(const FenPosition& fen, std::string& error) {
   for (int file = 1; file <= 8; ++file) {
     for (int rank : {1, 8}) {
       const char c = pos.Board[SquareAt(file, rank)];
-      if (c == 'P' || c == 'p') {
+      if (IsPawn(c)) {
         error = std::string("FEN has a pawn on ") + static_cast<char>('a' + file - 1) +
                 static_cast<char>('0' + rank);
         return false;

@@ -39,7 +39,7 @@ bool KingAttacked(const BoardCells& b, char king, bool white) {
   }
   if (s == None) return !white;
 
-  const auto enemy = [white](char upper) { return white ? static_cast<char>(upper + 32) : upper; };
+  const auto enemy = [white](char upper) { return PieceOfSide(upper, !white); };
   const int f = SquareFile(s);
   const int r = SquareRank(s);
   const auto holds = [&b](int file, int rank, char c) {
@@ -159,7 +159,7 @@ bool IsLegalByRules(const PositionSnapshot& pos, Square o, Square t) {
   if (PieceSide(b[t]) == side) return false;
 
   bool moves = true;
-  switch (b[o] | 0x20) {  // lower case of a letter
+  switch (LowerCase(b[o])) {
     case 'p':
       moves = PawnMoveOk(pos, o, t);
       break;
@@ -192,9 +192,11 @@ bool IsLegalByRules(const PositionSnapshot& pos, Square o, Square t) {
 
 Square EnPassantVictim(const PositionSnapshot& pos, Square o, Square t) {
   if (o == None || o > H1 || t == None || t > H1 || t != pos.EnPassant) return None;
-  if (pos.Board[o] == 'P' && SquareRank(t) == 6) return SquareAt(SquareFile(t), 5);
-  if (pos.Board[o] == 'p' && SquareRank(t) == 3) return SquareAt(SquareFile(t), 4);
-  return None;
+  const char pawn = pos.Board[o];
+  const bool white = pawn == 'P';
+  if (!IsPawn(pawn) || SquareRank(t) != EnPassantRank(white)) return None;
+  // The passed pawn stands one rank behind the square it passed over, seen from the taker.
+  return SquareAt(SquareFile(t), SquareRank(t) + (white ? -1 : 1));
 }
 
 bool HasLegalMoveByRules(const PositionSnapshot& pos) {

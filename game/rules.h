@@ -60,6 +60,17 @@ bool RookMoveOk(const BoardCells& board, Square o, Square t);
 bool QueenMoveOk(const BoardCells& board, Square o, Square t);
 bool KingMoveOk(const PositionSnapshot& pos, Square o, Square t);
 
+// Whether the move from `from` to `to` promotes: a pawn of either side reaching rank 8 or 1.
+constexpr bool IsPromotion(const BoardCells& board, Square from, Square to) {
+  return IsPawn(board[from]) && (SquareRank(to) == 8 || SquareRank(to) == 1);
+}
+
+// The rank an en passant square stands on with that side to move: the square a pawn of the other
+// side has just passed over, 6 with White to move and 3 with Black.
+constexpr int EnPassantRank(bool whiteToMove) {
+  return whiteToMove ? 6 : 3;
+}
+
 // Whether the king of that colour would be attacked after the piece on o moved to t (o == t
 // looks at the board as it stands). No White king: false. No Black king: true.
 bool WhiteKingAttacked(const BoardCells& board, Square o, Square t);

@@ -16,10 +16,6 @@ char Upper(char c) {
   return static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
 }
 
-bool IsPromotionPiece(char upper) {
-  return upper == 'N' || upper == 'B' || upper == 'R' || upper == 'Q';
-}
-
 bool IsPawnOnLastRank(const PositionSnapshot& pos, Square from, Square to) {
   return Upper(pos.Board[from]) == 'P' && (SquareRank(to) == 8 || SquareRank(to) == 1);
 }
@@ -65,15 +61,16 @@ bool ParseSan(std::string_view san, SanParts& parts) {
     return true;
   }
   if (san.size() >= 2 && san[san.size() - 2] == '=') {
-    parts.promotion = Upper(san.back());
-    if (!IsPromotionPiece(parts.promotion)) return false;
+    parts.promotion = UpperCase(san.back());
+    if (!IsPromotionKind(parts.promotion)) return false;
     san.remove_suffix(2);
-  } else if (san.size() >= 3 && IsPromotionPiece(san.back()) &&
+  } else if (san.size() >= 3 && IsPromotionKind(san.back()) &&
              (san[san.size() - 2] == '8' || san[san.size() - 2] == '1')) {
     parts.promotion = san.back();
     san.remove_suffix(1);
   }
-  if (!san.empty() && std::string_view("NBRQK").find(san.front()) != std::string_view::npos) {
+  // A capital piece letter other than a pawn's names the piece.
+  if (!san.empty() && PieceSide(san.front()) == 1 && PieceKind(san.front()) > 0) {
     parts.kind = san.front();
     san.remove_prefix(1);
   }
@@ -101,8 +98,8 @@ bool Matches(const PositionSnapshot& pos, const SanParts& parts, Square from) {
   const char piece = pos.Board[from];
   if (PieceSide(piece) != (pos.WhiteToMove ? 1 : 0)) return false;
   if (parts.castle != 0) {
-    if (Upper(piece) != 'K') return false;
-  } else if (Upper(piece) != parts.kind) {
+    if (!IsKing(piece)) return false;
+  } else if (UpperCase(piece) != parts.kind) {
     return false;
   }
   if (parts.fromFile != 0 && SquareFile(from) != parts.fromFile) return false;
@@ -126,11 +123,11 @@ std::vector<BoardMove> LegalMoves(const PositionSnapshot& pos) {
     for (int t = 1; t <= kSquareCount; ++t) {
       const Square from = static_cast<Square>(o), to = static_cast<Square>(t);
       if (!IsLegalByRules(pos, from, to)) continue;
-      if (!IsPawnOnLastRank(pos, from, to)) {
+      if (!IsPromotion(pos.Board, from, to)) {
         moves.push_back({from, to, 0});
         continue;
       }
-      for (char piece : {'Q', 'R', 'B', 'N'}) moves.push_back({from, to, piece});
+      for (char piece : kPromotionKinds) moves.push_back({from, to, piece});
     }
   }
   return moves;
@@ -164,7 +161,7 @@ PositionSnapshot AfterMove(const PositionSnapshot& pos, const BoardMove& move) {
 }
 
 std::string MoveToSan(const PositionSnapshot& pos, const BoardMove& move) {
-  const char kind = Upper(pos.Board[move.From]);
+  const char kind = UpperCase(pos.Board[move.From]);
   const int fileStep = SquareFile(move.To) - SquareFile(move.From);
   std::string san;
   if (kind == 'K' && (fileStep == 2 || fileStep == -2)) {
@@ -180,9 +177,9 @@ std::string MoveToSan(const PositionSnapshot& pos, const BoardMove& move) {
     }
     if (capture) san += 'x';
     san += SquareText(move.To);
-    if (IsPawnOnLastRank(pos, move.From, move.To)) {
+    if (IsPromotion(pos.Board, move.From, move.To)) {
       san += '=';
-      san += move.Promotion != 0 ? Upper(move.Promotion) : 'Q';
+      san += move.Promotion != 0 ? UpperCase(move.Promotion) : 'Q';
     }
   }
   return san + CheckMark(AfterMove(pos, move));
@@ -210,7 +207,7 @@ std::optional<BoardMove> SanToMove(const PositionSnapshot& pos, std::string_view
     const Square from = static_cast<Square>(s);
     if (!Matches(pos, parts, from) || !IsLegalByRules(pos, from, to)) continue;
     if (parts.castle != 0 && std::abs(SquareFile(to) - SquareFile(from)) != 2) continue;
-    if (IsPawnOnLastRank(pos, from, to) != (parts.promotion != 0)) continue;
+    if (IsPromotion(pos.Board, from, to) != (parts.promotion != 0)) continue;
     if (found) {
       error = quoted + " is ambiguous";
       return std::nullopt;
@@ -223,7 +220,7 @@ std::optional<BoardMove> SanToMove(const PositionSnapshot& pos, std::string_view
 
 std::string MoveToUci(const BoardMove& move) {
   std::string text = SquareText(move.From) + SquareText(move.To);
-  if (move.Promotion != 0) text += static_cast<char>(Upper(move.Promotion) | 0x20);
+  if (move.Promotion != 0) text += LowerCase(move.Promotion);
   return text;
 }
 
@@ -234,8 +231,8 @@ std::optional<BoardMove> UciToMove(std::string_view text) {
   if (from == None || to == None) return std::nullopt;
   BoardMove move{from, to, 0};
   if (text.size() == 5) {
-    const char piece = Upper(text[4]);
-    if (!IsPromotionPiece(piece)) return std::nullopt;
+    const char piece = UpperCase(text[4]);
+    if (!IsPromotionKind(piece)) return std::nullopt;
     move.Promotion = piece;
   }
   return move;
@@ -259,11 +256,11 @@ std::optional<BoardMove> RecordMove(const GameRecord& record, int move, bool whi
   const PositionSnapshot pos = RecordPosition(record, move, white);
   if (!IsLegalByRules(pos, e.OldSq, e.NewSq)) return std::nullopt;
   BoardMove played{e.OldSq, e.NewSq, 0};
-  if (IsPawnOnLastRank(pos, e.OldSq, e.NewSq)) {
+  if (IsPromotion(pos.Board, e.OldSq, e.NewSq)) {
     const MoveInfo& next = white ? record.At(move, false) : record.At(move + 1, true);
     const char arrived =
         next.PositionText.size() == kSquareCount ? next.PositionText[e.NewSq - 1] : 'Q';
-    played.Promotion = IsPromotionPiece(Upper(arrived)) ? Upper(arrived) : 'Q';
+    played.Promotion = IsPromotionKind(UpperCase(arrived)) ? UpperCase(arrived) : 'Q';
   }
   return played;
 }

@@ -8,7 +8,7 @@
 //   outside 1..8, so a step off the board never wraps to the other edge.
 // - A board is 66 chars: cells 1..64 hold the squares A8..H1, cell 0 (the cell of None) never holds
 //   a piece letter, cell 65 is NUL so that cells 1..64 read as one 64-character position text.
-// - Piece letters: PNBRQK White, pnbrqk Black, ' ' empty.
+// - Piece letters: PNBRQK White, pnbrqk Black, ' ' empty (game/pieces.h).
 // - CastleSet is one byte with the bit values the engine reads directly: WhiteKingSide 1,
 //   WhiteQueenSide 2, BlackKingSide 4, BlackQueenSide 8.
 #pragma once
@@ -17,6 +17,8 @@
 #include <cstdint>
 #include <initializer_list>
 #include <string_view>
+
+#include "game/pieces.h"
 
 // clang-format off
 enum Square : std::uint8_t {
@@ -47,22 +49,6 @@ constexpr int SquareRank(int s) {
 constexpr Square SquareAt(int file, int rank) {
   if (file < 1 || file > 8 || rank < 1 || rank > 8) return None;
   return static_cast<Square>((8 - rank) * 8 + file);
-}
-
-// The side of a piece letter: 1 White, 0 Black, -1 anything else. The ranges are character
-// ranges ('B'..'R' and 'b'..'r'), which cover every piece letter and never a blank or a NUL.
-constexpr int PieceSide(char c) {
-  if (c >= 'B' && c <= 'R') return 1;
-  if (c >= 'b' && c <= 'r') return 0;
-  return -1;
-}
-
-// The twelve piece letters. The index n of a letter gives its colour, n / 6 (0 White, 1 Black),
-// and its kind, n % 6 (pawn, knight, bishop, rook, queen, king): the order of the engine's piece
-// codes and of the columns of a piece-set bitmap.
-inline constexpr std::string_view PieceLetters = "PNBRQKpnbrqk";
-constexpr bool IsPieceLetter(char c) {
-  return PieceLetters.find(c) != std::string_view::npos;
 }
 
 inline constexpr std::string_view InitialPosition =

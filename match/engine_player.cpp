@@ -39,7 +39,7 @@ class EnginePlayer : public Player {
     // The engine's squares are the game's ordinals less one; its promotion codes 1..4 are N..Q.
     const engine::EngineMove m = engine_->PV[0][0];
     BoardMove move{static_cast<Square>(m.From + 1), static_cast<Square>(m.To + 1), 0};
-    if (m.Promote >= 1 && m.Promote <= 4) move.Promotion = "NBRQ"[m.Promote - 1];
+    if (m.Promote >= 1 && m.Promote <= 4) move.Promotion = PieceLetters[m.Promote];
     return move;
   }
 

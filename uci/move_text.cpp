@@ -25,10 +25,10 @@ std::optional<EngineMove> FindMove(std::string_view text, const std::vector<Engi
   if (from < 0 || to < 0) return std::nullopt;
   EngineMove wanted{static_cast<std::uint8_t>(from), static_cast<std::uint8_t>(to), 0, 0};
   if (text.size() == 5) {
-    constexpr std::string_view kPromotions = "nbrq";  // Knight 1 .. Queen 4
-    const std::size_t piece = kPromotions.find(text[4]);
-    if (piece == std::string_view::npos) return std::nullopt;
-    wanted.Promote = static_cast<std::uint8_t>(piece + 1);
+    // In small letters only; the piece kind is the engine's piece code.
+    const char piece = text[4];
+    if (PieceSide(piece) != 0 || !IsPromotionKind(UpperCase(piece))) return std::nullopt;
+    wanted.Promote = static_cast<std::uint8_t>(PieceKind(piece));
   }
   const auto found =
       std::find_if(legal.begin(), legal.end(), [&](EngineMove m) { return SameMove(m, wanted); });
