@@ -107,18 +107,19 @@ CastleSet SupportedCastling(const BoardCells& board, CastleSet rights) {
 bool ParseEnPassant(std::string_view field, bool whiteToMove, Square& square, std::string& error) {
   square = None;
   if (field == "-") return true;
-  if (field.size() != 2 || field[0] < 'a' || field[0] > 'h' || field[1] < '1' || field[1] > '8') {
+  const Square named = SquareNamed(field);
+  if (named == None) {
     error = "FEN en passant field '" + std::string(field) + "' is not a square";
     return false;
   }
-  const int rank = field[1] - '0';
+  const int rank = SquareRank(named);
   const int expected = EnPassantRank(whiteToMove);
   if (rank != expected) {
     error = "FEN en passant square " + std::string(field) + " must be on rank " +
             std::to_string(expected) + " with " + (whiteToMove ? "White" : "Black") + " to move";
     return false;
   }
-  square = SquareAt(field[0] - 'a' + 1, rank);
+  square = named;
   return true;
 }
 
@@ -222,8 +223,7 @@ std::string ToFen(const FenPosition& fen) {
   if (position.EnPassant == None) {
     text += '-';
   } else {
-    text += static_cast<char>('a' + SquareFile(position.EnPassant) - 1);
-    text += static_cast<char>('0' + SquareRank(position.EnPassant));
+    text += SquareText(position.EnPassant);
   }
   return text + " " + std::to_string(fen.HalfMoveClock) + " " + std::to_string(fen.MoveNumber);
 }
@@ -246,8 +246,7 @@ bool CheckPlayable(const FenPosition& fen, std::string& error) {
     for (int rank : {1, 8}) {
       const char c = pos.Board[SquareAt(file, rank)];
       if (IsPawn(c)) {
-        error = std::string("FEN has a pawn on ") + static_cast<char>('a' + file - 1) +
-                static_cast<char>('0' + rank);
+        error = "FEN has a pawn on " + SquareText(SquareAt(file, rank));
         return false;
       }
     }

@@ -18,8 +18,9 @@ void AppendSquare(std::string& line, Square s) {
     line += "--";  // a position whose half-move was never recorded
     return;
   }
-  line += static_cast<char>('A' + SquareFile(s) - 1);
-  line += static_cast<char>('0' + SquareRank(s));
+  const std::string name = SquareText(s);
+  line += static_cast<char>(name[0] - 'a' + 'A');  // the move list names files in capitals
+  line += name[1];
 }
 
 }  // namespace

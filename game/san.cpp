@@ -6,10 +6,6 @@
 
 #include "game/rules.h"
 
-std::string SquareText(Square s) {
-  return {static_cast<char>('a' + SquareFile(s) - 1), static_cast<char>('0' + SquareRank(s))};
-}
-
 namespace {
 
 char Upper(char c) {
@@ -75,18 +71,18 @@ bool ParseSan(std::string_view san, SanParts& parts) {
     san.remove_prefix(1);
   }
   if (san.size() < 2) return false;
-  parts.to = SquareAt(san[san.size() - 2] - 'a' + 1, san.back() - '0');
+  parts.to = SquareNamed(san.substr(san.size() - 2));
   if (parts.to == None) return false;
   san.remove_suffix(2);
   // Between the piece and the target: the file and rank it comes from, then a capture or a dash.
   if (!san.empty() && (san.back() == 'x' || san.back() == '-' || san.back() == ':'))
     san.remove_suffix(1);
-  if (!san.empty() && san.front() >= 'a' && san.front() <= 'h') {
-    parts.fromFile = san.front() - 'a' + 1;
+  if (!san.empty() && FileOfLetter(san.front()) != 0) {
+    parts.fromFile = FileOfLetter(san.front());
     san.remove_prefix(1);
   }
-  if (!san.empty() && san.front() >= '1' && san.front() <= '8') {
-    parts.fromRank = san.front() - '0';
+  if (!san.empty() && RankOfDigit(san.front()) != 0) {
+    parts.fromRank = RankOfDigit(san.front());
     san.remove_prefix(1);
   }
   // A pawn that names no file moves straight ahead: "d5" never means a capture onto d5.
@@ -226,8 +222,8 @@ std::string MoveToUci(const BoardMove& move) {
 
 std::optional<BoardMove> UciToMove(std::string_view text) {
   if (text.size() != 4 && text.size() != 5) return std::nullopt;
-  const Square from = SquareAt(text[0] - 'a' + 1, text[1] - '0');
-  const Square to = SquareAt(text[2] - 'a' + 1, text[3] - '0');
+  const Square from = SquareNamed(text.substr(0, 2));
+  const Square to = SquareNamed(text.substr(2, 2));
   if (from == None || to == None) return std::nullopt;
   BoardMove move{from, to, 0};
   if (text.size() == 5) {

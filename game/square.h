@@ -9,6 +9,8 @@
 // - A board is 66 chars: cells 1..64 hold the squares A8..H1, cell 0 (the cell of None) never holds
 //   a piece letter, cell 65 is NUL so that cells 1..64 read as one 64-character position text.
 // - Piece letters: PNBRQK White, pnbrqk Black, ' ' empty (game/pieces.h).
+// - Square names are a file letter a..h and a rank digit 1..8, "e4"; SquareText writes them and
+//   SquareNamed reads them, the one writer and reader of every notation.
 // - CastleSet is one byte with the bit values the engine reads directly: WhiteKingSide 1,
 //   WhiteQueenSide 2, BlackKingSide 4, BlackQueenSide 8.
 #pragma once
@@ -16,6 +18,7 @@
 #include <array>
 #include <cstdint>
 #include <initializer_list>
+#include <string>
 #include <string_view>
 
 #include "game/pieces.h"
@@ -49,6 +52,30 @@ constexpr int SquareRank(int s) {
 constexpr Square SquareAt(int file, int rank) {
   if (file < 1 || file > 8 || rank < 1 || rank > 8) return None;
   return static_cast<Square>((8 - rank) * 8 + file);
+}
+
+// The letter of a file 1..8 and the digit of a rank 1..8.
+constexpr char FileLetter(int file) {
+  return static_cast<char>('a' + file - 1);
+}
+constexpr char RankDigit(int rank) {
+  return static_cast<char>('0' + rank);
+}
+// The file of a letter a..h and the rank of a digit 1..8; 0 for any other character.
+constexpr int FileOfLetter(char c) {
+  return c >= 'a' && c <= 'h' ? c - 'a' + 1 : 0;
+}
+constexpr int RankOfDigit(char c) {
+  return c >= '1' && c <= '8' ? c - '0' : 0;
+}
+// A square's name in small letters, "e4"; the square must be 1..64.
+inline std::string SquareText(Square s) {
+  return {FileLetter(SquareFile(s)), RankDigit(SquareRank(s))};
+}
+// The square a two-character name ("e4") names; None for any other text.
+constexpr Square SquareNamed(std::string_view name) {
+  if (name.size() != 2) return None;
+  return SquareAt(FileOfLetter(name[0]), RankOfDigit(name[1]));
 }
 
 inline constexpr std::string_view InitialPosition =
