@@ -78,9 +78,23 @@ constexpr Square SquareNamed(std::string_view name) {
   return SquareAt(FileOfLetter(name[0]), RankOfDigit(name[1]));
 }
 
-inline constexpr std::string_view InitialPosition =
-    "rnbqkbnrpppppppp                                PPPPPPPPRNBQKBNR";
-static_assert(InitialPosition.size() == kSquareCount);
+// The standard starting position: its FEN, the one place it is written, and its 64 cells from A8
+// as the record and the board hold them, read from the FEN's placement.
+inline constexpr std::string_view kStartFen =
+    "rnbqkbnr/pppppppp/8/8/8/8/PPPPPPPP/RNBQKBNR w KQkq - 0 1";
+inline constexpr std::array<char, kSquareCount> kInitialCells = [] {
+  std::array<char, kSquareCount> cells{};
+  std::size_t n = 0;
+  for (const char c : kStartFen.substr(0, kStartFen.find(' '))) {
+    if (c >= '1' && c <= '8') {
+      for (int k = 0; k < c - '0'; ++k) cells[n++] = ' ';
+    } else if (c != '/') {
+      cells[n++] = c;
+    }
+  }
+  return cells;
+}();
+inline constexpr std::string_view InitialPosition(kInitialCells.data(), kInitialCells.size());
 
 enum CanStillCastle : std::uint8_t { WhiteKingSide, WhiteQueenSide, BlackKingSide, BlackQueenSide };
 
