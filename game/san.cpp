@@ -39,7 +39,7 @@ std::string CheckMark(const PositionSnapshot& after) {
 }
 
 // What a SAN text says of its move; 0 or None where it says nothing.
-struct SanParts {
+struct WrittenMove {
   char kind = 'P';  // upper case
   int fromFile = 0, fromRank = 0;
   Square to = None;
@@ -47,59 +47,59 @@ struct SanParts {
   int castle = 0;  // 1 king side, 2 queen side
 };
 
-bool ParseSan(std::string_view san, SanParts& parts) {
+bool ParseSan(std::string_view san, WrittenMove& written) {
   if (san == "O-O" || san == "0-0") {
-    parts.castle = 1;
+    written.castle = 1;
     return true;
   }
   if (san == "O-O-O" || san == "0-0-0") {
-    parts.castle = 2;
+    written.castle = 2;
     return true;
   }
   if (san.size() >= 2 && san[san.size() - 2] == '=') {
-    parts.promotion = UpperCase(san.back());
-    if (!IsPromotionKind(parts.promotion)) return false;
+    written.promotion = UpperCase(san.back());
+    if (!IsPromotionKind(written.promotion)) return false;
     san.remove_suffix(2);
   } else if (san.size() >= 3 && IsPromotionKind(san.back()) &&
              (san[san.size() - 2] == '8' || san[san.size() - 2] == '1')) {
-    parts.promotion = san.back();
+    written.promotion = san.back();
     san.remove_suffix(1);
   }
   // A capital piece letter other than a pawn's names the piece.
   if (!san.empty() && PieceSide(san.front()) == 1 && PieceKind(san.front()) > 0) {
-    parts.kind = san.front();
+    written.kind = san.front();
     san.remove_prefix(1);
   }
   if (san.size() < 2) return false;
-  parts.to = SquareNamed(san.substr(san.size() - 2));
-  if (parts.to == None) return false;
+  written.to = SquareNamed(san.substr(san.size() - 2));
+  if (written.to == None) return false;
   san.remove_suffix(2);
   // Between the piece and the target: the file and rank it comes from, then a capture or a dash.
   if (!san.empty() && (san.back() == 'x' || san.back() == '-' || san.back() == ':'))
     san.remove_suffix(1);
   if (!san.empty() && FileOfLetter(san.front()) != 0) {
-    parts.fromFile = FileOfLetter(san.front());
+    written.fromFile = FileOfLetter(san.front());
     san.remove_prefix(1);
   }
   if (!san.empty() && RankOfDigit(san.front()) != 0) {
-    parts.fromRank = RankOfDigit(san.front());
+    written.fromRank = RankOfDigit(san.front());
     san.remove_prefix(1);
   }
   // A pawn that names no file moves straight ahead: "d5" never means a capture onto d5.
-  if (parts.kind == 'P' && parts.fromFile == 0) parts.fromFile = SquareFile(parts.to);
+  if (written.kind == 'P' && written.fromFile == 0) written.fromFile = SquareFile(written.to);
   return san.empty();
 }
 
-bool Matches(const PositionSnapshot& pos, const SanParts& parts, Square from) {
+bool Matches(const PositionSnapshot& pos, const WrittenMove& written, Square from) {
   const char piece = pos.Board[from];
   if (PieceSide(piece) != (pos.WhiteToMove ? 1 : 0)) return false;
-  if (parts.castle != 0) {
+  if (written.castle != 0) {
     if (!IsKing(piece)) return false;
-  } else if (UpperCase(piece) != parts.kind) {
+  } else if (UpperCase(piece) != written.kind) {
     return false;
   }
-  if (parts.fromFile != 0 && SquareFile(from) != parts.fromFile) return false;
-  if (parts.fromRank != 0 && SquareRank(from) != parts.fromRank) return false;
+  if (written.fromFile != 0 && SquareFile(from) != written.fromFile) return false;
+  if (written.fromRank != 0 && SquareRank(from) != written.fromRank) return false;
   return true;
 }
 
@@ -192,23 +192,23 @@ std::optional<BoardMove> SanToMove(const PositionSnapshot& pos, std::string_view
   std::string_view text = san;
   while (!text.empty() && std::string_view("+#!?").find(text.back()) != std::string_view::npos)
     text.remove_suffix(1);
-  SanParts parts;
-  if (!ParseSan(text, parts)) {
+  WrittenMove written;
+  if (!ParseSan(text, written)) {
     error = quoted + " is not a move";
     return std::nullopt;
   }
-  const Square to = parts.castle != 0 ? CastlingTarget(pos, parts.castle) : parts.to;
+  const Square to = written.castle != 0 ? CastlingTarget(pos, written.castle) : written.to;
   std::optional<BoardMove> found;
   for (int s = 1; s <= kSquareCount; ++s) {
     const Square from = static_cast<Square>(s);
-    if (!Matches(pos, parts, from) || !IsLegalByRules(pos, from, to)) continue;
-    if (parts.castle != 0 && std::abs(SquareFile(to) - SquareFile(from)) != 2) continue;
-    if (IsPromotion(pos.Board, from, to) != (parts.promotion != 0)) continue;
+    if (!Matches(pos, written, from) || !IsLegalByRules(pos, from, to)) continue;
+    if (written.castle != 0 && !CastlingOf(pos.Board[from], from, to)) continue;
+    if (IsPromotion(pos.Board, from, to) != (written.promotion != 0)) continue;
     if (found) {
       error = quoted + " is ambiguous";
       return std::nullopt;
     }
-    found = BoardMove{from, to, parts.promotion};
+    found = BoardMove{from, to, written.promotion};
   }
   if (!found) error = quoted + " is not a legal move";
   return found;
