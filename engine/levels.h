@@ -12,6 +12,8 @@
 #include <string>
 #include <string_view>
 
+#include "game/pieces.h"
+
 namespace engine {
 
 struct Level {
@@ -28,9 +30,9 @@ inline constexpr std::array<Level, 5> kLevels{{
 }};
 
 constexpr bool SameLetters(std::string_view a, std::string_view b) {
-  const auto lower = [](char c) { return c >= 'A' && c <= 'Z' ? static_cast<char>(c + 32) : c; };
-  return a.size() == b.size() && std::equal(a.begin(), a.end(), b.begin(),
-                                            [&](char x, char y) { return lower(x) == lower(y); });
+  return a.size() == b.size() && std::equal(a.begin(), a.end(), b.begin(), [](char x, char y) {
+           return LowerCase(x) == LowerCase(y);
+         });
 }
 
 constexpr std::optional<int> LevelIndex(std::string_view name) {
