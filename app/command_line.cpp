@@ -41,16 +41,6 @@ GameCommandLine Failure(std::string message) {
   return result;
 }
 
-// "NOVICE, MIDDLE, NORMAL, DIFFICULT or MASTER".
-std::string LevelNames() {
-  std::string names;
-  for (std::size_t i = 0; i < engine::kLevels.size(); ++i) {
-    if (i > 0) names += i + 1 == engine::kLevels.size() ? " or " : ", ";
-    names += engine::kLevels[i].Name;
-  }
-  return names;
-}
-
 }  // namespace
 
 GameCommandLine ParseGameCommandLine(const std::vector<std::string_view>& args) {
@@ -80,7 +70,7 @@ GameCommandLine ParseGameCommandLine(const std::vector<std::string_view>& args) 
           return Failure(given + ": the side must be white, black or two");
       } else if (word == "--level") {
         const auto level = engine::FindLevel(value);
-        if (!level) return Failure(given + ": the level must be " + LevelNames());
+        if (!level) return Failure(given + ": the level must be " + engine::LevelNameList(" or "));
         result.Level = std::string(level->Name);
       } else if (word == "--clock") {
         std::string error;
@@ -133,7 +123,7 @@ GameCommandLine ParseGameCommandLine(const std::vector<std::string_view>& args) 
 }
 
 std::string GameUsageText() {
-  const std::string levels = LevelNames();
+  const std::string levels = engine::LevelNameList(" or ");
   const std::string elos = std::to_string(kMinElo) + " to " + std::to_string(kMaxElo);
   return "Usage: brenvik [--window] [--scale F] [--play SIDE] [--level NAME]\n"
          "               [--opponent ENGINE] [--elo N|full] [--clock M+S|none]\n"

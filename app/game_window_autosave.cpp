@@ -116,7 +116,7 @@ PgnGame GameWindow::GameAsPgn() const {
   // The window judges the record's end whenever it is shown; a write may come first.
   const GameOutcome end = AtRecordEnd(*Board) ? Board->Outcome() : recordOutcome_;
   const std::string result = game.Tag("Result");
-  if (IsOver(end) || result.empty() || result == "*") SetPgnResult(game, end);
+  if (IsOver(end) || result.empty() || result == kUnfinishedResult) SetPgnResult(game, end);
   PutClocksInto(game);
   return game;
 }
@@ -184,7 +184,7 @@ bool GameWindow::RestoreAutosave() {
     const GameRecord& record = Board->Record();
     const int index = HalfMoveIndex(record.RecordStartMove, record.RecordStartWhite) +
                       static_cast<int>(saved.Shown);
-    Board->GotoMove(index / 2 + 1, index % 2 == 0);
+    Board->GotoMove(MoveAtHalfMove(index), WhiteAtHalfMove(index));
   }
   gameTags_ = std::move(saved.Game.Tags);
 

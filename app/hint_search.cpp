@@ -31,7 +31,7 @@ std::optional<BoardMove> BestMoveOf(const std::string& line, const PositionSnaps
   if (!read) return std::nullopt;
   for (const BoardMove& legal : LegalMoves(position)) {
     if (legal.From == read->From && legal.To == read->To &&
-        (legal.Promotion | 0x20) == (read->Promotion | 0x20))
+        LowerCase(legal.Promotion) == LowerCase(read->Promotion))
       return legal;
   }
   return std::nullopt;

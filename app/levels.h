@@ -47,8 +47,7 @@ constexpr std::string_view LevelName(TLevel level) {
 
 // The level of a name in any case; nothing for any other text.
 constexpr std::optional<TLevel> LevelNamed(std::string_view name) {
-  for (std::size_t i = 0; i < engine::kLevels.size(); ++i) {
-    if (engine::SameLetters(engine::kLevels[i].Name, name)) return static_cast<TLevel>(i);
-  }
-  return std::nullopt;
+  const std::optional<int> index = engine::LevelIndex(name);
+  if (!index) return std::nullopt;
+  return static_cast<TLevel>(*index);
 }

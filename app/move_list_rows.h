@@ -2,7 +2,7 @@
 //
 // Half-move i of the list (from 0) is the (i + 1)-th half-move played from the record's start; a
 // position is marked by the half-move that led to it, so the start itself has none (-1).
-// Position (m, White) is half-move index 2(m - 1) of a game, (m, Black) index 2(m - 1) + 1.
+// Positions are counted by the record's HalfMoveIndex.
 #pragma once
 
 #include "game/record.h"
@@ -12,10 +12,6 @@ struct TRecordPosition {
   bool White;
   bool operator==(const TRecordPosition&) const = default;
 };
-
-constexpr int HalfMoveIndex(int move, bool white) {
-  return 2 * (move - 1) + (white ? 0 : 1);
-}
 
 // The listed half-move that marks position (move, white); -1 for the record's start or anything
 // before it.
@@ -28,7 +24,7 @@ inline int ListedHalfMoveOf(const GameRecord& record, int move, bool white) {
 // The position shown right after listed half-move `listed` (>= 0).
 inline TRecordPosition PositionAfterListed(const GameRecord& record, int listed) {
   const int index = HalfMoveIndex(record.RecordStartMove, record.RecordStartWhite) + listed + 1;
-  return {index / 2 + 1, index % 2 == 0};
+  return {MoveAtHalfMove(index), WhiteAtHalfMove(index)};
 }
 
 // The number of listed half-moves: those from the start to the end of the record.

@@ -95,12 +95,12 @@ bool ReadSavedGame(std::string_view text, SavedGame& out, std::string& error) {
   }
   const std::string levelName = game.Tag(kLevelTag);
   if (!levelName.empty()) {
-    const std::optional<engine::Level> level = engine::FindLevel(levelName);
+    const std::optional<int> level = engine::LevelIndex(levelName);
     if (!level) {
       error = std::string(kLevelTag) + " \"" + levelName + "\" is not a level";
       return false;
     }
-    read.Level = level->Depth - 1;
+    read.Level = *level;
   }
   const std::string shown = game.Tag(kShownTag);
   read.Shown = game.Moves.size();

@@ -5,6 +5,7 @@
 
 #include "art/window_layout.h"
 #include "art/window_style.h"
+#include "game/square.h"
 
 namespace {
 
@@ -88,8 +89,9 @@ void DrawCoordinates(QPainter& painter, const FrameGeometry& frame, bool whiteAt
   const double rightMiddle = (board.right() + 1 + frame.size.width()) / 2.0;
   for (int i = 0; i < 8; ++i) {
     const double middle = i * frame.square + frame.square / 2.0;
-    const QString file(QChar(whiteAtBottom ? 'A' + i : 'H' - i));
-    const QString rank(QChar(whiteAtBottom ? '8' - i : '1' + i));
+    // Column i and row i from the top left, named as squares are, with the file in capitals.
+    const QString file(QChar(UpperCase(FileLetter(whiteAtBottom ? i + 1 : 8 - i))));
+    const QString rank(QChar(RankDigit(whiteAtBottom ? 8 - i : i + 1)));
     const double x = board.left() + middle;
     const double y = board.top() + middle;
     DrawInk(painter, file, font, colour, QPointF(x, topMiddle), Align::Centre);

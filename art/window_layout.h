@@ -17,6 +17,8 @@
 #include <QSize>
 #include <array>
 
+#include "engine/levels.h"
+
 struct PanelEntry {
   const char* text;
   QRect area;
@@ -56,8 +58,11 @@ inline constexpr PanelEntry kShowBoardlines{"SHOW BOARDLINES", QRect(30, 361, 10
 inline constexpr PanelEntry kSoundOff{"SOUND OFF", QRect(75, 375, 64, 14)};
 
 // The level entries and the marker's place beside each.
-inline constexpr std::array<const char*, 5> kLevelNames{"NOVICE", "MIDDLE", "NORMAL", "DIFFICULT",
-                                                        "MASTER"};
+inline constexpr std::array<const char*, engine::kLevels.size()> kLevelNames = [] {
+  std::array<const char*, engine::kLevels.size()> names{};
+  for (std::size_t i = 0; i < names.size(); ++i) names[i] = engine::kLevels[i].Name.data();
+  return names;
+}();
 inline constexpr std::array<QPoint, 5> kLevelMarkers{
     QPoint(82, 231), QPoint(82, 246), QPoint(74, 261), QPoint(71, 276), QPoint(78, 291)};
 inline constexpr QSize kLevelMarkerSize(14, 9);

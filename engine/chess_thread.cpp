@@ -175,7 +175,8 @@ bool TChessThread::SearchAndDeliver(const PositionSnapshot& position, std::uint6
     // for the search to see: the move belongs to a position that is gone.
     if (StopsSoFar() != stops || host_.EnginePosition() != position) return;
     offered = true;
-    const char promotion = move.Has(engine::Promotion) ? "pnbrqk"[move.Promote] : '\0';
+    const char promotion =
+        move.Has(engine::Promotion) ? LowerCase(PieceLetters[move.Promote]) : '\0';
     played = host_.PlayEngineMove(static_cast<Square>(move.From + 1),
                                   static_cast<Square>(move.To + 1), promotion);
   };

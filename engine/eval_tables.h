@@ -5,6 +5,8 @@
 #include <array>
 #include <cstdint>
 
+#include "game/pieces.h"
+
 namespace engine {
 
 using SquareTable = std::array<std::int32_t, 64>;
@@ -15,7 +17,13 @@ inline constexpr SquareTable Mirror = [] {
   return m;
 }();
 
-inline constexpr std::int32_t PieceValue[6] = {100, 300, 300, 500, 900, 0};
+// In centipawns, by piece code: the game's values in pawns, times 100.
+inline constexpr std::array<std::int32_t, 6> PieceValue = [] {
+  std::array<std::int32_t, 6> value{};
+  for (int kind = 0; kind < 6; ++kind) value[kind] = 100 * PieceValueInPawns(PieceLetters[kind]);
+  return value;
+}();
+static_assert(PieceValue[1] == 300 && PieceValue[4] == 900 && PieceValue[5] == 0);
 
 // Pieces of one side above this total keep the other side's king in its middlegame table.
 inline constexpr std::int32_t kEndgamePieceTotal = 1400;

@@ -1,14 +1,18 @@
 // The game's five playing-strength levels: each is a fixed search depth of the engine.
 //
-// Contract: kLevels lists them from the weakest to the strongest, with the names the game shows
-// (in capitals) and depths 1 to 5. FindLevel matches a name in any case and returns nothing for
-// any other text.
+// Contract: kLevels is the one table of the levels: it lists them from the weakest to the
+// strongest, with the names the game shows (in capitals) and their depths; a level's index in it
+// (0 NOVICE .. 4 MASTER) is the number the window and the saved game use. LevelIndex and
+// FindLevel match a name in any case and return nothing for any other text.
 #pragma once
 
 #include <algorithm>
 #include <array>
 #include <optional>
+#include <string>
 #include <string_view>
+
+#include "game/pieces.h"
 
 namespace engine {
 
@@ -26,16 +30,33 @@ inline constexpr std::array<Level, 5> kLevels{{
 }};
 
 constexpr bool SameLetters(std::string_view a, std::string_view b) {
-  const auto lower = [](char c) { return c >= 'A' && c <= 'Z' ? static_cast<char>(c + 32) : c; };
-  return a.size() == b.size() && std::equal(a.begin(), a.end(), b.begin(),
-                                            [&](char x, char y) { return lower(x) == lower(y); });
+  return a.size() == b.size() && std::equal(a.begin(), a.end(), b.begin(), [](char x, char y) {
+           return LowerCase(x) == LowerCase(y);
+         });
+}
+
+constexpr std::optional<int> LevelIndex(std::string_view name) {
+  for (std::size_t i = 0; i < kLevels.size(); ++i) {
+    if (SameLetters(kLevels[i].Name, name)) return static_cast<int>(i);
+  }
+  return std::nullopt;
 }
 
 constexpr std::optional<Level> FindLevel(std::string_view name) {
-  for (const Level& level : kLevels) {
-    if (SameLetters(level.Name, name)) return level;
+  const std::optional<int> index = LevelIndex(name);
+  if (!index) return std::nullopt;
+  return kLevels[*index];
+}
+
+// The names in order, separated by ", " and the last by `last`: "NOVICE, ..., DIFFICULT or
+// MASTER" with last " or ".
+inline std::string LevelNameList(std::string_view last) {
+  std::string names;
+  for (std::size_t i = 0; i < kLevels.size(); ++i) {
+    if (i > 0) names += i + 1 == kLevels.size() ? last : ", ";
+    names += kLevels[i].Name;
   }
-  return std::nullopt;
+  return names;
 }
 
 }  // namespace engine

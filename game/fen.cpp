@@ -98,17 +98,8 @@ bool ParseCastling(std::string_view field, CastleSet& rights, std::string& error
 // A right survives only with its king and rook on their home squares; carrying out a castling
 // move without them would leave the board inconsistent.
 CastleSet SupportedCastling(const BoardCells& board, CastleSet rights) {
-  struct Home {
-    CanStillCastle right;
-    Square king, rook;
-    char kingLetter, rookLetter;
-  };
-  static constexpr Home kHomes[] = {{WhiteKingSide, E1, H1, 'K', 'R'},
-                                    {WhiteQueenSide, E1, A1, 'K', 'R'},
-                                    {BlackKingSide, E8, H8, 'k', 'r'},
-                                    {BlackQueenSide, E8, A8, 'k', 'r'}};
-  for (const Home& h : kHomes) {
-    if (board[h.king] != h.kingLetter || board[h.rook] != h.rookLetter) rights.Exclude(h.right);
+  for (const CastlingRook& c : kCastlingRooks) {
+    if (board[c.kingFrom] != c.king || board[c.rookFrom] != c.rook) rights.Exclude(c.right);
   }
   return rights;
 }
@@ -116,18 +107,19 @@ CastleSet SupportedCastling(const BoardCells& board, CastleSet rights) {
 bool ParseEnPassant(std::string_view field, bool whiteToMove, Square& square, std::string& error) {
   square = None;
   if (field == "-") return true;
-  if (field.size() != 2 || field[0] < 'a' || field[0] > 'h' || field[1] < '1' || field[1] > '8') {
+  const Square named = SquareNamed(field);
+  if (named == None) {
     error = "FEN en passant field '" + std::string(field) + "' is not a square";
     return false;
   }
-  const int rank = field[1] - '0';
-  const int expected = whiteToMove ? 6 : 3;
+  const int rank = SquareRank(named);
+  const int expected = EnPassantRank(whiteToMove);
   if (rank != expected) {
     error = "FEN en passant square " + std::string(field) + " must be on rank " +
             std::to_string(expected) + " with " + (whiteToMove ? "White" : "Black") + " to move";
     return false;
   }
-  square = SquareAt(field[0] - 'a' + 1, rank);
+  square = named;
   return true;
 }
 
@@ -137,7 +129,7 @@ Square SupportedEnPassant(const BoardCells& board, bool whiteToMove, Square pass
   const int file = SquareFile(passed);
   const int rank = SquareRank(passed);
   const int forward = whiteToMove ? -1 : 1;  // direction of the pawn that made the double step
-  const char pawn = whiteToMove ? 'p' : 'P';
+  const char pawn = PieceOfSide('p', !whiteToMove);
   const bool fits = board[passed] == ' ' && board[SquareAt(file, rank + forward)] == pawn &&
                     board[SquareAt(file, rank - forward)] == ' ';
   return fits ? passed : None;
@@ -231,8 +223,7 @@ std::string ToFen(const FenPosition& fen) {
   if (position.EnPassant == None) {
     text += '-';
   } else {
-    text += static_cast<char>('a' + SquareFile(position.EnPassant) - 1);
-    text += static_cast<char>('0' + SquareRank(position.EnPassant));
+    text += SquareText(position.EnPassant);
   }
   return text + " " + std::to_string(fen.HalfMoveClock) + " " + std::to_string(fen.MoveNumber);
 }
@@ -254,9 +245,8 @@ bool CheckPlayable(const FenPosition& fen, std::string& error) {
   for (int file = 1; file <= 8; ++file) {
     for (int rank : {1, 8}) {
       const char c = pos.Board[SquareAt(file, rank)];
-      if (c == 'P' || c == 'p') {
-        error = std::string("FEN has a pawn on ") + static_cast<char>('a' + file - 1) +
-                static_cast<char>('0' + rank);
+      if (IsPawn(c)) {
+        error = "FEN has a pawn on " + SquareText(SquareAt(file, rank));
         return false;
       }
     }

@@ -44,7 +44,5 @@ std::string ToFen(const PositionSnapshot& position);
 // kMaxFenMoveNumber. False with a one-line reason in `error` otherwise.
 bool CheckPlayable(const FenPosition& fen, std::string& error);
 
-// The FEN of the standard starting position, and that position read.
-inline constexpr std::string_view kStartFen =
-    "rnbqkbnr/pppppppp/8/8/8/8/PPPPPPPP/RNBQKBNR w KQkq - 0 1";
+// The standard starting position (kStartFen, game/square.h) read.
 FenPosition InitialFenPosition();

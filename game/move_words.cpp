@@ -1,7 +1,7 @@
 #include "game/move_words.h"
 
 std::string PieceWord(char letter) {
-  switch (letter | 0x20) {
+  switch (LowerCase(letter)) {
     case 'p':
       return "pawn";
     case 'n':
@@ -24,13 +24,13 @@ std::string MoveInWords(const PositionSnapshot& before, const BoardMove& move) {
   // The notation already judged check and mate; its last character says which.
   const std::string san = MoveToSan(before, move);
   std::string words = before.WhiteToMove ? "White: " : "Black: ";
-  const bool king = (piece | 0x20) == 'k';
+  const bool king = IsKing(piece);
   const int fileStep = SquareFile(move.To) - SquareFile(move.From);
   if (king && (fileStep == 2 || fileStep == -2)) {
     words += fileStep > 0 ? "castles kingside" : "castles queenside";
   } else {
     words += PieceWord(piece) + ' ' + SquareText(move.From);
-    const bool pawn = (piece | 0x20) == 'p';
+    const bool pawn = IsPawn(piece);
     if (target != ' ')
       words += " takes " + PieceWord(target) + ' ' + SquareText(move.To);
     else if (pawn && fileStep != 0)

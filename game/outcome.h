@@ -7,6 +7,8 @@
 // DeclareEnding) and the game keeps them beside its record.
 #pragma once
 
+#include <string_view>
+
 enum class GameOutcome {
   Ongoing,
   WhiteMates,    // Black to move, in check, with no move
@@ -35,3 +37,10 @@ constexpr bool WhiteWins(GameOutcome outcome) {
   return outcome == GameOutcome::WhiteMates || outcome == GameOutcome::BlackResigns ||
          outcome == GameOutcome::BlackLosesOnTime;
 }
+
+// The four results a game can have, from White's side, as PGN writes them: White won, Black won,
+// a draw, and a game still going.
+inline constexpr std::string_view kWhiteWonResult = "1-0";
+inline constexpr std::string_view kBlackWonResult = "0-1";
+inline constexpr std::string_view kDrawResult = "1/2-1/2";
+inline constexpr std::string_view kUnfinishedResult = "*";

@@ -12,7 +12,8 @@ namespace {
 
 constexpr std::array<std::string_view, 7> kSevenTagRoster = {"Event", "Site",  "Date",  "Round",
                                                              "White", "Black", "Result"};
-constexpr std::array<std::string_view, 4> kResults = {"1-0", "0-1", "1/2-1/2", "*"};
+constexpr std::array<std::string_view, 4> kResults = {kWhiteWonResult, kBlackWonResult, kDrawResult,
+                                                      kUnfinishedResult};
 constexpr std::size_t kMaxLine = 79;
 
 bool IsResult(std::string_view word) {
@@ -308,7 +309,8 @@ std::vector<PgnGame> ReadPgn(std::string_view text) {
 
 std::string WritePgn(const PgnGame& game) {
   std::string text;
-  const std::string result = IsResult(game.Tag("Result")) ? game.Tag("Result") : "*";
+  const std::string result =
+      IsResult(game.Tag("Result")) ? game.Tag("Result") : std::string(kUnfinishedResult);
   for (std::string_view name : kSevenTagRoster) {
     const std::string value = name == "Result" ? result : game.Tag(name);
     text += TagLine(name, value.empty() ? "?" : value);
@@ -348,16 +350,16 @@ std::string WritePgn(const PgnGame& game) {
 const char* PgnResult(GameOutcome outcome) {
   switch (outcome) {
     case GameOutcome::Ongoing:
-      return "*";
+      return kUnfinishedResult.data();
     case GameOutcome::WhiteMates:
     case GameOutcome::BlackMates:
     case GameOutcome::WhiteResigns:
     case GameOutcome::BlackResigns:
     case GameOutcome::WhiteLosesOnTime:
     case GameOutcome::BlackLosesOnTime:
-      return WhiteWins(outcome) ? "1-0" : "0-1";
+      return WhiteWins(outcome) ? kWhiteWonResult.data() : kBlackWonResult.data();
     default:
-      return "1/2-1/2";
+      return kDrawResult.data();
   }
 }
 

@@ -10,7 +10,7 @@
 namespace {
 
 std::size_t IndexOf(int move, bool white) {
-  return static_cast<std::size_t>(move - 1) * 2 + (white ? 0 : 1);
+  return static_cast<std::size_t>(HalfMoveIndex(move, white));
 }
 
 void AppendSquare(std::string& line, Square s) {
@@ -18,8 +18,9 @@ void AppendSquare(std::string& line, Square s) {
     line += "--";  // a position whose half-move was never recorded
     return;
   }
-  line += static_cast<char>('A' + SquareFile(s) - 1);
-  line += static_cast<char>('0' + SquareRank(s));
+  const std::string name = SquareText(s);
+  line += static_cast<char>(name[0] - 'a' + 'A');  // the move list names files in capitals
+  line += name[1];
 }
 
 }  // namespace

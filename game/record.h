@@ -17,6 +17,20 @@
 
 #include "game/square.h"
 
+// Positions counted in half-moves from (1, White): (m, White) is 2(m - 1) and (m, Black)
+// 2(m - 1) + 1, the order above. The record stores its entries at these indices; hosts that list
+// the half-moves count with them too.
+constexpr int HalfMoveIndex(int move, bool white) {
+  return 2 * (move - 1) + (white ? 0 : 1);
+}
+// The position at a half-move index >= 0: its move number and side to move.
+constexpr int MoveAtHalfMove(int index) {
+  return index / 2 + 1;
+}
+constexpr bool WhiteAtHalfMove(int index) {
+  return index % 2 == 0;
+}
+
 struct MoveInfo {
   std::string PositionText;  // 64 characters once written, empty before
   CastleSet AllowedCastling;
@@ -56,5 +70,5 @@ class GameRecord {
   bool RecordEndWhite = true;
 
  private:
-  std::vector<MoveInfo> entries_;  // (m, White) at 2(m - 1), (m, Black) at 2(m - 1) + 1
+  std::vector<MoveInfo> entries_;  // at HalfMoveIndex
 };

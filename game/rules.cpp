@@ -39,7 +39,7 @@ bool KingAttacked(const BoardCells& b, char king, bool white) {
   }
   if (s == None) return !white;
 
-  const auto enemy = [white](char upper) { return white ? static_cast<char>(upper + 32) : upper; };
+  const auto enemy = [white](char upper) { return PieceOfSide(upper, !white); };
   const int f = SquareFile(s);
   const int r = SquareRank(s);
   const auto holds = [&b](int file, int rank, char c) {
@@ -80,29 +80,14 @@ BoardCells AfterMove(const BoardCells& board, Square o, Square t) {
   return copy;
 }
 
-struct Castling {
-  Square from, to;
-  CanStillCastle right;
-  Square corner;
-  char rook;
-  Square empty[3];  // None-terminated when shorter
-  Square unattacked[3];
-};
-
-constexpr Castling kCastlings[] = {
-    {E1, G1, WhiteKingSide, H1, 'R', {G1, F1, None}, {E1, F1, G1}},
-    {E1, C1, WhiteQueenSide, A1, 'R', {B1, C1, D1}, {E1, D1, C1}},
-    {E8, G8, BlackKingSide, H8, 'r', {G8, F8, None}, {E8, F8, G8}},
-    {E8, C8, BlackQueenSide, A8, 'r', {B8, C8, D8}, {E8, D8, C8}},
-};
-
-bool CastlingOk(const PositionSnapshot& pos, const Castling& c) {
-  if (!pos.CastlingAllowed.Contains(c.right) || pos.Board[c.corner] != c.rook) return false;
-  for (Square s : c.empty)
+bool CastlingOk(const PositionSnapshot& pos, const CastlingRook& c) {
+  if (!pos.CastlingAllowed.Contains(c.right) || pos.Board[c.rookFrom] != c.rook) return false;
+  for (Square s : c.mustBeEmpty)
     if (s != None && pos.Board[s] != ' ') return false;
-  const bool white = c.from == E1;
-  for (Square s : c.unattacked) {
-    if (white ? WhiteKingAttacked(pos.Board, E1, s) : BlackKingAttacked(pos.Board, E8, s))
+  const bool white = c.king == 'K';
+  for (Square s : c.mustBeSafe) {
+    if (white ? WhiteKingAttacked(pos.Board, c.kingFrom, s)
+              : BlackKingAttacked(pos.Board, c.kingFrom, s))
       return false;
   }
   return true;
@@ -153,8 +138,8 @@ bool QueenMoveOk(const BoardCells& board, Square o, Square t) {
 
 bool KingMoveOk(const PositionSnapshot& pos, Square o, Square t) {
   if (FileDistance(o, t) <= 1 && RankDistance(o, t) <= 1) return true;
-  for (const Castling& c : kCastlings)
-    if (o == c.from && t == c.to) return CastlingOk(pos, c);
+  for (const CastlingRook& c : kCastlingRooks)
+    if (o == c.kingFrom && t == c.kingTo) return CastlingOk(pos, c);
   return false;
 }
 
@@ -174,7 +159,7 @@ bool IsLegalByRules(const PositionSnapshot& pos, Square o, Square t) {
   if (PieceSide(b[t]) == side) return false;
 
   bool moves = true;
-  switch (b[o] | 0x20) {  // lower case of a letter
+  switch (LowerCase(b[o])) {
     case 'p':
       moves = PawnMoveOk(pos, o, t);
       break;
@@ -207,9 +192,11 @@ bool IsLegalByRules(const PositionSnapshot& pos, Square o, Square t) {
 
 Square EnPassantVictim(const PositionSnapshot& pos, Square o, Square t) {
   if (o == None || o > H1 || t == None || t > H1 || t != pos.EnPassant) return None;
-  if (pos.Board[o] == 'P' && SquareRank(t) == 6) return SquareAt(SquareFile(t), 5);
-  if (pos.Board[o] == 'p' && SquareRank(t) == 3) return SquareAt(SquareFile(t), 4);
-  return None;
+  const char pawn = pos.Board[o];
+  const bool white = pawn == 'P';
+  if (!IsPawn(pawn) || SquareRank(t) != EnPassantRank(white)) return None;
+  // The passed pawn stands one rank behind the square it passed over, seen from the taker.
+  return SquareAt(SquareFile(t), SquareRank(t) + (white ? -1 : 1));
 }
 
 bool HasLegalMoveByRules(const PositionSnapshot& pos) {
@@ -277,17 +264,10 @@ bool IsDeadPosition(const BoardCells& board) {
 }
 
 CastleSet RightsAfterMove(CastleSet rights, Square from, Square to) {
-  struct RightsSquare {
-    Square square;
-    CastleSet lost;
-  };
-  static constexpr RightsSquare kRightsSquares[] = {
-      {A1, {WhiteQueenSide}}, {E1, {WhiteQueenSide, WhiteKingSide}}, {H1, {WhiteKingSide}},
-      {A8, {BlackQueenSide}}, {E8, {BlackQueenSide, BlackKingSide}}, {H8, {BlackKingSide}},
-  };
-  for (const RightsSquare& r : kRightsSquares) {
-    if (from != r.square && to != r.square) continue;
-    rights = CastleSet::FromBits(rights.Bits() & ~r.lost.Bits());
+  for (const CastlingRook& c : kCastlingRooks) {
+    const bool touched = from == c.kingFrom || from == c.rookFrom || to == c.kingFrom ||
+                         to == c.rookFrom;
+    if (touched) rights.Exclude(c.right);
   }
   return rights;
 }

@@ -15,19 +15,38 @@
 
 #include "game/square.h"
 
-// Castling: the king's move and the rook's move that goes with it.
+// Castling, the one table of it: the king's move and the rook's move that go together, the right
+// it needs, the squares between king and rook that must be empty and the squares the king stands
+// on or crosses, which must not be attacked. Listed in the order of CanStillCastle, so
+// kCastlingRooks[right] is the castling of that right. The engine keeps fast tables of its own;
+// a test checks them against this one.
 struct CastlingRook {
   char king;
   Square kingFrom, kingTo, rookFrom, rookTo;
   char rook;
+  CanStillCastle right;
+  Square mustBeEmpty[3];  // None-terminated when shorter
+  Square mustBeSafe[3];
 };
 
 inline constexpr CastlingRook kCastlingRooks[] = {
-    {'K', E1, G1, H1, F1, 'R'},
-    {'K', E1, C1, A1, D1, 'R'},
-    {'k', E8, G8, H8, F8, 'r'},
-    {'k', E8, C8, A8, D8, 'r'},
+    {'K', E1, G1, H1, F1, 'R', WhiteKingSide, {F1, G1, None}, {E1, F1, G1}},
+    {'K', E1, C1, A1, D1, 'R', WhiteQueenSide, {B1, C1, D1}, {E1, D1, C1}},
+    {'k', E8, G8, H8, F8, 'r', BlackKingSide, {F8, G8, None}, {E8, F8, G8}},
+    {'k', E8, C8, A8, D8, 'r', BlackQueenSide, {B8, C8, D8}, {E8, D8, C8}},
 };
+static_assert(kCastlingRooks[WhiteKingSide].right == WhiteKingSide &&
+              kCastlingRooks[WhiteQueenSide].right == WhiteQueenSide &&
+              kCastlingRooks[BlackKingSide].right == BlackKingSide &&
+              kCastlingRooks[BlackQueenSide].right == BlackQueenSide);
+
+// The castling that `piece` moving from `from` to `to` makes, or nullptr when it is no castling
+// move (by its squares; whether it is allowed is KingMoveOk's question).
+constexpr const CastlingRook* CastlingOf(char piece, Square from, Square to) {
+  for (const CastlingRook& c : kCastlingRooks)
+    if (piece == c.king && from == c.kingFrom && to == c.kingTo) return &c;
+  return nullptr;
+}
 
 // The castling rights left after a move from `from` to `to`: a move from or to a king's or a
 // rook's home square takes that piece's rights with it, whatever piece moved.
@@ -40,6 +59,17 @@ bool BishopMoveOk(const BoardCells& board, Square o, Square t);
 bool RookMoveOk(const BoardCells& board, Square o, Square t);
 bool QueenMoveOk(const BoardCells& board, Square o, Square t);
 bool KingMoveOk(const PositionSnapshot& pos, Square o, Square t);
+
+// Whether the move from `from` to `to` promotes: a pawn of either side reaching rank 8 or 1.
+constexpr bool IsPromotion(const BoardCells& board, Square from, Square to) {
+  return IsPawn(board[from]) && (SquareRank(to) == 8 || SquareRank(to) == 1);
+}
+
+// The rank an en passant square stands on with that side to move: the square a pawn of the other
+// side has just passed over, 6 with White to move and 3 with Black.
+constexpr int EnPassantRank(bool whiteToMove) {
+  return whiteToMove ? 6 : 3;
+}
 
 // Whether the king of that colour would be attacked after the piece on o moved to t (o == t
 // looks at the board as it stands). No White king: false. No Black king: true.

@@ -6,18 +6,10 @@
 
 #include "game/rules.h"
 
-std::string SquareText(Square s) {
-  return {static_cast<char>('a' + SquareFile(s) - 1), static_cast<char>('0' + SquareRank(s))};
-}
-
 namespace {
 
 char Upper(char c) {
   return static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
-}
-
-bool IsPromotionPiece(char upper) {
-  return upper == 'N' || upper == 'B' || upper == 'R' || upper == 'Q';
 }
 
 bool IsPawnOnLastRank(const PositionSnapshot& pos, Square from, Square to) {
@@ -47,7 +39,7 @@ std::string CheckMark(const PositionSnapshot& after) {
 }
 
 // What a SAN text says of its move; 0 or None where it says nothing.
-struct SanParts {
+struct WrittenMove {
   char kind = 'P';  // upper case
   int fromFile = 0, fromRank = 0;
   Square to = None;
@@ -55,64 +47,66 @@ struct SanParts {
   int castle = 0;  // 1 king side, 2 queen side
 };
 
-bool ParseSan(std::string_view san, SanParts& parts) {
+bool ParseSan(std::string_view san, WrittenMove& written) {
   if (san == "O-O" || san == "0-0") {
-    parts.castle = 1;
+    written.castle = 1;
     return true;
   }
   if (san == "O-O-O" || san == "0-0-0") {
-    parts.castle = 2;
+    written.castle = 2;
     return true;
   }
   if (san.size() >= 2 && san[san.size() - 2] == '=') {
-    parts.promotion = Upper(san.back());
-    if (!IsPromotionPiece(parts.promotion)) return false;
+    written.promotion = UpperCase(san.back());
+    if (!IsPromotionKind(written.promotion)) return false;
     san.remove_suffix(2);
-  } else if (san.size() >= 3 && IsPromotionPiece(san.back()) &&
+  } else if (san.size() >= 3 && IsPromotionKind(san.back()) &&
              (san[san.size() - 2] == '8' || san[san.size() - 2] == '1')) {
-    parts.promotion = san.back();
+    written.promotion = san.back();
     san.remove_suffix(1);
   }
-  if (!san.empty() && std::string_view("NBRQK").find(san.front()) != std::string_view::npos) {
-    parts.kind = san.front();
+  // A capital piece letter other than a pawn's names the piece.
+  if (!san.empty() && PieceSide(san.front()) == 1 && PieceKind(san.front()) > 0) {
+    written.kind = san.front();
     san.remove_prefix(1);
   }
   if (san.size() < 2) return false;
-  parts.to = SquareAt(san[san.size() - 2] - 'a' + 1, san.back() - '0');
-  if (parts.to == None) return false;
+  written.to = SquareNamed(san.substr(san.size() - 2));
+  if (written.to == None) return false;
   san.remove_suffix(2);
   // Between the piece and the target: the file and rank it comes from, then a capture or a dash.
   if (!san.empty() && (san.back() == 'x' || san.back() == '-' || san.back() == ':'))
     san.remove_suffix(1);
-  if (!san.empty() && san.front() >= 'a' && san.front() <= 'h') {
-    parts.fromFile = san.front() - 'a' + 1;
+  if (!san.empty() && FileOfLetter(san.front()) != 0) {
+    written.fromFile = FileOfLetter(san.front());
     san.remove_prefix(1);
   }
-  if (!san.empty() && san.front() >= '1' && san.front() <= '8') {
-    parts.fromRank = san.front() - '0';
+  if (!san.empty() && RankOfDigit(san.front()) != 0) {
+    written.fromRank = RankOfDigit(san.front());
     san.remove_prefix(1);
   }
   // A pawn that names no file moves straight ahead: "d5" never means a capture onto d5.
-  if (parts.kind == 'P' && parts.fromFile == 0) parts.fromFile = SquareFile(parts.to);
+  if (written.kind == 'P' && written.fromFile == 0) written.fromFile = SquareFile(written.to);
   return san.empty();
 }
 
-bool Matches(const PositionSnapshot& pos, const SanParts& parts, Square from) {
+bool Matches(const PositionSnapshot& pos, const WrittenMove& written, Square from) {
   const char piece = pos.Board[from];
   if (PieceSide(piece) != (pos.WhiteToMove ? 1 : 0)) return false;
-  if (parts.castle != 0) {
-    if (Upper(piece) != 'K') return false;
-  } else if (Upper(piece) != parts.kind) {
+  if (written.castle != 0) {
+    if (!IsKing(piece)) return false;
+  } else if (UpperCase(piece) != written.kind) {
     return false;
   }
-  if (parts.fromFile != 0 && SquareFile(from) != parts.fromFile) return false;
-  if (parts.fromRank != 0 && SquareRank(from) != parts.fromRank) return false;
+  if (written.fromFile != 0 && SquareFile(from) != written.fromFile) return false;
+  if (written.fromRank != 0 && SquareRank(from) != written.fromRank) return false;
   return true;
 }
 
 Square CastlingTarget(const PositionSnapshot& pos, int castle) {
-  if (pos.WhiteToMove) return castle == 1 ? G1 : C1;
-  return castle == 1 ? G8 : C8;
+  const CanStillCastle right = pos.WhiteToMove ? (castle == 1 ? WhiteKingSide : WhiteQueenSide)
+                                               : (castle == 1 ? BlackKingSide : BlackQueenSide);
+  return kCastlingRooks[right].kingTo;
 }
 
 }  // namespace
@@ -125,11 +119,11 @@ std::vector<BoardMove> LegalMoves(const PositionSnapshot& pos) {
     for (int t = 1; t <= kSquareCount; ++t) {
       const Square from = static_cast<Square>(o), to = static_cast<Square>(t);
       if (!IsLegalByRules(pos, from, to)) continue;
-      if (!IsPawnOnLastRank(pos, from, to)) {
+      if (!IsPromotion(pos.Board, from, to)) {
         moves.push_back({from, to, 0});
         continue;
       }
-      for (char piece : {'Q', 'R', 'B', 'N'}) moves.push_back({from, to, piece});
+      for (char piece : kPromotionKinds) moves.push_back({from, to, piece});
     }
   }
   return moves;
@@ -163,7 +157,7 @@ PositionSnapshot AfterMove(const PositionSnapshot& pos, const BoardMove& move) {
 }
 
 std::string MoveToSan(const PositionSnapshot& pos, const BoardMove& move) {
-  const char kind = Upper(pos.Board[move.From]);
+  const char kind = UpperCase(pos.Board[move.From]);
   const int fileStep = SquareFile(move.To) - SquareFile(move.From);
   std::string san;
   if (kind == 'K' && (fileStep == 2 || fileStep == -2)) {
@@ -179,9 +173,9 @@ std::string MoveToSan(const PositionSnapshot& pos, const BoardMove& move) {
     }
     if (capture) san += 'x';
     san += SquareText(move.To);
-    if (IsPawnOnLastRank(pos, move.From, move.To)) {
+    if (IsPromotion(pos.Board, move.From, move.To)) {
       san += '=';
-      san += move.Promotion != 0 ? Upper(move.Promotion) : 'Q';
+      san += move.Promotion != 0 ? UpperCase(move.Promotion) : 'Q';
     }
   }
   return san + CheckMark(AfterMove(pos, move));
@@ -198,23 +192,23 @@ std::optional<BoardMove> SanToMove(const PositionSnapshot& pos, std::string_view
   std::string_view text = san;
   while (!text.empty() && std::string_view("+#!?").find(text.back()) != std::string_view::npos)
     text.remove_suffix(1);
-  SanParts parts;
-  if (!ParseSan(text, parts)) {
+  WrittenMove written;
+  if (!ParseSan(text, written)) {
     error = quoted + " is not a move";
     return std::nullopt;
   }
-  const Square to = parts.castle != 0 ? CastlingTarget(pos, parts.castle) : parts.to;
+  const Square to = written.castle != 0 ? CastlingTarget(pos, written.castle) : written.to;
   std::optional<BoardMove> found;
   for (int s = 1; s <= kSquareCount; ++s) {
     const Square from = static_cast<Square>(s);
-    if (!Matches(pos, parts, from) || !IsLegalByRules(pos, from, to)) continue;
-    if (parts.castle != 0 && std::abs(SquareFile(to) - SquareFile(from)) != 2) continue;
-    if (IsPawnOnLastRank(pos, from, to) != (parts.promotion != 0)) continue;
+    if (!Matches(pos, written, from) || !IsLegalByRules(pos, from, to)) continue;
+    if (written.castle != 0 && !CastlingOf(pos.Board[from], from, to)) continue;
+    if (IsPromotion(pos.Board, from, to) != (written.promotion != 0)) continue;
     if (found) {
       error = quoted + " is ambiguous";
       return std::nullopt;
     }
-    found = BoardMove{from, to, parts.promotion};
+    found = BoardMove{from, to, written.promotion};
   }
   if (!found) error = quoted + " is not a legal move";
   return found;
@@ -222,19 +216,19 @@ std::optional<BoardMove> SanToMove(const PositionSnapshot& pos, std::string_view
 
 std::string MoveToUci(const BoardMove& move) {
   std::string text = SquareText(move.From) + SquareText(move.To);
-  if (move.Promotion != 0) text += static_cast<char>(Upper(move.Promotion) | 0x20);
+  if (move.Promotion != 0) text += LowerCase(move.Promotion);
   return text;
 }
 
 std::optional<BoardMove> UciToMove(std::string_view text) {
   if (text.size() != 4 && text.size() != 5) return std::nullopt;
-  const Square from = SquareAt(text[0] - 'a' + 1, text[1] - '0');
-  const Square to = SquareAt(text[2] - 'a' + 1, text[3] - '0');
+  const Square from = SquareNamed(text.substr(0, 2));
+  const Square to = SquareNamed(text.substr(2, 2));
   if (from == None || to == None) return std::nullopt;
   BoardMove move{from, to, 0};
   if (text.size() == 5) {
-    const char piece = Upper(text[4]);
-    if (!IsPromotionPiece(piece)) return std::nullopt;
+    const char piece = UpperCase(text[4]);
+    if (!IsPromotionKind(piece)) return std::nullopt;
     move.Promotion = piece;
   }
   return move;
@@ -258,11 +252,11 @@ std::optional<BoardMove> RecordMove(const GameRecord& record, int move, bool whi
   const PositionSnapshot pos = RecordPosition(record, move, white);
   if (!IsLegalByRules(pos, e.OldSq, e.NewSq)) return std::nullopt;
   BoardMove played{e.OldSq, e.NewSq, 0};
-  if (IsPawnOnLastRank(pos, e.OldSq, e.NewSq)) {
+  if (IsPromotion(pos.Board, e.OldSq, e.NewSq)) {
     const MoveInfo& next = white ? record.At(move, false) : record.At(move + 1, true);
     const char arrived =
         next.PositionText.size() == kSquareCount ? next.PositionText[e.NewSq - 1] : 'Q';
-    played.Promotion = IsPromotionPiece(Upper(arrived)) ? Upper(arrived) : 'Q';
+    played.Promotion = IsPromotionKind(UpperCase(arrived)) ? UpperCase(arrived) : 'Q';
   }
   return played;
 }

@@ -40,8 +40,6 @@ std::vector<BoardMove> LegalMoves(const PositionSnapshot& pos);
 PositionSnapshot AfterMove(const PositionSnapshot& pos, const BoardMove& move);
 
 std::string MoveToSan(const PositionSnapshot& pos, const BoardMove& move);
-// A square's name in small letters, "e4".
-std::string SquareText(Square square);
 std::optional<BoardMove> SanToMove(const PositionSnapshot& pos, std::string_view san);
 std::optional<BoardMove> SanToMove(const PositionSnapshot& pos, std::string_view san,
                                    std::string& error);

@@ -9,12 +9,6 @@
 
 namespace {
 
-bool ReachesLastRank(const PositionSnapshot& pos, const BoardMove& move) {
-  const char piece = pos.Board[move.From];
-  const int rank = SquareRank(move.To);
-  return (piece == 'P' && rank == 8) || (piece == 'p' && rank == 1);
-}
-
 std::string SideName(bool white) {
   return white ? "White" : "Black";
 }
@@ -50,12 +44,12 @@ bool ChessGame::LoadGame(const FenPosition& start, const std::vector<BoardMove>&
     }
     // A promotion without a piece is a queen's, as the game plays it; a piece given for any other
     // move means nothing.
-    if (ReachesLastRank(pos, move)) {
+    if (IsPromotion(pos.Board, move.From, move.To)) {
       if (move.Promotion == 0) move.Promotion = 'Q';
     } else {
       move.Promotion = 0;
     }
-    const bool reset = (pos.Board[move.From] | 0x20) == 'p' || pos.Board[move.To] != ' ';
+    const bool reset = IsPawn(pos.Board[move.From]) || pos.Board[move.To] != ' ';
     clocks.push_back(reset ? 0 : clocks.back() + 1);
     positions.push_back(AfterMove(pos, move));
     played.push_back(move);

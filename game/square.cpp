@@ -11,4 +11,9 @@ static_assert(PieceSide(' ') == -1 && PieceSide('\0') == -1);
 static_assert(PieceSide('K') == 1 && PieceSide('k') == 0);
 static_assert(CastleSet{WhiteKingSide}.Bits() == 1 && CastleSet{WhiteQueenSide}.Bits() == 2);
 static_assert(CastleSet{BlackKingSide}.Bits() == 4 && CastleSet{BlackQueenSide}.Bits() == 8);
+static_assert(SquareNamed("a8") == A8 && SquareNamed("e1") == E1 && SquareNamed("h1") == H1);
+static_assert(SquareNamed("i1") == None && SquareNamed("a9") == None && SquareNamed("e") == None &&
+              SquareNamed("E1") == None && SquareNamed("e10") == None);
+static_assert(InitialPosition.substr(0, 8) == "rnbqkbnr" && InitialPosition[H2 - 1] == 'P' &&
+              InitialPosition[E4 - 1] == ' ' && InitialPosition.substr(56) == "RNBQKBNR");
 static_assert(sizeof(Square) == 1 && sizeof(CastleSet) == 1);

@@ -8,7 +8,9 @@
 //   outside 1..8, so a step off the board never wraps to the other edge.
 // - A board is 66 chars: cells 1..64 hold the squares A8..H1, cell 0 (the cell of None) never holds
 //   a piece letter, cell 65 is NUL so that cells 1..64 read as one 64-character position text.
-// - Piece letters: PNBRQK White, pnbrqk Black, ' ' empty.
+// - Piece letters: PNBRQK White, pnbrqk Black, ' ' empty (game/pieces.h).
+// - Square names are a file letter a..h and a rank digit 1..8, "e4"; SquareText writes them and
+//   SquareNamed reads them, the one writer and reader of every notation.
 // - CastleSet is one byte with the bit values the engine reads directly: WhiteKingSide 1,
 //   WhiteQueenSide 2, BlackKingSide 4, BlackQueenSide 8.
 #pragma once
@@ -16,7 +18,10 @@
 #include <array>
 #include <cstdint>
 #include <initializer_list>
+#include <string>
 #include <string_view>
+
+#include "game/pieces.h"
 
 // clang-format off
 enum Square : std::uint8_t {
@@ -49,25 +54,47 @@ constexpr Square SquareAt(int file, int rank) {
   return static_cast<Square>((8 - rank) * 8 + file);
 }
 
-// The side of a piece letter: 1 White, 0 Black, -1 anything else. The ranges are character
-// ranges ('B'..'R' and 'b'..'r'), which cover every piece letter and never a blank or a NUL.
-constexpr int PieceSide(char c) {
-  if (c >= 'B' && c <= 'R') return 1;
-  if (c >= 'b' && c <= 'r') return 0;
-  return -1;
+// The letter of a file 1..8 and the digit of a rank 1..8.
+constexpr char FileLetter(int file) {
+  return static_cast<char>('a' + file - 1);
+}
+constexpr char RankDigit(int rank) {
+  return static_cast<char>('0' + rank);
+}
+// The file of a letter a..h and the rank of a digit 1..8; 0 for any other character.
+constexpr int FileOfLetter(char c) {
+  return c >= 'a' && c <= 'h' ? c - 'a' + 1 : 0;
+}
+constexpr int RankOfDigit(char c) {
+  return c >= '1' && c <= '8' ? c - '0' : 0;
+}
+// A square's name in small letters, "e4"; the square must be 1..64.
+inline std::string SquareText(Square s) {
+  return {FileLetter(SquareFile(s)), RankDigit(SquareRank(s))};
+}
+// The square a two-character name ("e4") names; None for any other text.
+constexpr Square SquareNamed(std::string_view name) {
+  if (name.size() != 2) return None;
+  return SquareAt(FileOfLetter(name[0]), RankOfDigit(name[1]));
 }
 
-// The twelve piece letters. The index n of a letter gives its colour, n / 6 (0 White, 1 Black),
-// and its kind, n % 6 (pawn, knight, bishop, rook, queen, king): the order of the engine's piece
-// codes and of the columns of a piece-set bitmap.
-inline constexpr std::string_view PieceLetters = "PNBRQKpnbrqk";
-constexpr bool IsPieceLetter(char c) {
-  return PieceLetters.find(c) != std::string_view::npos;
-}
-
-inline constexpr std::string_view InitialPosition =
-    "rnbqkbnrpppppppp                                PPPPPPPPRNBQKBNR";
-static_assert(InitialPosition.size() == kSquareCount);
+// The standard starting position: its FEN, the one place it is written, and its 64 cells from A8
+// as the record and the board hold them, read from the FEN's placement.
+inline constexpr std::string_view kStartFen =
+    "rnbqkbnr/pppppppp/8/8/8/8/PPPPPPPP/RNBQKBNR w KQkq - 0 1";
+inline constexpr std::array<char, kSquareCount> kInitialCells = [] {
+  std::array<char, kSquareCount> cells{};
+  std::size_t n = 0;
+  for (const char c : kStartFen.substr(0, kStartFen.find(' '))) {
+    if (c >= '1' && c <= '8') {
+      for (int k = 0; k < c - '0'; ++k) cells[n++] = ' ';
+    } else if (c != '/') {
+      cells[n++] = c;
+    }
+  }
+  return cells;
+}();
+inline constexpr std::string_view InitialPosition(kInitialCells.data(), kInitialCells.size());
 
 enum CanStillCastle : std::uint8_t { WhiteKingSide, WhiteQueenSide, BlackKingSide, BlackQueenSide };
 

@@ -24,7 +24,7 @@ bool ReadEngineWord(std::string_view word, PlayerSetup& setup, std::string& erro
   if (key == "level") {
     const std::optional<engine::Level> level = engine::FindLevel(value);
     if (!level) {
-      error = "no level '" + value + "' (NOVICE, MIDDLE, NORMAL, DIFFICULT, MASTER)";
+      error = "no level '" + value + "' (" + engine::LevelNameList(", ") + ")";
       return false;
     }
     setup.Depth = level->Depth;
@@ -128,7 +128,9 @@ Plays games between two engines from a book of openings, each opening with both 
 prints the result of the first engine: wins, draws, losses, score and Elo difference.
 
 Engine settings (key=value words after --engine):
-  level=NAME          the built-in engine at a level: NOVICE, MIDDLE, NORMAL, DIFFICULT, MASTER
+)"
+         "  level=NAME          the built-in engine at a level: " +
+         engine::LevelNameList(", ") + R"(
   cmd=PROGRAM         a UCI engine, run directly (no shell)
   arg=WORD            one more argument for PROGRAM (repeatable)
   option.NAME=VALUE   sent as "setoption name NAME value VALUE" (repeatable)

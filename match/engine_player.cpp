@@ -4,18 +4,10 @@
 #include <memory>
 
 #include "engine/engine.h"
+#include "game/fen.h"
 #include "match/player.h"
 
 namespace {
-
-PositionSnapshot InitialSnapshot() {
-  PositionSnapshot initial;
-  initial.Board.fill(' ');
-  initial.Board[kBoardCells - 1] = '\0';
-  std::copy(InitialPosition.begin(), InitialPosition.end(), &initial.Board[1]);
-  initial.CastlingAllowed = CastleSet::All();
-  return initial;
-}
 
 class EnginePlayer : public Player {
  public:
@@ -24,7 +16,7 @@ class EnginePlayer : public Player {
   void NewGame() override {
     engine_ = std::make_unique<engine::ChessEngine>();
     game_ = std::make_unique<engine::ChessEngine>();
-    game_->ReadBoard(InitialSnapshot());
+    game_->ReadBoard(InitialFenPosition().Position);
     played_.clear();
     earlier_.clear();
   }
@@ -39,7 +31,7 @@ class EnginePlayer : public Player {
     // The engine's squares are the game's ordinals less one; its promotion codes 1..4 are N..Q.
     const engine::EngineMove m = engine_->PV[0][0];
     BoardMove move{static_cast<Square>(m.From + 1), static_cast<Square>(m.To + 1), 0};
-    if (m.Promote >= 1 && m.Promote <= 4) move.Promotion = "NBRQ"[m.Promote - 1];
+    if (m.Promote >= 1 && m.Promote <= 4) move.Promotion = PieceLetters[m.Promote];
     return move;
   }
 
@@ -49,7 +41,7 @@ class EnginePlayer : public Player {
   void FollowGame(const std::vector<std::string>& moves) {
     if (moves.size() < played_.size() ||
         !std::equal(played_.begin(), played_.end(), moves.begin())) {
-      game_->ReadBoard(InitialSnapshot());
+      game_->ReadBoard(InitialFenPosition().Position);
       played_.clear();
       earlier_.clear();
     }

@@ -2,6 +2,7 @@
 
 #include "game/chess_game.h"
 #include "game/pgn.h"
+#include "game/rules.h"
 
 namespace {
 
@@ -9,24 +10,7 @@ int MaterialBalance(const BoardCells& board) {
   int balance = 0;
   for (int s = 1; s <= kSquareCount; ++s) {
     const char c = board[s];
-    int value = 0;
-    switch (c | 0x20) {
-      case 'p':
-        value = 1;
-        break;
-      case 'n':
-      case 'b':
-        value = 3;
-        break;
-      case 'r':
-        value = 5;
-        break;
-      case 'q':
-        value = 9;
-        break;
-      default:
-        break;
-    }
+    const int value = PieceValueInPawns(c);
     balance += PieceSide(c) == 1 ? value : PieceSide(c) == 0 ? -value : 0;
   }
   return balance;
@@ -62,7 +46,7 @@ const char* EndingText(GameOutcome how) {
 
 const char* ResultText(GameOutcome how) {
   // A game stopped at the ply limit counts as a draw here; everything else is scored as in PGN.
-  return how == GameOutcome::Ongoing ? "1/2-1/2" : PgnResult(how);
+  return how == GameOutcome::Ongoing ? kDrawResult.data() : PgnResult(how);
 }
 
 PlayedGame PlayGame(const Opening& opening, Seat white, Seat black, int maxPlies) {
@@ -77,9 +61,7 @@ PlayedGame PlayGame(const Opening& opening, Seat white, Seat black, int maxPlies
     const PositionSnapshot before = game.Snapshot();
     // A pawn reaching its last rank without a piece named becomes a queen, as on the board; a
     // piece named for any other move is dropped.
-    const char kind = before.Board[move.From] | 0x20;
-    const int rank = SquareRank(move.To);
-    const bool promotes = kind == 'p' && (rank == 8 || rank == 1);
+    const bool promotes = IsPromotion(before.Board, move.From, move.To);
     if (!promotes) move.Promotion = 0;
     if (promotes && move.Promotion == 0) move.Promotion = 'Q';
     played.Moves.push_back(move);

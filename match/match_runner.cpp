@@ -67,9 +67,9 @@ class MatchState {
   void Record(int i, bool firstWhite, const PlayedGame& game) {
     std::lock_guard lock(mutex_);
     Tally& t = result_.First;
-    if (game.Result == "1/2-1/2") {
+    if (game.Result == kDrawResult) {
       ++t.Draws;
-    } else if ((game.Result == "1-0") == firstWhite) {
+    } else if ((game.Result == kWhiteWonResult) == firstWhite) {
       ++t.Wins;
     } else {
       ++t.Losses;

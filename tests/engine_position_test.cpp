@@ -11,6 +11,9 @@
 #include <vector>
 
 #include "engine/engine.h"
+#include "engine/geometry.h"
+#include "game/rules.h"
+#include "game/san.h"
 #include "engine_fixture.h"
 #include "uci/fen.h"
 
@@ -165,6 +168,53 @@ TEST(EngineMakeMove, CastlingMovesTheRookAndUnmakeRestoresIt) {
   e->UnmakeMove();
   EXPECT_EQ(std::string_view(&e->Snapshot().Board[1], 8), "r   k  r");
   EXPECT_EQ(e->CastleRights, 12);
+}
+
+// The engine keeps castling in tables of its own (the rights mask per square, the rook squares
+// and the squares checked in MakeMove); the game's castling table is the reference they must
+// match. For each castling: the rights every square takes away, the board after it, and the
+// refusal when any square that must be empty is occupied or any square that must be safe is
+// attacked.
+TEST(EngineCastling, TablesAgreeWithTheGamesCastling) {
+  for (int sq = 0; sq < 64; ++sq) {
+    const Square s = static_cast<Square>(sq + 1);
+    EXPECT_EQ(CastleMask[sq], RightsAfterMove(CastleSet::All(), s, s).Bits()) << SquareText(s);
+  }
+  const auto engineAllows = [](const PositionSnapshot& pos, const CastlingRook& c) {
+    auto e = std::make_unique<ChessEngine>();
+    e->ReadBoard(pos);
+    for (const EngineMove m : e->LegalMoves())
+      if (m.From == c.kingFrom - 1 && m.To == c.kingTo - 1) return true;
+    return false;
+  };
+  const PositionSnapshot open = EngineAt("r3k2r/8/8/8/8/8/8/R3K2R w KQkq - 0 1")->Snapshot();
+  for (const CastlingRook& c : kCastlingRooks) {
+    const bool white = c.king == 'K';
+    PositionSnapshot pos = open;
+    pos.WhiteToMove = white;
+    const std::string name = SquareText(c.kingFrom) + SquareText(c.kingTo);
+    ASSERT_TRUE(IsLegalByRules(pos, c.kingFrom, c.kingTo)) << name;
+    ASSERT_TRUE(engineAllows(pos, c)) << name;
+    auto e = EngineAt(ToFen(pos));
+    ASSERT_TRUE(e->PlayMove({static_cast<std::uint8_t>(c.kingFrom - 1),
+                             static_cast<std::uint8_t>(c.kingTo - 1), 0, 0}));
+    EXPECT_EQ(e->Snapshot(), AfterMove(pos, {c.kingFrom, c.kingTo, 0})) << name;
+
+    for (const Square s : c.mustBeEmpty) {
+      if (s == None) continue;
+      PositionSnapshot blocked = pos;
+      blocked.Board[s] = white ? 'N' : 'n';
+      EXPECT_FALSE(IsLegalByRules(blocked, c.kingFrom, c.kingTo)) << name << SquareText(s);
+      EXPECT_FALSE(engineAllows(blocked, c)) << name << " with " << SquareText(s) << " occupied";
+    }
+    for (const Square s : c.mustBeSafe) {
+      // An enemy rook in the middle of the board attacks the square down its file.
+      PositionSnapshot attacked = pos;
+      attacked.Board[SquareAt(SquareFile(s), white ? 4 : 5)] = white ? 'r' : 'R';
+      EXPECT_FALSE(IsLegalByRules(attacked, c.kingFrom, c.kingTo)) << name << SquareText(s);
+      EXPECT_FALSE(engineAllows(attacked, c)) << name << " with " << SquareText(s) << " attacked";
+    }
+  }
 }
 
 TEST(EngineMakeMove, EnPassantCaptureAndUnmake) {

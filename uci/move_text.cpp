@@ -6,10 +6,9 @@ using engine::EngineMove;
 
 namespace {
 
-// The engine's square index of "e4" and the like, or -1.
-int SquareIndex(char file, char rank) {
-  if (file < 'a' || file > 'h' || rank < '1' || rank > '8') return -1;
-  return ('8' - rank) * 8 + (file - 'a');
+// The engine's square index of "e4" and the like (the game's square ordinal less one), or -1.
+int SquareIndex(std::string_view name) {
+  return SquareNamed(name) - 1;
 }
 
 bool SameMove(EngineMove a, EngineMove b) {
@@ -20,15 +19,15 @@ bool SameMove(EngineMove a, EngineMove b) {
 
 std::optional<EngineMove> FindMove(std::string_view text, const std::vector<EngineMove>& legal) {
   if (text.size() != 4 && text.size() != 5) return std::nullopt;
-  const int from = SquareIndex(text[0], text[1]);
-  const int to = SquareIndex(text[2], text[3]);
+  const int from = SquareIndex(text.substr(0, 2));
+  const int to = SquareIndex(text.substr(2, 2));
   if (from < 0 || to < 0) return std::nullopt;
   EngineMove wanted{static_cast<std::uint8_t>(from), static_cast<std::uint8_t>(to), 0, 0};
   if (text.size() == 5) {
-    constexpr std::string_view kPromotions = "nbrq";  // Knight 1 .. Queen 4
-    const std::size_t piece = kPromotions.find(text[4]);
-    if (piece == std::string_view::npos) return std::nullopt;
-    wanted.Promote = static_cast<std::uint8_t>(piece + 1);
+    // In small letters only; the piece kind is the engine's piece code.
+    const char piece = text[4];
+    if (PieceSide(piece) != 0 || !IsPromotionKind(UpperCase(piece))) return std::nullopt;
+    wanted.Promote = static_cast<std::uint8_t>(PieceKind(piece));
   }
   const auto found =
       std::find_if(legal.begin(), legal.end(), [&](EngineMove m) { return SameMove(m, wanted); });
