@@ -25,7 +25,7 @@ Square CellSquare(const TChessBrd& board, int index) {
 
 QString PieceName(char letter) {
   const char* kind = "";
-  switch (letter | 0x20) {
+  switch (LowerCase(letter)) {
     case 'p':
       kind = "pawn";
       break;
@@ -137,7 +137,7 @@ class BoardAccessible : public TAccessibleCellTable {
     return {child(CellIndex(*board_, board_->SelectedSquare()))};
   }
   QString columnDescription(int column) const override {
-    return QString(QChar('a' + (board_->WhiteOnTop() ? 7 - column : column)));
+    return QString(QChar(FileLetter(board_->WhiteOnTop() ? 8 - column : column + 1)));
   }
   QString rowDescription(int row) const override {
     return QString::number(board_->WhiteOnTop() ? row + 1 : 8 - row);
@@ -168,11 +168,10 @@ void TChessBrd::InstallAccessibility() {
 
 QString TChessBrd::CellName(int column, int row) const {
   const Square square = CellSquare(*this, row * 8 + column);
-  const QString name =
-      QString(QChar('a' + SquareFile(square) - 1)) + QString::number(SquareRank(square));
+  const QString name = QString::fromStdString(SquareText(square));
   for (int choice : kChoices) {
     if (ChooserSquare(choice) == square)
-      return name + ", promote to " + PieceName("qrbn"[choice]).section(' ', 1);
+      return name + ", promote to " + PieceName(LowerCase(kPromotionKinds[choice])).section(' ', 1);
   }
   const char piece = Board()[square];
   QString text = name + ", " + PieceName(piece);

@@ -9,7 +9,6 @@
 
 namespace {
 
-constexpr char kWhiteChoices[] = "QRBN";
 const QColor kCardColor(250, 250, 246);
 const QColor kCardEdge(160, 160, 160);
 const QColor kShadowColor(0, 0, 0, 90);
@@ -74,7 +73,7 @@ void TChessBrd::Choose(int choice) {
   const Square from = chooser_.from;
   const Square to = chooser_.to;
   const bool white = Board()[from] == 'P';
-  const char piece = white ? kWhiteChoices[choice] : static_cast<char>(kWhiteChoices[choice] + 32);
+  const char piece = PieceOfSide(kPromotionKinds[choice], white);
   CloseChooser();
   PlayPlacedMove(from, to, piece);
 }
@@ -115,8 +114,7 @@ void TChessBrd::DrawChooser() {
   const qreal inset = PieceInset();
   for (int choice : kChoices) {
     const QPoint cell = ChoiceCell(choice);
-    const char letter =
-        white ? kWhiteChoices[choice] : static_cast<char>(kWhiteChoices[choice] + 32);
+    const char letter = PieceOfSide(kPromotionKinds[choice], white);
     pieceImages_.Draw(Canvas(),
                       QPointF(boardLeft_ + cell.x() * s + inset, boardTop_ + cell.y() * s + inset),
                       PieceImageIndex(letter));

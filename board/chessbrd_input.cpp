@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "board/chessbrd.h"
+#include "game/rules.h"
 
 void TChessBrd::SetPromotionChooser(bool on) {
   promotionChooser_ = on;
@@ -86,10 +87,7 @@ bool TChessBrd::PlacePersonMove(Square from, Square to) {
     held_ = None;
     selected_ = None;
   });
-  const char pawn = Board()[from];
-  const bool promotes =
-      (pawn == 'P' && SquareRank(to) == 8) || (pawn == 'p' && SquareRank(to) == 1);
-  if (promotionChooser_ && promotes && IsLegalMove(from, to)) {
+  if (promotionChooser_ && IsPromotion(Board(), from, to) && IsLegalMove(from, to)) {
     OpenChooser(from, to);
     return true;
   }

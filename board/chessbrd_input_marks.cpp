@@ -34,7 +34,7 @@ void TChessBrd::DrawSquareMarks(Square square) {
   if (selected) painter.fillRect(QRect(0, 0, s, s), kSelectionTint);
   if (target) {
     const QPointF centre(s / 2.0, s / 2.0);
-    const bool enPassant = square == EnPassant() && (Board()[source] | 0x20) == 'p';
+    const bool enPassant = square == EnPassant() && IsPawn(Board()[source]);
     if (Board()[square] != ' ' || enPassant) {
       // A ring round the piece that would be taken.
       const double width = std::max(2, s / 12);

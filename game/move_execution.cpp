@@ -3,7 +3,6 @@
 // the events, in a fixed order that the board control and its owner rely on.
 #include "game/chess_game.h"
 
-#include <cctype>
 
 #include "game/rules.h"
 
@@ -17,7 +16,7 @@ int MatingMaterial(const BoardCells& b, bool white) {
   for (int s = 1; s <= kSquareCount; ++s) {
     const char c = b[s];
     if (PieceSide(c) != (white ? 1 : 0)) continue;
-    switch (c | 0x20) {
+    switch (LowerCase(c)) {
       case 'p':
       case 'r':
       case 'q':
@@ -34,11 +33,6 @@ int MatingMaterial(const BoardCells& b, bool white) {
     }
   }
   return sum;
-}
-
-bool IsPromotionLetter(char c) {
-  const char upper = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
-  return upper == 'N' || upper == 'B' || upper == 'R' || upper == 'Q';
 }
 
 }  // namespace
@@ -83,7 +77,7 @@ std::optional<PlayedMove> ChessGame::PlayMove(Square oldSq, Square newSq, char& 
   played.Piece = pos_.Board[oldSq];
   played.AddChanged(oldSq);
   played.AddChanged(newSq);
-  const bool pawnMoved = (played.Piece | 0x20) == 'p';
+  const bool pawnMoved = IsPawn(played.Piece);
   {
     std::lock_guard lock(positionLock_);
     played.Captured = pos_.Board[newSq];
@@ -112,7 +106,7 @@ std::optional<PlayedMove> ChessGame::PlayMove(Square oldSq, Square newSq, char& 
   if (captured != ' ' && OnCapture) OnCapture(this, oldSq, newSq, captured);
 
   const char arrived = pos_.Board[newSq];
-  if ((arrived == 'P' || arrived == 'p') && (SquareRank(newSq) == 8 || SquareRank(newSq) == 1)) {
+  if (IsPawn(arrived) && (SquareRank(newSq) == 8 || SquareRank(newSq) == 1)) {
     if (OnPromotion) OnPromotion(this, oldSq, newSq, promotion);
     played.Promotion = ApplyPromotion(newSq, promotion);
   }
@@ -228,9 +222,7 @@ char ChessGame::ApplyPromotion(Square s, char wanted) {
   if (rank != 8 && rank != 1) return '\0';
   // A handler may have left anything in the promotion piece; only a piece letter reaches the
   // board.
-  const char piece = IsPromotionLetter(wanted)
-                         ? static_cast<char>(std::toupper(static_cast<unsigned char>(wanted)))
-                         : 'Q';
+  const char piece = IsPromotionKind(UpperCase(wanted)) ? UpperCase(wanted) : 'Q';
   {
     std::lock_guard lock(positionLock_);
     pos_.Board[s] = rank == 8 ? piece : static_cast<char>(piece + 32);

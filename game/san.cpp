@@ -1,20 +1,12 @@
 #include "game/san.h"
 
 #include <algorithm>
-#include <cctype>
 #include <cstdlib>
 
 #include "game/rules.h"
 
 namespace {
 
-char Upper(char c) {
-  return static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
-}
-
-bool IsPawnOnLastRank(const PositionSnapshot& pos, Square from, Square to) {
-  return Upper(pos.Board[from]) == 'P' && (SquareRank(to) == 8 || SquareRank(to) == 1);
-}
 
 std::string Disambiguation(const PositionSnapshot& pos, const BoardMove& move) {
   bool rival = false, sameFile = false, sameRank = false;
@@ -137,15 +129,14 @@ PositionSnapshot AfterMove(const PositionSnapshot& pos, const BoardMove& move) {
   if (victim != None) b[victim] = ' ';
   b[move.To] = piece;
   b[move.From] = ' ';
-  if (IsPawnOnLastRank(pos, move.From, move.To)) {
+  if (IsPromotion(pos.Board, move.From, move.To)) {
     // The new piece takes the colour of the rank it stands on, as in the game.
-    const char kind = move.Promotion != 0 ? Upper(move.Promotion) : 'Q';
-    b[move.To] = SquareRank(move.To) == 8 ? kind : static_cast<char>(kind | 0x20);
+    const char kind = move.Promotion != 0 ? UpperCase(move.Promotion) : 'Q';
+    b[move.To] = PieceOfSide(kind, SquareRank(move.To) == 8);
   }
-  for (const CastlingRook& c : kCastlingRooks) {
-    if (piece != c.king || move.From != c.kingFrom || move.To != c.kingTo) continue;
-    b[c.rookTo] = b[c.rookFrom];
-    b[c.rookFrom] = ' ';
+  if (const CastlingRook* c = CastlingOf(piece, move.From, move.To)) {
+    b[c->rookTo] = b[c->rookFrom];
+    b[c->rookFrom] = ' ';
   }
   const bool doubleStep =
       (piece == 'P' && SquareRank(move.From) == 2 && SquareRank(move.To) == 4) ||
