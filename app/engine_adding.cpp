@@ -40,9 +40,9 @@ void KeepAddedEngine(const std::string& path) {
 
 void ForgetAddedEngine(const std::string& path) {
   std::vector<std::string> paths = AddedEnginePaths();
-  const auto gone = std::ranges::remove(paths, path);
-  if (gone.empty()) return;
-  paths.erase(gone.begin(), gone.end());
+  // std::erase rather than std::ranges::remove: clang 14 cannot build the latter's subrange
+  // with Debian's standard library, and the sanitizer builds use clang.
+  if (std::erase(paths, path) == 0) return;
   KeepList(paths);
 }
 
