@@ -80,9 +80,7 @@ std::optional<PlayedMove> ChessGame::PlayMove(Square oldSq, Square newSq, char& 
   const bool pawnMoved = IsPawn(played.Piece);
   {
     std::lock_guard lock(positionLock_);
-    played.Captured = pos_.Board[newSq];
-    pos_.Board[newSq] = pos_.Board[oldSq];
-    pos_.Board[oldSq] = ' ';
+    played.Captured = MovePiece(pos_.Board, oldSq, newSq);
   }
   const char captured = played.Captured;
   if (captured != ' ') played.CaptureSquare = newSq;
@@ -105,47 +103,37 @@ std::optional<PlayedMove> ChessGame::PlayMove(Square oldSq, Square newSq, char& 
   if (OnLegalMove) OnLegalMove(this, oldSq, newSq);
   if (captured != ' ' && OnCapture) OnCapture(this, oldSq, newSq, captured);
 
-  const char arrived = pos_.Board[newSq];
-  if (IsPawn(arrived) && (SquareRank(newSq) == 8 || SquareRank(newSq) == 1)) {
+  if (IsPromotion(pos_.Board, newSq, newSq)) {
     if (OnPromotion) OnPromotion(this, oldSq, newSq, promotion);
     played.Promotion = ApplyPromotion(newSq, promotion);
   }
 
-  if (newSq == priorEnPassant) {
-    Square passed = None;
-    if (SquareRank(newSq) == 6 && pos_.Board[newSq] == 'P') passed = SquareAt(SquareFile(newSq), 5);
-    if (SquareRank(newSq) == 3 && pos_.Board[newSq] == 'p') passed = SquareAt(SquareFile(newSq), 4);
-    if (passed != None) {
-      played.Captured = pos_.Board[passed];
-      played.CaptureSquare = passed;
-      played.AddChanged(passed);
-      if (OnCapture) OnCapture(this, oldSq, newSq, pos_.Board[passed]);
-      std::lock_guard lock(positionLock_);
-      pos_.Board[passed] = ' ';
-    }
+  if (const Square passed = PassedPawnSquare(pos_.Board[newSq], newSq, priorEnPassant);
+      passed != None) {
+    played.Captured = pos_.Board[passed];
+    played.CaptureSquare = passed;
+    played.AddChanged(passed);
+    if (OnCapture) OnCapture(this, oldSq, newSq, pos_.Board[passed]);
+    std::lock_guard lock(positionLock_);
+    pos_.Board[passed] = ' ';
   }
 
   {
-    const char now = pos_.Board[newSq];
-    const bool doubleStep = (now == 'P' && SquareRank(oldSq) == 2 && SquareRank(newSq) == 4) ||
-                            (now == 'p' && SquareRank(oldSq) == 7 && SquareRank(newSq) == 5);
     std::lock_guard lock(positionLock_);
-    pos_.EnPassant = doubleStep ? static_cast<Square>((oldSq + newSq) / 2) : None;
+    pos_.EnPassant = EnPassantAfter(pos_.Board[newSq], oldSq, newSq);
   }
 
-  for (const CastlingRook& c : kCastlingRooks) {
-    if (pos_.Board[newSq] != c.king || oldSq != c.kingFrom || newSq != c.kingTo) continue;
-    {
-      std::lock_guard lock(positionLock_);
-      pos_.Board[c.rookTo] = c.rook;
-      pos_.Board[c.rookFrom] = ' ';
-    }
-    played.RookFrom = c.rookFrom;
-    played.RookTo = c.rookTo;
-    played.AddChanged(c.rookFrom);
-    played.AddChanged(c.rookTo);
+  const CastlingRook* castled = nullptr;
+  {
+    std::lock_guard lock(positionLock_);
+    castled = MoveCastlingRook(pos_.Board, oldSq, newSq);
+  }
+  if (castled) {
+    played.RookFrom = castled->rookFrom;
+    played.RookTo = castled->rookTo;
+    played.AddChanged(castled->rookFrom);
+    played.AddChanged(castled->rookTo);
     if (OnCastle) OnCastle(this, oldSq, newSq);
-    break;
   }
 
   {
@@ -217,15 +205,7 @@ bool ChessGame::PlayUserMove(const std::function<bool()>& play) {
 }
 
 char ChessGame::ApplyPromotion(Square s, char wanted) {
-  if (s == None || s > H1) return '\0';
-  const int rank = SquareRank(s);
-  if (rank != 8 && rank != 1) return '\0';
-  // A handler may have left anything in the promotion piece; only a piece letter reaches the
-  // board.
-  const char piece = IsPromotionKind(UpperCase(wanted)) ? UpperCase(wanted) : 'Q';
-  {
-    std::lock_guard lock(positionLock_);
-    pos_.Board[s] = rank == 8 ? piece : static_cast<char>(piece + 32);
-  }
-  return pos_.Board[s];
+  // A handler may have left anything in the promotion piece; PromotePawn places only a piece.
+  std::lock_guard lock(positionLock_);
+  return PromotePawn(pos_.Board, s, wanted);
 }

@@ -191,12 +191,8 @@ bool IsLegalByRules(const PositionSnapshot& pos, Square o, Square t) {
 }
 
 Square EnPassantVictim(const PositionSnapshot& pos, Square o, Square t) {
-  if (o == None || o > H1 || t == None || t > H1 || t != pos.EnPassant) return None;
-  const char pawn = pos.Board[o];
-  const bool white = pawn == 'P';
-  if (!IsPawn(pawn) || SquareRank(t) != EnPassantRank(white)) return None;
-  // The passed pawn stands one rank behind the square it passed over, seen from the taker.
-  return SquareAt(SquareFile(t), SquareRank(t) + (white ? -1 : 1));
+  if (o == None || o > H1 || t == None || t > H1) return None;
+  return PassedPawnSquare(pos.Board[o], t, pos.EnPassant);
 }
 
 bool HasLegalMoveByRules(const PositionSnapshot& pos) {
@@ -270,4 +266,30 @@ CastleSet RightsAfterMove(CastleSet rights, Square from, Square to) {
     if (touched) rights.Exclude(c.right);
   }
   return rights;
+}
+
+char MovePiece(BoardCells& board, Square from, Square to) {
+  const char taken = board[to];
+  board[to] = board[from];
+  board[from] = ' ';
+  return taken;
+}
+
+char PromotePawn(BoardCells& board, Square s, char wanted) {
+  if (s == None || s > H1) return '\0';
+  const int rank = SquareRank(s);
+  if (rank != 8 && rank != 1) return '\0';
+  // Only a piece letter reaches the board, whatever the caller was left holding.
+  const char kind = IsPromotionKind(UpperCase(wanted)) ? UpperCase(wanted) : 'Q';
+  board[s] = PieceOfSide(kind, rank == 8);
+  return board[s];
+}
+
+const CastlingRook* MoveCastlingRook(BoardCells& board, Square from, Square to) {
+  const CastlingRook* c = CastlingOf(board[to], from, to);
+  if (c) {
+    board[c->rookTo] = c->rook;
+    board[c->rookFrom] = ' ';
+  }
+  return c;
 }

@@ -71,6 +71,48 @@ constexpr int EnPassantRank(bool whiteToMove) {
   return whiteToMove ? 6 : 3;
 }
 
+// Making a move, in steps. ChessGame takes them one by one with its events between them, and
+// AfterMove (san.h) takes them all at once, both in this order:
+//   1. MovePiece                         the piece goes to its target, taking what stood there;
+//   2. IsPromotion(board, to, to)        the pawn that arrived on a last rank becomes
+//      PromotePawn                       the piece asked for;
+//   3. PassedPawnSquare                  a pawn that took en passant removes the passed pawn;
+//   4. EnPassantAfter                    a double step leaves the square it passed over;
+//   5. MoveCastlingRook                  a castling king brings its rook;
+//   6. RightsAfterMove                   moves from or to home squares take rights with them.
+// Each step reads the board as the one before left it (the game's handlers may have played a
+// move in between); the side to move and the move number are the caller's.
+
+// Moves the piece on `from` to `to` and returns what stood on `to` (' ' when empty).
+char MovePiece(BoardCells& board, Square from, Square to);
+
+// Replaces the pawn on `s` (rank 8 or 1) by a piece of the kind `wanted` (either case), a queen
+// when `wanted` is no promotion kind, in the colour of the rank; returns the piece placed, or '\0'
+// and no change when `s` is not on rank 8 or 1.
+char PromotePawn(BoardCells& board, Square s, char wanted);
+
+// The square of the pawn taken en passant by `pawn` having moved onto `to`, when `enPassant` was
+// the en passant square before the move: the square behind `to` seen from the taker when `to` is
+// that square on the taker's en passant rank, else None.
+constexpr Square PassedPawnSquare(char pawn, Square to, Square enPassant) {
+  const bool white = pawn == 'P';
+  if (to == None || to != enPassant || !IsPawn(pawn) || SquareRank(to) != EnPassantRank(white))
+    return None;
+  return SquareAt(SquareFile(to), SquareRank(to) + (white ? -1 : 1));
+}
+
+// The en passant square after `piece` moved from `from` to `to`: the square a pawn's double step
+// passed over, else None.
+constexpr Square EnPassantAfter(char piece, Square from, Square to) {
+  const bool doubleStep = (piece == 'P' && SquareRank(from) == 2 && SquareRank(to) == 4) ||
+                          (piece == 'p' && SquareRank(from) == 7 && SquareRank(to) == 5);
+  return doubleStep ? static_cast<Square>((from + to) / 2) : None;
+}
+
+// When the king now on `to` has castled from `from`, moves its rook to the rook's square beside
+// the king and returns the castling; else changes nothing and returns nullptr.
+const CastlingRook* MoveCastlingRook(BoardCells& board, Square from, Square to);
+
 // Whether the king of that colour would be attacked after the piece on o moved to t (o == t
 // looks at the board as it stands). No White king: false. No Black king: true.
 bool WhiteKingAttacked(const BoardCells& board, Square o, Square t);

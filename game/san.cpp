@@ -122,26 +122,15 @@ std::vector<BoardMove> LegalMoves(const PositionSnapshot& pos) {
 }
 
 PositionSnapshot AfterMove(const PositionSnapshot& pos, const BoardMove& move) {
+  // The game's steps, in the game's order, with no events between them.
   PositionSnapshot next = pos;
   BoardCells& b = next.Board;
-  const char piece = b[move.From];
-  const Square victim = EnPassantVictim(pos, move.From, move.To);
-  if (victim != None) b[victim] = ' ';
-  b[move.To] = piece;
-  b[move.From] = ' ';
-  if (IsPromotion(pos.Board, move.From, move.To)) {
-    // The new piece takes the colour of the rank it stands on, as in the game.
-    const char kind = move.Promotion != 0 ? UpperCase(move.Promotion) : 'Q';
-    b[move.To] = PieceOfSide(kind, SquareRank(move.To) == 8);
-  }
-  if (const CastlingRook* c = CastlingOf(piece, move.From, move.To)) {
-    b[c->rookTo] = b[c->rookFrom];
-    b[c->rookFrom] = ' ';
-  }
-  const bool doubleStep =
-      (piece == 'P' && SquareRank(move.From) == 2 && SquareRank(move.To) == 4) ||
-      (piece == 'p' && SquareRank(move.From) == 7 && SquareRank(move.To) == 5);
-  next.EnPassant = doubleStep ? static_cast<Square>((move.From + move.To) / 2) : None;
+  MovePiece(b, move.From, move.To);
+  if (IsPromotion(b, move.To, move.To)) PromotePawn(b, move.To, move.Promotion);
+  if (const Square passed = PassedPawnSquare(b[move.To], move.To, pos.EnPassant); passed != None)
+    b[passed] = ' ';
+  next.EnPassant = EnPassantAfter(b[move.To], move.From, move.To);
+  MoveCastlingRook(b, move.From, move.To);
   next.CastlingAllowed = RightsAfterMove(next.CastlingAllowed, move.From, move.To);
   next.WhiteToMove = !pos.WhiteToMove;
   return next;

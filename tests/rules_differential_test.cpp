@@ -38,6 +38,7 @@
 #include <vector>
 
 #include "game/chess_game.h"
+#include "game/san.h"
 #include "game_recorder.h"
 #include "match/game_play.h"
 #include "match/player.h"
@@ -395,8 +396,12 @@ void PlayRandomGame(const Start& start, std::uint32_t seed, int maxPlies) {
     const std::vector<Pair>& pool = !special.empty() && rng() % 2 ? special : expected;
     const auto [from, to] = pool[rng() % pool.size()];
     game.log.clear();
+    const PositionSnapshot before = game.Snapshot();
     ASSERT_TRUE(game.PerformMove(static_cast<Square>(from), static_cast<Square>(to)));
     model.Play(from, to);
+    // The notation's make-move, which promotes to a queen when no piece is named, must agree.
+    ASSERT_EQ(AfterMove(before, {static_cast<Square>(from), static_cast<Square>(to), 0}),
+              game.Snapshot());
     ASSERT_EQ(EndEventsOf(game), model.EndEvents(SquareName(static_cast<Square>(from)) + " " +
                                                  SquareName(static_cast<Square>(to))));
     ASSERT_EQ(game.Position(), ref.board);
