@@ -9,25 +9,15 @@
 #include "app/engine_adding.h"
 #include "app/game_window.h"
 #include "app/remembered.h"
+#include "app/widgets.h"
 #include "app/window_colours.h"
 
 namespace {
 constexpr QRect kAddEngine(258, 210, 84, 20);
 constexpr QRect kRemoveEngine(282, 236, 60, 20);
-constexpr int kStripFontPixels = 12;
 
 QLabel* NewEntryText(QWidget* panel, const QRect& rect, const QString& text) {
-  auto* label = new QLabel(text, panel);
-  label->setGeometry(rect);
-  label->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
-  QFont font("Liberation Sans");
-  font.setPixelSize(kStripFontPixels);
-  font.setBold(true);
-  label->setFont(font);
-  QPalette palette = label->palette();
-  palette.setColor(QPalette::WindowText, kEntryText);
-  label->setPalette(palette);
-  return label;
+  return NewStripText(panel, rect, text, kEntryText, Qt::AlignRight | Qt::AlignVCenter);
 }
 
 // Where the player looks first for a program: the folder Debian installs games' engines in.

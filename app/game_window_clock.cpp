@@ -17,6 +17,7 @@
 #include "app/game_window.h"
 #include "app/move_list_rows.h"
 #include "app/remembered.h"
+#include "app/widgets.h"
 #include "app/window_colours.h"
 #include "art/window_layout.h"
 #include "game/time_forfeit.h"
@@ -28,24 +29,8 @@ constexpr QRect kShorterTime(100, 262, 22, 20);
 constexpr QRect kTimeShown(126, 262, 120, 20);
 constexpr QRect kLongerTime(250, 262, 22, 20);
 constexpr QRect kCustomTime(280, 262, 64, 20);
-constexpr int kStripFontPixels = 12;
 // Below this the clocks show tenths; above it whole seconds.
 constexpr double kTenthsBelowMs = 10'000;
-
-QLabel* NewRowText(QWidget* panel, const QRect& rect, const QString& text, const QColor& colour,
-                   Qt::Alignment alignment) {
-  auto* label = new QLabel(text, panel);
-  label->setGeometry(rect);
-  label->setAlignment(alignment);
-  QFont font("Liberation Sans");
-  font.setPixelSize(kStripFontPixels);
-  font.setBold(true);
-  label->setFont(font);
-  QPalette palette = label->palette();
-  palette.setColor(QPalette::WindowText, colour);
-  label->setPalette(palette);
-  return label;
-}
 
 QString ControlWords(const std::optional<TimeControl>& control) {
   return control ? QString::fromStdString(PlayerTimeControlText(control))
@@ -90,11 +75,11 @@ void GameWindow::CreateClocks() {
 
 void GameWindow::CreateTimeControlRow() {
   const auto left = Qt::AlignLeft | Qt::AlignVCenter;
-  NewRowText(NewGamePanel, kTimeCaption, "TIME", kHeadingGold, left);
-  NewRowText(NewGamePanel, kShorterTime, "-", kEntryText, Qt::AlignCenter);
-  TimeControlText = NewRowText(NewGamePanel, kTimeShown, "", kEntryText, Qt::AlignCenter);
-  NewRowText(NewGamePanel, kLongerTime, "+", kEntryText, Qt::AlignCenter);
-  NewRowText(NewGamePanel, kCustomTime, "CUSTOM", kEntryText, Qt::AlignCenter);
+  NewStripText(NewGamePanel, kTimeCaption, "TIME", kHeadingGold, left);
+  NewStripText(NewGamePanel, kShorterTime, "-", kEntryText, Qt::AlignCenter);
+  TimeControlText = NewStripText(NewGamePanel, kTimeShown, "", kEntryText, Qt::AlignCenter);
+  NewStripText(NewGamePanel, kLongerTime, "+", kEntryText, Qt::AlignCenter);
+  NewStripText(NewGamePanel, kCustomTime, "CUSTOM", kEntryText, Qt::AlignCenter);
   ShorterTimeArea = new TActiveArea(NewGamePanel, kShorterTime);
   LongerTimeArea = new TActiveArea(NewGamePanel, kLongerTime);
   CustomTimeArea = new TActiveArea(NewGamePanel, kCustomTime);

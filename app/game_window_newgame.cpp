@@ -22,23 +22,7 @@ constexpr QRect kEloCaption(16, 236, 80, 20);
 constexpr QRect kEloDown(100, 236, 22, 20);
 constexpr QRect kEloShown(126, 236, 120, 20);
 constexpr QRect kEloUp(250, 236, 22, 20);
-constexpr int kStripFontPixels = 12;
 constexpr int kFavouredElo = 1500;  // an engine newly chosen starts at the Elo nearest to this
-
-QLabel* NewStripText(QWidget* panel, const QRect& rect, const QString& text, const QColor& colour,
-                     Qt::Alignment alignment = Qt::AlignLeft | Qt::AlignVCenter) {
-  auto* label = new QLabel(text, panel);
-  label->setGeometry(rect);
-  label->setAlignment(alignment);
-  QFont font("Liberation Sans");
-  font.setPixelSize(kStripFontPixels);
-  font.setBold(true);
-  label->setFont(font);
-  QPalette palette = label->palette();
-  palette.setColor(QPalette::WindowText, colour);
-  label->setPalette(palette);
-  return label;
-}
 
 QString EloWords(std::optional<int> elo) {
   return elo ? QString::number(*elo) : QStringLiteral("FULL STRENGTH");

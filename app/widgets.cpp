@@ -1,5 +1,6 @@
 #include "app/widgets.h"
 
+#include <QFont>
 #include <QPalette>
 
 #include "app/window_accessible.h"
@@ -20,4 +21,20 @@ void FillWithColour(QWidget* widget, const QColor& colour) {
   palette.setColor(QPalette::Window, colour);
   widget->setPalette(palette);
   widget->setAutoFillBackground(true);
+}
+
+QLabel* NewStripText(QWidget* panel, const QRect& rect, const QString& text, const QColor& colour,
+                     Qt::Alignment alignment) {
+  constexpr int kStripFontPixels = 12;
+  auto* label = new QLabel(text, panel);
+  label->setGeometry(rect);
+  label->setAlignment(alignment);
+  QFont font("Liberation Sans");
+  font.setPixelSize(kStripFontPixels);
+  font.setBold(true);
+  label->setFont(font);
+  QPalette palette = label->palette();
+  palette.setColor(QPalette::WindowText, colour);
+  label->setPalette(palette);
+  return label;
 }

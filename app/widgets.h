@@ -15,3 +15,8 @@
 QLabel* NewPicture(QWidget* parent, const QRect& rect, const QString& resource);
 
 void FillWithColour(QWidget* widget, const QColor& colour);
+
+// A line of the new-game panel's lower strip at rect: its text in bold 12-pixel Liberation Sans
+// and the colour given, aligned as asked. The strip's captions, values and entries all use it.
+QLabel* NewStripText(QWidget* panel, const QRect& rect, const QString& text, const QColor& colour,
+                     Qt::Alignment alignment = Qt::AlignLeft | Qt::AlignVCenter);
